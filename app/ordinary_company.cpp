@@ -1,0 +1,91 @@
+#include "app/ordinary_company.h"
+
+#include "frame/companies.h"
+#include "platform/text.h"
+#include "tables/calendar.h"
+#include "tables/locm.h"
+
+namespace brv {
+namespace {
+
+constexpr int cluj = 12;
+
+Firma identified(Firma firma)
+{
+    firma.den2 = "EXEMPLU";
+    firma.prefix = firma.sufix = 1;
+    firma.codfisc = "12345674";
+    firma.nrreg = "J12/345/2000";
+    firma.banca = "BANCA EXEMPLU";
+    firma.cont = "RO49AAAA1B31007593840000";
+    firma.ziplata = 10;
+    firma.localitate = "CLUJ-NAPOCA";
+    firma.codjud = cluj;
+    firma.judet = "CLUJ";
+    firma.casa_san = "CJ";
+    firma.strada = "FABRICII";
+    firma.nr = "1";
+    firma.telefon = "0264000000";
+    firma.caennou = "6201";
+    firma.contab = "POPESCU ION";
+    firma.func = "ADMINISTRATOR";
+    firma.econ = "IONESCU MARIA";
+    firma.func2 = "CONTABIL SEF";
+    firma.intocm = "MARIN ANA";
+    firma.func3 = "INSPECTOR SALARIZARE";
+    return firma;
+}
+
+} // namespace
+
+void openOrdinaryCompany(Office& office, Month month)
+{
+    office.enterMonth(month);
+    Soc company = addCompany(office, "EXEMPLU SRL");
+    Settings switches;
+    switches.sp1 = 1;
+    switches.sp2 = 0.5_n;
+    switches.storeInto(company);
+    office.schimbaDir(company);
+
+    Transaction tx(office.db());
+    tx.update(company);
+    tx.update(identified(office.firma()));
+    tx.commit();
+}
+
+void moveTo(Office& office, Month month)
+{
+    office.enterMonth(month);
+    Transaction tx(office.db());
+    tx.set<Soc>({{"an", month.year}, {"luna", month.month}}, where("cod = ?", office.soc));
+    tx.set<Locm>({{"zile", office.zilel}});
+    tx.commit();
+}
+
+Sal ordinaryContract(int coda)
+{
+    Sal row = newContract();
+    row.coda = row.marca = coda;
+    row.nume = "ANGAJAT" + zeroFata(coda, 6);
+    row.prenume = "ION";
+    row.cnp = ordinaryCnp(coda);
+    row.functia = "ECONOMIST";
+    row.locm = 1;
+    row.imp_co = cluj;
+    row.coef = 1;
+    row.data_ang = {2000, 1, 3};
+    return row;
+}
+
+std::string ordinaryCnp(int number)
+{
+    const Date born = Date(1970, 1, 1) + number / 999;
+    const std::string digits = cat("1", cat(born.yyyymmdd()).substr(2), cluj, zeroFata(number % 999 + 1, 3));
+    int sum = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        sum += (digits[i] - '0') * ("279146358279"[i] - '0');
+    return cat(digits, sum % 11 == 10 ? 1 : sum % 11);
+}
+
+} // namespace brv

@@ -1,0 +1,24 @@
+#include "frame/address.h"
+
+#include "platform/text.h"
+
+namespace brv {
+
+std::string genAdresa(const Table& table, const void* row)
+{
+    const auto text = [&](std::string_view name) {
+        const Field* field = table.find(name);
+        return field ? trim(field->get(row).text()) : "";
+    };
+    constexpr std::pair<const char*, const char*> pieces[] = {
+        {"strada", ",STR. "}, {"nr", ",NR."},         {"bloc", ",BLOC "},      {"scara", ",SCARA "},
+        {"ap", ",AP. "},      {"sector", ",SECTOR "}, {"cod_postal", ",COD "},
+    };
+    std::string line = text("judet") + "," + text("localitate");
+    for (const auto& [field, label] : pieces)
+        if (const std::string value = text(field); !value.empty())
+            line += label + value;
+    return line;
+}
+
+} // namespace brv

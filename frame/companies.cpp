@@ -1,0 +1,106 @@
+#include "frame/companies.h"
+
+#include "platform/text.h"
+#include "tables/catalogue.h"
+#include "tables/locm.h"
+
+namespace brv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shortName(const std::string& name)
+{
+    return replaceAll(upper(trim(name)), " ", "");
+}
+
+Soc nextCompany(const Office& office, const Reader& db, const std::string& name)
+{
+    constexpr std::string_view stem = "date";
+    int number = 0;
+    for (const Soc& other : db.select<Soc>())
+        if (other.dir.starts_with(stem))
+            number = std::max(number, Number::leading(other.dir.substr(stem.size())).toInt());
+
+    Soc company{.cod = db.largest(Soc::table(), "cod").toInt() + 1,
+                .denumire = shortName(name),
+                .luna = office.month.month,
+                .an = office.month.year};
+    Settings fresh;
+    fresh.inv = 2;
+    fresh.storeInto(company);
+    // A folder that no company names may still hold somebody's archive.
+    do
+        company.dir = cat(stem, ++number);
+    while (fs::exists(office.folderOf(company)));
+    return company;
+}
+
+void furnish(const Office& office, const Path& folder, const std::string& name)
+{
+    makeFolder(folder);
+    if (isFolder(office.folder / "date0"))
+        for (const Path& file : fs::directory_iterator(office.folder / "date0"))
+            if (isFile(file))
+                copyFile(file, folder / file.filename());
+    const Path file = Office::databaseIn(folder);
+    if (!isFile(file))
+        Database::create(file, schemaOf(Home::Company));
+
+    Database db(file, schemaOf(Home::Company));
+    Transaction tx(db);
+    tx.set<Firma>({{"den", "SC " + name}});
+    tx.insert(Locm{.locm = 1,
+                   .denloc = name,
+                   .zile = office.zilel,
+                   .ore = 8,
+                   .tip = "CM",
+                   .fel_loc = "T",
+                   .fel_calc = "D"});
+    tx.commit();
+}
+
+void change(const Office& office, int company, std::string_view field, const Value& value)
+{
+    Transaction tx(office.db());
+    tx.set<Soc>({{field, value}}, where("cod = ?", company));
+    tx.commit();
+}
+
+} // namespace
+
+Soc addCompany(const Office& office, const std::string& name)
+{
+    Transaction tx(office.db());
+    Path made;
+    try {
+        Soc company = nextCompany(office, tx, name);
+        made = office.folderOf(company);
+        furnish(office, made, upper(trim(name)));
+        tx.store(company);
+        tx.commit();
+        return company;
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        if (!made.empty())
+            fs::remove_all(made, ignored);
+        throw Refusal("Societatea nu a putut fi creata!");
+    }
+}
+
+void renameCompany(const Office& office, int company, const std::string& name)
+{
+    change(office, company, "denumire", shortName(name));
+}
+
+void invalidateCompany(const Office& office, int company, bool invalid)
+{
+    change(office, company, "inv", invalid);
+}
+
+std::string companyCaption(const Office& office)
+{
+    return cat(trim(office.firma().den), " (", office.company().denumire, "/", office.soc, ")");
+}
+
+} // namespace brv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/dialogue.h"
+#include "platform/database/database.h"
+
+namespace brv {
+
+/// Copies a finished file into the export folder, or into subfolders of it, which are made; an
+/// empty subfolder name ends the list. On any failure the earlier file stays, nothing is said and
+/// the answer is false.
+[[nodiscard]] bool copyFis(Dialogue& user, const Path& source, const std::string& name, const Path& folder,
+                           const std::vector<std::string>& subfolders = {});
+
+/// A ".dbf" name from a template: ! fiscal code, ? year, # its last two digits, $ month in two
+/// digits, % month, & county.
+std::string transNume(std::string_view pattern, std::string_view fiscalCode, Month month,
+                      std::string_view county);
+
+enum class HealthFile { Insured = 1, CoInsured, Employer };
+
+/// The name under which a county's health house took a file of the declaration.
+std::string numeFisSan(const Reader& db, HealthFile type, std::string_view fiscalCode, Month month,
+                       int countyCode, std::string_view county);
+
+} // namespace brv

@@ -1,0 +1,139 @@
+#include "frame/office.h"
+
+#include "platform/ini_file.h"
+#include "tables/calendar.h"
+#include "tables/catalogue.h"
+#include "tables/periods.h"
+
+namespace brv {
+namespace {
+
+std::string settingText(const Value& value)
+{
+    return value.kind() == Kind::Text || value.kind() == Kind::Date ? value.text() : value.number().text();
+}
+
+} // namespace
+
+void Office::open(const Path& installation)
+{
+    close();
+    folder = installation;
+    makeFolder(folder / "liste");
+    makeFolder(folder / "export");
+    // Appending nothing creates the file and cannot harm one that is there.
+    appendToFile(settingsFile(), "");
+    if (!exists(sharedDatabase()))
+        Database::create(sharedDatabase(), schemaOf(Home::Shared));
+    database = std::make_unique<Database>(sharedDatabase(), schemaOf(Home::Shared));
+
+    readSetup(IniFile(settingsFile()), folder);
+    enterMonth(Date::today().yearMonth());
+}
+
+void Office::close()
+{
+    *this = Office();
+}
+
+void Office::citirevar()
+{
+    auto chosen = db().first<Soc>(where("cod = ?", Number::leading(setting("firma").value_or(""))));
+    if (!chosen)
+        chosen = db().first<Soc>(orderBy("cod"));
+    if (chosen)
+        schimbaDir(*chosen);
+}
+
+Database Office::databaseOf(const Soc& company) const
+{
+    try {
+        Database both(sharedDatabase(), schemaOf(Home::Shared));
+        both.attach(databaseIn(folderOf(company)), schemaOf(Home::Company));
+        if (!both.exists<Firma>())
+            throw StorageFailure("Datele firmei lipsesc.");
+        return both;
+    } catch (const Error& failure) {
+        throw CompanyUnavailable(failure.what());
+    }
+}
+
+void Office::schimbaDir(const Soc& company)
+{
+    Database opened = databaseOf(company);
+    Settings loaded = *this;
+    loaded.setariFirma(company, IniFile(settingsFile()));
+    if (!company.suppropriu) {
+        Transaction tx(opened);
+        tx.set<Soc>({{"sup1", loaded.sp1 * 100}, {"sup2", loaded.sp2 * 100}, {"suppropriu", true}},
+                    where("cod = ?", company.cod));
+        tx.commit();
+    }
+    makeFolder(folder / "liste" / safeName(company.dir));
+
+    *database = std::move(opened);
+    static_cast<Settings&>(*this) = loaded;
+    soc = company.cod;
+    enterMonth({company.an, company.luna});
+}
+
+void Office::enterMonth(Month working)
+{
+    month = working;
+    zilel = Calendar(db()).zileLucru(month);
+    neimpoz = neimp(db(), month);
+}
+
+Soc Office::company() const
+{
+    return db().first<Soc>(where("cod = ?", soc)).value_or(Soc());
+}
+
+Firma Office::firma() const
+{
+    return db().first<Firma>().value_or(Firma());
+}
+
+Path Office::folderOf(const Soc& company) const
+{
+    return folder / "firme" / safeName(company.dir);
+}
+
+std::optional<std::string> Office::setting(const std::string& key) const
+{
+    return IniFile(settingsFile()).get(settingsSection(0), key);
+}
+
+bool Office::salvvar(const std::string& key, const Value& value, int company) const
+{
+    return salvvar({{key, value}}, company);
+}
+
+bool Office::salvvar(const SettingKeys& keys, int company) const
+{
+    IniFile ini(settingsFile());
+    for (const auto& [key, value] : keys)
+        ini.set(settingsSection(company), key, settingText(value));
+    return ini.save();
+}
+
+void Office::scrieLog(std::string_view tag, const std::vector<Value>& details) const
+{
+    const std::string now = timestamp();
+    std::string line = cat("[", now, "]\t[/", soc, "]\t", tag);
+    for (const Value& detail : details)
+        line += '\t' + detail.text();
+
+    // The work is stored already: a log that cannot be written must not make it look failed.
+    std::error_code ignored;
+    create_directory(folder / "log", ignored);
+    appendToFile(folder / "log" / (now.substr(0, 6) + ".txt"), line + "\r\n");
+}
+
+void Office::scrieLog(std::string_view tag, Month of, std::vector<Value> details) const
+{
+    details.insert(details.begin(), {cat("an=", of.year), cat("luna=", of.month)});
+    scrieLog(tag, details);
+}
+
+} // namespace brv

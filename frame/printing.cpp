@@ -1,0 +1,69 @@
+#include "frame/printing.h"
+
+#include "platform/text.h"
+#include "tables/calendar.h"
+
+namespace brv {
+namespace {
+
+std::string letterheadAddress(const Firma& firma)
+{
+    const std::pair<const char*, const std::string&> pieces[] = {
+        {"", firma.localitate}, {"str. ", firma.strada}, {"nr. ", firma.nr},        {"bl. ", firma.bloc},
+        {"sc. ", firma.scara},  {"ap. ", firma.ap},      {"sector ", firma.sector}, {"jud. ", firma.judet},
+    };
+    std::vector<std::string> filled;
+    for (const auto& [label, value] : pieces)
+        if (!value.empty())
+            filled.push_back(label + value);
+    return join(filled, ", ");
+}
+
+Document typeset(const Office& office, const Path& file, Report report)
+{
+    const Firma firma = office.firma();
+    report.values.with(firma, "firma")
+        .set("adresa_firma", letterheadAddress(firma))
+        .set("luna_lucru", monthText(office.db(), office.month))
+        .set("azi", Date::today());
+    return {layout::load(file, [&](const std::string& name) { return findLayout(office, name); }), report};
+}
+
+} // namespace
+
+std::optional<Path> findLayout(const Office& office, const std::string& name)
+{
+    const std::string file = safeName(name + ".toml");
+    const Soc company = office.company();
+    for (const Path& folder :
+         {office.folderOf(company), office.folder / "liste" / safeName(company.dir), office.folder / "liste"})
+        if (isFile(folder / file))
+            return folder / file;
+
+    std::error_code missing;
+    for (const Path& delivered :
+         std::filesystem::recursive_directory_iterator(programFolder() / "rapoarte", missing))
+        if (delivered.filename() == file)
+            return delivered;
+    return std::nullopt;
+}
+
+Document pagesOf(const Office& office, Report report)
+{
+    const auto file = findLayout(office, report.layout);
+    if (!file)
+        throw Refusal(cat("Macheta de listare ", report.layout, " nu a fost gasita!"));
+    return typeset(office, *file, std::move(report));
+}
+
+void listeaza(const Office& office, Dialogue& user, Report report)
+{
+    const std::string name = report.layout;
+    const auto found = findLayout(office, name);
+    const Path file =
+        found ? *found : user.chooseFile(cat("Unde este macheta ", name, " ?"), "Machete (*.toml)");
+    if (!file.empty())
+        user.preview(typeset(office, file, std::move(report)), name);
+}
+
+} // namespace brv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "frame/dialogue.h"
+#include "frame/office.h"
+
+namespace brv {
+
+/// Moves the company to another working month. Asks whether to convert old lei on the way, and
+/// whether the workplaces take the month's working days; it does not open the month.
+void chooseWorkingMonth(Office& office, Dialogue& user, Month month);
+
+/// The years that a list offers: from 1998 to next year, or to the working year when that is later.
+std::vector<int> selectableYears(Month working, Date today = Date::today());
+
+/// Turns the current monthly amounts and the production prices from old lei into new.
+void trecereRON(Transaction& tx, int productionMode);
+
+} // namespace brv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/database/database.h"
+
+namespace brv {
+
+/// The smallest personnel number that no current employee has.
+int calcMarca(const Reader& db);
+
+/// The insured's category in the unemployment declarations before 2011.
+std::string tipSomaj(bool fullTime, std::string_view fixedTermMark, int hoursPerDay, std::string_view cm,
+                     int tipcps);
+
+} // namespace brv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/database/database.h"
+#include "tables/locm.h"
+
+#include <map>
+
+namespace brv {
+
+/// The live workplaces by code, read once before a walk over contracts.
+class Workplaces {
+public:
+    explicit Workplaces(const Reader& db);
+
+    /// Null for a workplace that was removed.
+    const Locm* find(int code) const;
+    /// A blank row for a workplace that was removed.
+    const Locm& operator[](int code) const;
+
+private:
+    std::map<int, Locm> byCode;
+};
+
+/// What the window proposes for a new workplace.
+Locm newWorkplace(const Reader& db, int workingDays);
+
+/// Why the workplace cannot be saved, if it cannot.
+std::optional<std::string> refusal(const Locm& workplace);
+
+bool isLawfulWorkingDay(const Number& hours);
+
+} // namespace brv

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/database/database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+// What the files of this folder share. Nothing outside it sees SQLite.
+namespace brv {
+
+class Connection : public SQLite::Database {
+public:
+    explicit Connection(const Path& file);
+
+    /// "main", then "company" once a second file is attached.
+    std::vector<std::string> files = {"main"};
+};
+
+/// Rethrows the SQLite exception being handled as one of ours.
+[[noreturn]] void rethrowTranslated();
+
+template <typename Work>
+decltype(auto) translated(Work work)
+{
+    try {
+        return work();
+    } catch (const SQLite::Exception&) {
+        rethrowTranslated();
+    }
+}
+
+using Fields = std::vector<const Field*>;
+
+/// The fields "a, b"; all of them for an empty list.
+Fields fieldsOf(const Table& table, std::string_view list);
+std::string sqlName(std::string_view name);
+/// The quoted names with commas between them, each followed by the suffix.
+std::string nameList(const Fields& fields, std::string_view suffix = {});
+
+std::string whereClause(const Table& table, const Query& query);
+void bindQuery(SQLite::Statement& statement, int index, const Table& table, const Query& query);
+void bindCell(SQLite::Statement& statement, int index, const Field& field, const void* row);
+void bindValue(SQLite::Statement& statement, int index, const Field& field, const Value& value);
+
+} // namespace brv

@@ -1,0 +1,98 @@
+#include "platform/database/schema.h"
+
+#include <sqlite3.h>
+
+namespace brv {
+namespace {
+
+namespace fs = std::filesystem;
+
+void expectWritable(const Path& file)
+{
+    if (!isFile(file))
+        throw StorageFailure(cat("Fisierul ", file.string(), " lipseste."));
+    if ((fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw StorageFailure(cat("Fisierul ", file.string(), " poate fi doar citit."));
+}
+
+std::shared_ptr<Connection> connect(const Path& file)
+{
+    expectWritable(file);
+    return translated([&] { return std::make_shared<Connection>(file); });
+}
+
+int storedVersion(Connection& connection, const std::string& file)
+{
+    return connection.execAndGet("PRAGMA " + file + ".user_version").getInt();
+}
+
+void migrate(Database& database, const std::string& file, const Schema& schema)
+{
+    Transaction tx(database);
+    if (storedVersion(tx.connection(), file) >= schema.version)
+        return;
+    for (const Table* table : schema.tables) {
+        const bool isNew = ensureTable(tx.connection(), file, *table);
+        if (table->traits.delivered)
+            tx.erase(*table, {});
+        if (schema.fill && (isNew || table->traits.delivered))
+            schema.fill(tx, *table);
+    }
+    tx.connection().exec(cat("PRAGMA ", file, ".user_version = ", schema.version));
+    tx.commit();
+}
+
+void bringUpToDate(Database& database, const std::string& file, const Schema& schema)
+{
+    Connection& connection = database.connection();
+    if (sqlite3_db_readonly(connection.getHandle(), file.c_str()))
+        throw StorageFailure("Fisierul de date poate fi doar citit.");
+
+    // A write-ahead log fails on network folders and does not commit two files as one.
+    connection.exec("PRAGMA " + file + ".synchronous = FULL");
+    // Readers are shut out from the moment a writer's cache spills: let a large month fit in it.
+    connection.exec("PRAGMA " + file + ".cache_size = -65536");
+
+    const int version = storedVersion(connection, file);
+    if (version == 0)
+        throw StorageFailure("Fisierul de date este deteriorat.");
+    if (version > schema.version)
+        throw StorageFailure("Fisierul de date a fost scris de o versiune mai noua a programului.");
+    if (version < schema.version)
+        migrate(database, file, schema);
+}
+
+} // namespace
+
+void Database::create(const Path& file, const Schema& schema)
+{
+    makeFolder(file.parent_path());
+    PendingFile pending(file);
+    writeFile(pending.path(), "");
+    translated([&] {
+        // Negative while it is being built: older than any schema, and unlike an emptied file.
+        Connection(pending.path()).exec("PRAGMA user_version = -1");
+        const Database built(pending.path(), schema);
+    });
+    if (!isFile(file))
+        pending.commit();
+}
+
+Database::Database(const Path& file, const Schema& schema) : Reader(connect(file))
+{
+    translated([&] { bringUpToDate(*this, "main", schema); });
+}
+
+void Database::attach(const Path& file, const Schema& schema)
+{
+    expectWritable(file);
+    translated([&] {
+        SQLite::Statement statement(connection(), "ATTACH ? AS company");
+        statement.bind(1, file.string());
+        statement.exec();
+        connection().files.emplace_back("company");
+        bringUpToDate(*this, "company", schema);
+    });
+}
+
+} // namespace brv

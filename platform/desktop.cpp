@@ -1,0 +1,24 @@
+#include "platform/desktop.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+namespace brv {
+
+bool openDocument(const Path& file)
+{
+    return isFile(file) && QDesktopServices::openUrl(
+                               QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
+}
+
+bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder)
+{
+    QStringList words;
+    for (const std::string& argument : arguments)
+        words << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(program), words,
+                                   QString::fromStdU16String(folder.u16string()));
+}
+
+} // namespace brv

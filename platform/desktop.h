@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/files.h"
+
+#include <vector>
+
+namespace brv {
+
+/// Hands a file to the program that the desktop keeps for its kind.
+bool openDocument(const Path& file);
+/// Starts a program without a shell and does not wait for it.
+bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder);
+
+} // namespace brv

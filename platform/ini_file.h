@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/files.h"
+
+#include <memory>
+
+namespace brv {
+
+/// A settings file in the Windows profile format. Comments and other people's keys survive a save.
+class IniFile {
+public:
+    /// A missing file reads as an empty one.
+    explicit IniFile(Path file);
+    ~IniFile();
+
+    /// Nothing for a missing key and for an empty value alike.
+    std::optional<std::string> get(const std::string& section, const std::string& key) const;
+    void set(const std::string& section, const std::string& key, const std::string& value);
+    /// Replaces the file whole. False when it cannot be written, or was there and could not be read.
+    [[nodiscard]] bool save() const;
+    /// False when the file is there and could not be read.
+    bool readable() const { return wasRead; }
+
+private:
+    struct Entries;
+    Path file;
+    std::unique_ptr<Entries> entries;
+    bool wasRead = true;
+};
+
+} // namespace brv

@@ -1,0 +1,44 @@
+#include "tables/calendar.h"
+
+#include "tables/installation.h"
+#include "tables/legal.h"
+
+#include <algorithm>
+
+namespace brv {
+
+Calendar::Calendar(const Reader& db)
+{
+    db.forEach<Zilelib>({}, [&](const Zilelib& holiday) { holidays.push_back(holiday.data); });
+    std::ranges::sort(holidays);
+}
+
+Calendar::Calendar(std::vector<Date> days) : holidays(std::move(days))
+{
+    std::ranges::sort(holidays);
+}
+
+bool Calendar::isHoliday(Date day) const
+{
+    return std::ranges::binary_search(holidays, day);
+}
+
+int Calendar::zileLucru(Date first, Date last) const
+{
+    int count = 0;
+    for (Date day = first; !day.empty() && day <= last; day = day + 1)
+        count += isWorkingDay(day);
+    return count;
+}
+
+std::string monthName(const Reader& db, int month)
+{
+    return db.first<Luni>(where("cod = ?", month)).value_or(Luni()).nume;
+}
+
+std::string monthText(const Reader& db, Month month)
+{
+    return cat(monthName(db, month.month), " ", month.year);
+}
+
+} // namespace brv

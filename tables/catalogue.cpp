@@ -1,0 +1,80 @@
+#include "tables/catalogue.h"
+
+#include "platform/database/csv_rows.h"
+
+#include "tables/arhiva.h"
+#include "tables/firma.h"
+#include "tables/installation.h"
+#include "tables/legal.h"
+#include "tables/locm.h"
+#include "tables/production.h"
+#include "tables/sal.h"
+
+namespace brv {
+namespace {
+
+// Raise it with every change of a table, of a field or of delivered rows: files of a lower version
+// then get what they lack when they are opened.
+constexpr int schemaVersion = 1;
+
+constexpr const Table& (*catalogue[])() = {
+    // The installation
+    Soc::table,
+    Users::table,
+    Refresh::table,
+    Meniu::table,
+    Luni::table,
+    Formatsan::table,
+
+    // The law
+    Difproc::table,
+    Impded::table,
+    Impded2::table,
+    Coefded::table,
+    Zilelib::table,
+
+    // The company and its people
+    Firma::table,
+    Locm::table,
+    Sal::table,
+    Sal2::table,
+
+    // The archive
+    Arhiva1::table,
+    Arhiva2::table,
+    Valid::table,
+
+    // Production
+    Produse::table,
+    Faze::table,
+};
+
+void insertFirstRows(Transaction& tx, const Table& table)
+{
+    const Path folder = programFolder() / "tabele";
+    if (!isFolder(folder))
+        throw Refusal(cat("Instalarea este incompleta: lipseste directorul ", folder.string(), " !"));
+    if (const auto csv = readFile(folder / cat(table.name, ".csv")))
+        insertCsv(tx, table, *csv);
+}
+
+} // namespace
+
+const Table* findTable(std::string_view name)
+{
+    for (const auto table : catalogue)
+        if (table().name == name)
+            return &table();
+    return nullptr;
+}
+
+Schema schemaOf(Home home)
+{
+    Schema schema{schemaVersion, {}, insertFirstRows};
+    for (const auto table : catalogue)
+        if (table().traits.home == home)
+            schema.tables.push_back(&table());
+    return schema;
+}
+
+} // namespace brv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/database/database.h"
+#include "tables/legal.h"
+
+namespace brv {
+
+/// Legea 348/2004: from this month on, one leu stands for 10000 of the earlier ones.
+constexpr Month denomination = {2005, 7};
+constexpr int oldLeiPerLeu = 10000;
+
+/// An amount of that month, unrounded, in the lei of today.
+inline Number inNewLei(const Number& amount, Month month)
+{
+    return month < denomination ? amount / oldLeiPerLeu : amount;
+}
+
+class NoLegalParameters : public Refusal {
+public:
+    NoLegalParameters() : Refusal("Nu exista parametri legali pentru aceasta luna !") {}
+};
+
+/// The row of a period table, given in `datamin` order, that holds the month. A month before the
+/// first period gets the first row; one past a closed last period gets none.
+template <typename Period>
+std::optional<Period> cautaLuna(const std::vector<Period>& periods, Month month)
+{
+    const std::string key = std::to_string(month.yyyymm());
+    for (const Period& period : periods) {
+        const bool startsLater = period.datamin > key;
+        if (period.datamax.empty() || period.datamax > key || startsLater)
+            return period;
+    }
+    return std::nullopt;
+}
+
+template <typename Period>
+std::optional<Period> cautaLuna(const Reader& db, Month month)
+{
+    return cautaLuna(db.select<Period>(orderBy("datamin")), month);
+}
+
+/// For the work that must not run on rates of zero. Throws `NoLegalParameters`.
+template <typename Period>
+Period periodOf(const Reader& db, Month month)
+{
+    if (auto period = cautaLuna<Period>(db, month))
+        return *period;
+    throw NoLegalParameters();
+}
+
+/// The basic personal deduction of the month; 0 without a period.
+Number neimp(const Reader& db, Month month);
+
+/// The monthly or the annual brackets of a period, lowest first.
+std::vector<Impded2> bracketsOf(const Reader& db, const Impded& period, bool annual = false);
+
+/// The tax on a base whose last `droppedDigits` digits are cut off; 0 outside every bracket.
+Number calcImp(const Number& base, const std::vector<Impded2>& brackets, int droppedDigits);
+
+/// The pension contribution of work group "1" to "3" as a fraction; 0 without a group.
+Number proc_cas(const Difproc& rates, std::string_view group, bool employer = false);
+
+} // namespace brv

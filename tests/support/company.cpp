@@ -1,0 +1,50 @@
+#include "support/company.h"
+
+#include "app/ordinary_company.h"
+
+namespace brv::test {
+
+Company::Company()
+{
+    office.open(installation.path);
+    openOrdinaryCompany(office, {2025, 3});
+}
+
+void Company::workIn(Month month)
+{
+    moveTo(office, month);
+}
+
+Sal Company::hire(const Number& wage, const std::function<void(Sal&)>& adjust)
+{
+    Sal row = ordinaryContract(db().largest(Sal::table(), "coda", Query().withDeleted()).toInt() + 1);
+    row.retrib = wage;
+    row.oel = office.zilel * 8;
+    if (adjust)
+        adjust(row);
+    return store(row);
+}
+
+Sal Company::contract(int coda) const
+{
+    return db().first<Sal>(where("coda = ?", coda).withDeleted()).value();
+}
+
+std::string refusalOf(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    }
+    return {};
+}
+
+testing::AssertionResult has(const std::string& text, const std::string& piece)
+{
+    if (contains(text, piece))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << piece << "\" is not in:\n" << text;
+}
+
+} // namespace brv::test

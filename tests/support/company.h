@@ -1,0 +1,51 @@
+#pragma once
+
+#include "frame/office.h"
+#include "platform/text.h"
+#include "support/outside.h"
+#include "support/scripted_user.h"
+#include "tables/sal.h"
+
+#include <gtest/gtest.h>
+
+namespace brv::test {
+
+using Texts = std::vector<std::string>;
+
+/// A fresh installation with one ordinary company in March 2025: fiscal code 12345674, overtime
+/// rates of 100 and 50 %, every switch off, and the direct office workplace 1.
+class Company : public testing::Test {
+protected:
+    Company();
+
+    Database& db() const { return office.db(); }
+    void workIn(Month month);
+
+    /// Stores the row and returns it with its key.
+    template <TableRow R>
+    R store(R row)
+    {
+        Transaction tx(db());
+        tx.store(row);
+        tx.commit();
+        return row;
+    }
+
+    /// Stores an ordinary contract under the next code, after `adjust` has had its say: full time,
+    /// hired in 2000, the whole working month worked, with a valid personal code of its own.
+    Sal hire(const Number& wage, const std::function<void(Sal&)>& adjust = {});
+
+    /// The stored row, also when it is marked deleted.
+    Sal contract(int coda) const;
+
+    TemporaryFolder installation;
+    Office office;
+    ScriptedUser user;
+};
+
+/// The text of the `Refusal` that the work throws; nothing when it goes through.
+std::string refusalOf(const std::function<void()>& work);
+
+testing::AssertionResult has(const std::string& text, const std::string& piece);
+
+} // namespace brv::test

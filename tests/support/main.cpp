@@ -1,0 +1,18 @@
+#include "platform/ui/look.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    // A screen of the smallest size that the windows must fit, and the plain event loop that
+    // `Desk` can step through.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_NO_GLIB", "1");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    brv::applyLook();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/dialogue.h"
+
+#include <deque>
+
+namespace brv::test {
+
+/// Answers as it was told to, and remembers what it was shown.
+class ScriptedUser : public Dialogue {
+public:
+    struct Printout {
+        std::string layout;
+        std::string text;
+    };
+
+    /// For the next questions; a question without one fails the test.
+    std::deque<Answer> answers;
+    Path chosenFile;
+    bool desktopOpensFiles = true;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> notes;
+    std::vector<Printout> printouts;
+    std::vector<Path> opened;
+
+    Answer mesaj(const std::string& text, int flags, const std::string& title) override;
+    void note(const std::string& text) override { notes.push_back(text); }
+    void progress(int, int) override {}
+    void preview(const Document& document, const std::string& name) override;
+    Path chooseFile(const std::string&, const std::string&, const Path&) override { return chosenFile; }
+    bool open(const Path& file) override;
+};
+
+} // namespace brv::test
