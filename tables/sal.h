@@ -13,7 +13,7 @@ namespace brv {
     X(Text, cnp, 13, 0, "CNP")                                                             \
     X(Text, cifs, 20, 0, "Cod fiscal strain")                                              \
     X(Text, stat_r, 2, 0, "Tara")                                                          \
-    X(Text, tipid, 2, 0, "Act de identitate")                                              \
+    X(Text, tipid, 3, 0, "Act de identitate")                                              \
     X(Text, sbi, 3, 0, "Seria")                                                            \
     X(Text, nrbi, 12, 0, "Numar")                                                          \
     X(Date, databi, 10, 0, "Data eliberarii")                                              \
