@@ -1,0 +1,99 @@
+#include "payroll/month_rates.h"
+
+#include <algorithm>
+
+namespace brv {
+namespace {
+
+constexpr Dated<Number> minimumWages[] = {
+    {{2019, 1}, 2080_lei, "HG 937/2018"},
+    {{2020, 1}, 2230_lei, "HG 935/2019"},
+    {{2021, 1}, 2300_lei, "HG 4/2021"},
+    {{2022, 1}, 2550_lei, "HG 1071/2021"},
+    {{2023, 1}, 3000_lei, "HG 1447/2022"},
+    {{2023, 10}, 3300_lei, "HG 900/2023"},
+    {{2024, 7}, 3700_lei, "HG 598/2024"},
+    {{2025, 1}, 4050_lei, "HG 1506/2024"},
+    {{2026, 7}, 4325_lei},
+};
+/// Later months take the wage that the user enters. Move this on with each row added above.
+constexpr Month lastKnownMinimumWage = {2026, 12};
+
+constexpr Dated<Number> untaxedMinimumWagePart[] = {
+    {{2019, 1}, 200_lei},
+    {{2024, 7}, 300_lei},
+    {{2026, 7}, 200_lei},
+};
+
+constexpr Dated<Number> exemptPensionPercent[] = {{{2019, 1}, 21.25_n}, {{2024, 1}, 20.25_n}};
+constexpr Dated<Number> exemptHealthPercent[] = {{{2019, 1}, 0}, {{2023, 11}, 10, "Legea 296/2023"}};
+constexpr Dated<Number> exemptionThreshold[] = {
+    {{2019, 1}, 30000_lei, "OUG 114/2018"},
+    {{2022, 8}, 10000_lei, "OG 16/2022"},
+};
+constexpr Month thresholdInProportion = {2024, 1};
+
+constexpr int standardPensionPercent = 25;
+
+} // namespace
+
+Number minimumWage(const Difproc& period, Month month)
+{
+    const bool entered = month < exemptSectorsStart || (month > lastKnownMinimumWage && period.salminim);
+    return entered ? Number(period.salminim) : inForce(minimumWages, month);
+}
+
+Difproc standardRates(Difproc period, Month month)
+{
+    if (month < exemptSectorsStart)
+        return period;
+    period.salminim = minimumWage(period, month);
+    period.sanom = 10;
+    period.cas11 = period.cas21 = period.cas31 = standardPensionPercent;
+    period.cas12 = 8;
+    period.cas22 = 4;
+    return period;
+}
+
+Difproc contractRates(Difproc standard, const Sal& contract, Month month, Pass pass)
+{
+    if (month < exemptSectorsStart || pass != Pass::WithExemption || !contract.scut_2019)
+        return standard;
+    standard.sanom = inForce(exemptHealthPercent, month);
+    standard.cas11 = standard.cas21 = standard.cas31 = x21_25(contract, month);
+    standard.cas12 = standard.cas22 = 0;
+    return standard;
+}
+
+Difproc ratesToStore(const Difproc& period, Month month)
+{
+    Difproc stored = standardRates(period, month);
+    const Month firstUnknown = lastKnownMinimumWage + 1;
+    const bool reachesUnknown =
+        period.datamax.empty() || period.datamax > std::to_string(firstUnknown.yyyymm());
+    if (month >= exemptSectorsStart && reachesUnknown)
+        stored.salminim = minimumWage(period, firstUnknown);
+    return stored;
+}
+
+Number x21_25(const Sal& contract, Month month)
+{
+    return contract.bifa_pilon2 == 1 ? Number(standardPensionPercent) : inForce(exemptPensionPercent, month);
+}
+
+Number x_200(Month month)
+{
+    return inForce(untaxedMinimumWagePart, month);
+}
+
+Number x_30000(const Sal& contract, Month month, const Calendar& calendar)
+{
+    const Number whole = inForce(exemptionThreshold, month);
+    if (month < thresholdInProportion || !hiredOrLeftIn(contract, month))
+        return whole;
+    const Date first = std::max(month.first(), contract.data_ang);
+    const Date last = contract.data_plec.empty() ? month.last() : std::min(month.last(), contract.data_plec);
+    return round(quotientOrZero(whole * calendar.zileLucru(first, last), calendar.zileLucru(month)));
+}
+
+} // namespace brv
