@@ -7,8 +7,10 @@
 #include "tables/installation.h"
 #include "tables/legal.h"
 #include "tables/locm.h"
+#include "tables/medical.h"
 #include "tables/production.h"
 #include "tables/sal.h"
+#include "tables/timesheet.h"
 
 namespace brv {
 namespace {
@@ -43,6 +45,14 @@ constexpr const Table& (*catalogue[])() = {
     Arhiva1::table,
     Arhiva2::table,
     Valid::table,
+
+    // Medical leave and the daily timesheet
+    Concmed::table,
+    Venant::table,
+    Tipcm::table,
+    Tipconc::table,
+    Declcm::table,
+    Pz::table,
 
     // Production
     Produse::table,
