@@ -20,4 +20,18 @@ std::string tipSomaj(bool fullTime, std::string_view fixedTermMark, int hoursPer
     return wholeNorm && hoursPerDay < 8 ? cat(category, 7 - hoursPerDay) : cat(category);
 }
 
+std::string tipAsig(Month month, std::string_view cm, const AbsenceDays& days)
+{
+    if (cm != "CM" && cm != "CF")
+        return "CT";
+    const bool hasFinerCategories = month >= Month{2008, 11};
+    if (hasFinerCategories && days.childCare > 0)
+        return "CIC";
+    if (days.workAccident > 0)
+        return "AM";
+    if (days.medicalLeave > 0)
+        return "CM";
+    return hasFinerCategories && days.technicalUnemployment > 0 ? "SS" : "S";
+}
+
 } // namespace brv

@@ -3,6 +3,8 @@
 #include "platform/database/csv_rows.h"
 
 #include "tables/arhiva.h"
+#include "tables/d112_inputs.h"
+#include "tables/d112_schema.h"
 #include "tables/firma.h"
 #include "tables/installation.h"
 #include "tables/legal.h"
@@ -53,6 +55,13 @@ constexpr const Table& (*catalogue[])() = {
     Tipconc::table,
     Declcm::table,
     Pz::table,
+    // What the D112 is told, and the names under which it is written
+    Vector::table,
+    Impsupl::table,
+    Sumesom::table,
+    D112t::table,
+    D112s::table,
+    D112r::table,
 
     // Production
     Produse::table,
