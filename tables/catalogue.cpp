@@ -6,10 +6,13 @@
 #include "tables/d112_inputs.h"
 #include "tables/d112_schema.h"
 #include "tables/firma.h"
+#include "tables/health_houses.h"
 #include "tables/installation.h"
 #include "tables/legal.h"
 #include "tables/locm.h"
 #include "tables/medical.h"
+#include "tables/nomenclatures.h"
+#include "tables/organisation.h"
 #include "tables/production.h"
 #include "tables/sal.h"
 #include "tables/timesheet.h"
@@ -30,6 +33,18 @@ constexpr const Table& (*catalogue[])() = {
     Luni::table,
     Formatsan::table,
 
+    // The code lists
+    Judete::table,
+    Caen::table,
+    Caenl::table,
+    Prefix::table,
+    Sufix::table,
+    Cor::table,
+    Localitati::table,
+    Tari::table,
+    Tipid::table,
+    Condspec::table,
+
     // The law
     Difproc::table,
     Impded::table,
@@ -40,6 +55,10 @@ constexpr const Table& (*catalogue[])() = {
     // The company and its people
     Firma::table,
     Locm::table,
+    Filiale::table,
+    Locf::table,
+    District::table,
+    Roluri::table,
     Sal::table,
     Sal2::table,
 
@@ -62,6 +81,10 @@ constexpr const Table& (*catalogue[])() = {
     D112t::table,
     D112s::table,
     D112r::table,
+
+    // The health houses before 2011
+    Declsan::table,
+    Platisan::table,
 
     // Production
     Produse::table,
