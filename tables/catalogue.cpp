@@ -3,6 +3,11 @@
 #include "platform/database/csv_rows.h"
 
 #include "tables/arhiva.h"
+#include "tables/d112/employer.h"
+#include "tables/d112/insured.h"
+#include "tables/d112/insured_b.h"
+#include "tables/d112/insured_tax.h"
+#include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
 #include "tables/d112_schema.h"
 #include "tables/firma.h"
@@ -85,6 +90,42 @@ constexpr const Table& (*catalogue[])() = {
     // The health houses before 2011
     Declsan::table,
     Platisan::table,
+
+    // The D112
+    D112c::table,
+    X2019::table,
+    Declunic::table,
+    Angajator::table,
+    AngajatorA::table,
+    AngajatorB::table,
+    AngajatorC1::table,
+    AngajatorC2::table,
+    AngajatorC3::table,
+    AngajatorC4::table,
+    AngajatorC5::table,
+    AngajatorC6::table,
+    AngajatorC7::table,
+    AngajatorD::table,
+    AngajatorE1::table,
+    AngajatorE4::table,
+    AngajatorF1::table,
+    AngajatorF2::table,
+    AngajatorG::table,
+    Asigurat::table,
+    Coasigurati::table,
+    AsiguratA::table,
+    AsiguratA1::table,
+    AsiguratB1::table,
+    AsiguratB11::table,
+    AsiguratB2::table,
+    AsiguratB3::table,
+    AsiguratB4::table,
+    AsiguratB41::table,
+    AsiguratC::table,
+    AsiguratD::table,
+    AsiguratE1::table,
+    AsiguratE2::table,
+    AsiguratE3::table,
 
     // Production
     Produse::table,
