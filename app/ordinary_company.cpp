@@ -1,6 +1,7 @@
 #include "app/ordinary_company.h"
 
 #include "frame/companies.h"
+#include "personnel/cnp.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
 #include "tables/locm.h"
@@ -82,10 +83,7 @@ std::string ordinaryCnp(int number)
 {
     const Date born = Date(1970, 1, 1) + number / 999;
     const std::string digits = cat("1", cat(born.yyyymmdd()).substr(2), cluj, zeroFata(number % 999 + 1, 3));
-    int sum = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        sum += (digits[i] - '0') * ("279146358279"[i] - '0');
-    return cat(digits, sum % 11 == 10 ? 1 : sum % 11);
+    return cat(digits, cnpCheckDigit(digits));
 }
 
 } // namespace brv
