@@ -4,6 +4,8 @@
 #include "personnel/cnp.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
+#include "tables/d112/workings.h"
+#include "tables/d112_inputs.h"
 #include "tables/locm.h"
 
 namespace brv {
@@ -52,6 +54,8 @@ void openOrdinaryCompany(Office& office, Month month)
     Transaction tx(office.db());
     tx.update(company);
     tx.update(identified(office.firma()));
+    for (const D112c& obligation : tx.select<D112c>())
+        tx.insert(Vector{.cod = obligation.cod});
     tx.commit();
 }
 

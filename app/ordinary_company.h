@@ -6,7 +6,8 @@
 // What case files, benchmarks and tests leave unsaid: valid and ordinary.
 namespace brv {
 
-/// Adds a company with a complete identity and every switch off, and makes it current.
+/// Adds a company with a complete identity, the full fiscal vector and every switch off, and makes it
+/// current.
 void openOrdinaryCompany(Office& office, Month month);
 
 /// Stores the working month and gives the workplaces its working days, asking nothing.
