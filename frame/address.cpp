@@ -21,4 +21,17 @@ std::string genAdresa(const Table& table, const void* row)
     return line;
 }
 
+std::string postalAddress(const Table& table, const void* row)
+{
+    constexpr std::pair<const char*, const char*> pieces[] = {
+        {"localitate", ""}, {"strada", "str. "}, {"nr", "nr. "},        {"bloc", "bl. "},
+        {"scara", "sc. "},  {"ap", "ap. "},      {"sector", "sector "}, {"judet", "jud. "},
+    };
+    std::vector<std::string> filled;
+    for (const auto& [field, label] : pieces)
+        if (const Value value = table.field(field).get(row); !value.empty())
+            filled.push_back(label + value.text());
+    return join(filled, ", ");
+}
+
 } // namespace brv

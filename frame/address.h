@@ -13,4 +13,13 @@ std::string genAdresa(const R& row)
     return genAdresa(R::table(), &row);
 }
 
+std::string postalAddress(const Table& table, const void* row);
+
+/// The same address as a letter has it: "ARAD, str. LUNGA, nr. 5, jud. ARAD".
+template <TableRow R>
+std::string postalAddress(const R& row)
+{
+    return postalAddress(R::table(), &row);
+}
+
 } // namespace brv

@@ -1,29 +1,17 @@
 #include "frame/printing.h"
 
+#include "frame/address.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
 
 namespace brv {
 namespace {
 
-std::string letterheadAddress(const Firma& firma)
-{
-    const std::pair<const char*, const std::string&> pieces[] = {
-        {"", firma.localitate}, {"str. ", firma.strada}, {"nr. ", firma.nr},        {"bl. ", firma.bloc},
-        {"sc. ", firma.scara},  {"ap. ", firma.ap},      {"sector ", firma.sector}, {"jud. ", firma.judet},
-    };
-    std::vector<std::string> filled;
-    for (const auto& [label, value] : pieces)
-        if (!value.empty())
-            filled.push_back(label + value);
-    return join(filled, ", ");
-}
-
 Document typeset(const Office& office, const Path& file, Report report)
 {
     const Firma firma = office.firma();
     report.values.with(firma, "firma")
-        .set("adresa_firma", letterheadAddress(firma))
+        .set("adresa_firma", postalAddress(firma))
         .set("luna_lucru", monthText(office.db(), office.month))
         .set("azi", Date::today());
     return {layout::load(file, [&](const std::string& name) { return findLayout(office, name); }), report};

@@ -1,0 +1,152 @@
+#include "personnel/employee/contract_terms.h"
+
+#include "platform/text.h"
+#include "tables/periods.h"
+
+namespace brv {
+namespace {
+
+constexpr int usualPartTimeDay = 2;
+constexpr int usualFullDay = 8;
+
+enum EmployeeKind { Ordinary = 1, Graduate, ExemptSector, CooperativeMember };
+enum Sector { Construction = 1, Agriculture };
+
+/// 0 where the law sets no wage of its own for the kind.
+struct MinimumWages {
+    int ordinary, graduate, cooperative, construction, agriculture, otherSector;
+};
+
+constexpr Dated<MinimumWages> minimumWages[] = {
+    {{0, 1}, {}},
+    {{2019, 1}, {2080, 2350, 0, 3000, 3000, 3000}},
+    {{2020, 1}, {2230, 2350, 0, 3000, 3000, 3000}},
+    {{2021, 1}, {2300, 2350, 0, 3000, 3000, 3000}},
+    {{2022, 1}, {2550, 2550, 0, 3000, 3000, 3000}},
+    {{2023, 1}, {3000, 3000, 3000, 4000, 4000, 4000}},
+    {{2023, 10}, {3300, 3300, 3300, 4000, 3000, 0}},
+    {{2023, 11}, {3300, 3300, 3300, 4582, 3436, 0}},
+    {{2024, 7}, {3700, 3700, 3700, 4582, 3436, 0}},
+    {{2025, 1}, {4050, 4050, 4050, 4582, 3436, 0}},
+    {{2026, 7}, {4325, 4325, 4325, 4582, 3436, 0}},
+};
+
+/// From here on the general minimum wage is the one that the user keeps in the period table.
+constexpr Month beyondKnownLaw = {2027, 1};
+
+int wageOf(const MinimumWages& wages, int kind, int sector)
+{
+    switch (kind) {
+    case Ordinary: return wages.ordinary;
+    case Graduate: return wages.graduate;
+    case CooperativeMember: return wages.cooperative;
+    case ExemptSector:
+        if (sector == Construction)
+            return wages.construction;
+        return sector == Agriculture ? wages.agriculture : wages.otherSector;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void settleTerms(Sal& contract)
+{
+    if (contract.cm != "CM")
+        contract.coef = 0;
+    if (contract.cm != "PS") {
+        contract.tipcps = 0;
+        contract.bcenzor = false;
+        contract.admin = false;
+    }
+    if (!contract.tcimp1 && !contract.oren)
+        contract.tcimp1 = usualPartTimeDay;
+}
+
+void afterFullTimeChanged(Sal& contract)
+{
+    if (contract.norma)
+        contract.oren = 0;
+    settleTerms(contract);
+}
+
+void afterMonthlyHoursChanged(Sal& contract)
+{
+    contract.tcimp1 = contract.oren ? 0 : usualPartTimeDay;
+}
+
+Number longestPartTimeDay(const Locm& workplace)
+{
+    return (workplace.ore ? Number(workplace.ore) : usualFullDay) - 1;
+}
+
+bool isPaidByAgreement(const Sal& contract)
+{
+    return contract.tipcps > 0;
+}
+
+void afterWageChanged(Sal& contract)
+{
+    if (isPaidByAgreement(contract))
+        contract.stoel = contract.co = contract.retrib;
+}
+
+std::string lawfulWorkGroup(const std::string& typed)
+{
+    return typed == "1" || typed == "2" ? typed : "3";
+}
+
+bool isPensioner(const Sal& contract)
+{
+    return contract.san != "D";
+}
+
+void setPensioner(Sal& contract, bool pensioner)
+{
+    contract.san = pensioner ? "" : "D";
+    if (isPaidByAgreement(contract))
+        contract.vensupl = pensioner;
+}
+
+void afterPensionExemptionChanged(Sal& contract)
+{
+    if (isPaidByAgreement(contract))
+        setPensioner(contract, contract.vensupl);
+}
+
+void setMajBits(Sal& contract, int mask, int bits)
+{
+    contract.maj = (contract.maj & ~mask) | (bits & mask);
+}
+
+void afterSectorExemptionChanged(Sal& contract)
+{
+    setMajBits(contract, maj::notTaxPayer, contract.scut_2019 ? maj::notTaxPayer : 0);
+}
+
+std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector)
+{
+    const int wage = wageOf(inForce(minimumWages, month), kind, sector);
+    if (wage == 0)
+        return std::nullopt;
+    if (month >= beyondKnownLaw && kind != ExemptSector)
+        if (const auto period = cautaLuna<Difproc>(db, month); period && period->salminim)
+            return Number(period->salminim);
+    return wage;
+}
+
+bool isForeignCnp(std::string_view cnp, bool whileTyped)
+{
+    const std::string first = left(trim(cnp), 1);
+    return first == "7" || first == "8" || (whileTyped && first == "9");
+}
+
+void copyContract(const Sal& source, Sal& target)
+{
+    Sal copy = source;
+    copy.coda = target.coda;
+    copy.rowid = target.rowid;
+    target = copy;
+}
+
+} // namespace brv

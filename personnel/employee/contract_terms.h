@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/database/database.h"
+#include "tables/locm.h"
+#include "tables/sal.h"
+
+// What follows, in a contract, from something that the user has just entered.
+namespace brv {
+
+/// Clears what the contract's kind does not allow, and gives a contract without hours its default.
+void settleTerms(Sal& contract);
+
+void afterFullTimeChanged(Sal& contract);
+void afterMonthlyHoursChanged(Sal& contract);
+/// One hour under the workplace's day.
+Number longestPartTimeDay(const Locm& workplace);
+
+/// Author's rights, a civil agreement and the like: paid an agreed amount, not by the hour.
+bool isPaidByAgreement(const Sal& contract);
+/// An agreed amount is also the base of both contributions.
+void afterWageChanged(Sal& contract);
+
+/// "1" to "3"; anything else is the normal group.
+std::string lawfulWorkGroup(const std::string& typed);
+
+bool isPensioner(const Sal& contract);
+/// Who is paid by agreement owes no pension contribution exactly when he is a pensioner.
+void setPensioner(Sal& contract, bool pensioner);
+void afterPensionExemptionChanged(Sal& contract);
+
+void setMajBits(Sal& contract, int mask, int bits);
+void afterSectorExemptionChanged(Sal& contract);
+
+/// The minimum wage of an employee kind (`tips_2019`) in a company of that sector (`bifa_agcon`);
+/// nothing where the law sets none of its own.
+std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector);
+
+/// Stored codes of residents from abroad begin with 7 or 8; one being typed may also begin with 9.
+bool isForeignCnp(std::string_view cnp, bool whileTyped = false);
+
+/// Everything but the identity of the row itself.
+void copyContract(const Sal& source, Sal& target);
+
+} // namespace brv

@@ -1,0 +1,100 @@
+#include "personnel/employee/dependants.h"
+
+namespace brv {
+namespace {
+
+Query ofEmployee(int coda)
+{
+    return where("coda = ?", coda).orderBy("codp");
+}
+
+int largestNumber(const Reader& db, int coda)
+{
+    return db.largest(Sal2::table(), "codp", ofEmployee(coda).withDeleted()).toInt();
+}
+
+} // namespace
+
+std::vector<Sal2> PendingDependants::of(int coda) const
+{
+    std::map<int, Sal2> byNumber;
+    for (const Sal2& stored : db.select<Sal2>(ofEmployee(coda)))
+        byNumber[stored.codp] = stored;
+    if (hasChanges(coda))
+        for (const auto& [codp, change] : changes.at(coda))
+            byNumber[codp] = change.edited;
+
+    std::vector<Sal2> inCare;
+    for (const auto& [codp, row] : byNumber)
+        if (!row.deleted)
+            inCare.push_back(row);
+    return inCare;
+}
+
+bool PendingDependants::hasChanges(int coda) const
+{
+    return changes.contains(coda);
+}
+
+void PendingDependants::add(int coda)
+{
+    const int largestPending = hasChanges(coda) ? changes.at(coda).rbegin()->first : 0;
+    Sal2 row;
+    row.coda = coda;
+    row.codp = std::max(largestNumber(db, coda), largestPending) + 1;
+    change(row, row);
+}
+
+void PendingDependants::change(const Sal2& shown, const Sal2& edited)
+{
+    changes[shown.coda].try_emplace(shown.codp, Change{shown, shown}).first->second.edited = edited;
+}
+
+void PendingDependants::markFormer(const Sal2& shown)
+{
+    Sal2 former = shown;
+    former.deleted = true;
+    change(shown, former);
+}
+
+void PendingDependants::commitWith(Transaction& tx, int newcomer)
+{
+    const auto waits = [&](int coda) { return coda == 0 && newcomer == 0; };
+    for (const auto& [coda, rows] : changes) {
+        if (waits(coda))
+            continue;
+        for (const auto& [codp, change] : rows) {
+            Sal2 row = change.edited;
+            if (row.rowid) {
+                tx.expectUnchanged(change.read);
+            } else {
+                // Another user may have taken the number since it was proposed.
+                row.coda = coda ? coda : newcomer;
+                row.codp = std::max(codp, largestNumber(tx, row.coda) + 1);
+            }
+            tx.store(row);
+        }
+    }
+    tx.commit();
+    std::erase_if(changes, [&](const auto& employee) { return !waits(employee.first); });
+}
+
+std::string relationName(int fel)
+{
+    constexpr const char* names[] = {"Sot/Sotie", "Copil", "Alta"};
+    return fel >= 1 && fel <= std::ssize(names) ? names[fel - 1] : "";
+}
+
+std::vector<Sal2> formerDependants(const Reader& db, int coda)
+{
+    return db.select<Sal2>(ofEmployee(coda).onlyDeleted());
+}
+
+void takeBackIntoCare(Database& db, int coda, int codp)
+{
+    Transaction tx(db);
+    tx.set<Sal2>({{"deleted", false}}, ofEmployee(coda).is("codp", codp).onlyDeleted());
+    tx.commit();
+}
+
+} // namespace brv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/database/database.h"
+#include "tables/sal.h"
+
+#include <map>
+
+namespace brv {
+
+/// The dependants as the employee window holds them: the stored rows under the changes not yet
+/// stored, which may belong to several employees. An employee who was never stored has the code 0.
+class PendingDependants {
+public:
+    explicit PendingDependants(const Reader& db) : db(db) {}
+
+    /// Those in the employee's care, by number.
+    std::vector<Sal2> of(int coda) const;
+    bool hasChanges(int coda) const;
+
+    /// A blank row under the next number; former dependants keep theirs.
+    void add(int coda);
+    /// Takes the row in place of `shown`, the one that the user saw.
+    void change(const Sal2& shown, const Sal2& edited);
+    void markFormer(const Sal2& shown);
+    void discard() { changes.clear(); }
+
+    /// Writes the changes and commits, or throws and leaves them all pending. Those of the employee
+    /// who was never stored go under the code `newcomer`; while that is 0 they go on waiting.
+    void commitWith(Transaction& tx, int newcomer = 0);
+
+private:
+    struct Change {
+        Sal2 read;
+        Sal2 edited;
+    };
+    using ByNumber = std::map<int, Change>;
+
+    const Reader& db;
+    std::map<int, ByNumber> changes;
+};
+
+/// Of `fel` 1 to 3; blank while none is chosen.
+std::string relationName(int fel);
+
+/// By number.
+std::vector<Sal2> formerDependants(const Reader& db, int coda);
+void takeBackIntoCare(Database& db, int coda, int codp);
+
+} // namespace brv

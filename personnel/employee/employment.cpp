@@ -1,0 +1,71 @@
+#include "personnel/employee/employment.h"
+
+#include "frame/codes.h"
+#include "tables/arhiva.h"
+#include "tables/catalogue.h"
+#include "tables/locm.h"
+
+namespace brv {
+namespace {
+
+Query leaver(int coda)
+{
+    return where("coda = ?", coda).onlyDeleted();
+}
+
+} // namespace
+
+int freeContractCode(const Reader& db, int company)
+{
+    std::vector<int> taken;
+    for (const Home home : {Home::Company, Home::Shared})
+        for (const Table* table : schemaOf(home).tables) {
+            if (!table->find("coda"))
+                continue;
+            const bool ofAllCompanies = home == Home::Shared && table->find("firma");
+            const Query rows = ofAllCompanies ? Query().is("firma", company) : Query();
+            const std::vector<int> codes = codesIn(db, *table, "coda", rows.withDeleted());
+            taken.insert(taken.end(), codes.begin(), codes.end());
+        }
+    return firstFree(std::move(taken));
+}
+
+Sal saveEmployee(const Office& office, const Sal& read, Sal edited, PendingDependants& dependants)
+{
+    Transaction tx(office.db());
+    if (!tx.exists<Locm>(where("locm = ?", edited.locm)))
+        throw Refusal("Selectati locul de munca!");
+
+    const bool isNewcomer = edited.rowid == 0;
+    if (isNewcomer) {
+        edited.coda = freeContractCode(tx, office.soc);
+        tx.store(edited);
+    } else if (!Sal::table().sameValues(&read, &edited)) {
+        tx.expectUnchanged(read);
+        tx.update(edited);
+    }
+    dependants.commitWith(tx, isNewcomer ? edited.coda : 0);
+    return edited;
+}
+
+void rehire(Database& db, int coda)
+{
+    Transaction tx(db);
+    tx.set<Sal>({{"deleted", false}}, leaver(coda));
+    tx.commit();
+}
+
+void removeForGood(Database& db, int coda)
+{
+    Transaction tx(db);
+    if (!tx.exists<Sal>(leaver(coda)))
+        return;
+    const Query his = where("coda = ?", coda);
+    tx.remove<Sal2>(his);
+    tx.erase<Arhiva1>(his);
+    tx.erase<Arhiva2>(his);
+    tx.erase<Sal>(his);
+    tx.commit();
+}
+
+} // namespace brv

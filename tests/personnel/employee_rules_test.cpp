@@ -1,0 +1,169 @@
+#include "personnel/employee/contract_terms.h"
+#include "personnel/employee/employment.h"
+#include "personnel/employee/monthly_inputs.h"
+#include "support/company.h"
+#include "tables/arhiva.h"
+#include "tables/health_houses.h"
+#include "tables/legal.h"
+#include "tables/medical.h"
+
+namespace brv::test {
+namespace {
+
+struct EmployeeRules : Company {
+    void archive(const Sal& contract, Month month, bool empty = false)
+    {
+        Arhiva1 row{contract, month.year, month.month};
+        row.rowid = 0;
+        row.deleted = empty;
+        store(row);
+    }
+
+    Sal newcomer()
+    {
+        Sal row = newContract();
+        row.locm = 1;
+        return row;
+    }
+
+    std::vector<int> numbersOf(int coda)
+    {
+        std::vector<int> numbers;
+        for (const Sal2& row : dependants.of(coda))
+            numbers.push_back(row.codp);
+        return numbers;
+    }
+
+    void storeDependants()
+    {
+        Transaction tx(db());
+        dependants.commitWith(tx);
+    }
+
+    PendingDependants dependants{db()};
+};
+
+TEST_F(EmployeeRules, DifferentiatedMinimumWageFollowsMonthKindAndSector)
+{
+    constexpr int unchanged = -1;
+    const struct {
+        Month month;
+        int kind, sector, wage;
+    } cases[] = {
+        {{2018, 12}, 1, 0, unchanged}, {{2019, 6}, 2, 0, 2350},  {{2020, 1}, 1, 0, 2230},
+        {{2021, 5}, 4, 0, unchanged},  {{2022, 12}, 3, 3, 3000}, {{2023, 5}, 4, 0, 3000},
+        {{2023, 9}, 3, 2, 4000},       {{2023, 10}, 3, 1, 4000}, {{2023, 10}, 3, 2, 3000},
+        {{2023, 10}, 3, 3, unchanged}, {{2023, 12}, 3, 1, 4582}, {{2024, 6}, 1, 0, 3300},
+        {{2024, 7}, 2, 0, 3700},       {{2026, 6}, 4, 0, 4050},  {{2026, 12}, 1, 0, 4325},
+        {{2027, 1}, 1, 0, 4700},       {{2027, 1}, 3, 2, 3436},  {{2027, 1}, 0, 0, unchanged},
+    };
+    const auto setMinimumWage = [&](int wage) {
+        Transaction tx(db());
+        tx.set<Difproc>({{"salminim", wage}});
+        tx.commit();
+    };
+    setMinimumWage(4700);
+    for (const auto& c : cases)
+        EXPECT_EQ(differentiatedMinimumWage(db(), c.month, c.kind, c.sector).value_or(unchanged), c.wage)
+            << c.month << " kind " << c.kind;
+    setMinimumWage(0);
+    EXPECT_EQ(differentiatedMinimumWage(db(), {2027, 1}, 2, 0), 4325);
+}
+
+TEST_F(EmployeeRules, TechnicalUnemploymentIsCappedByTheWorkingMonth)
+{
+    const struct {
+        const char* name;
+        Month working;
+        int wage, days, repaid;
+    } cases[] = {
+        {"5380 / 20 days, a half rounded up", {2021, 7}, 6000, 10, 2018},
+        {"6095 / 21 days", {2022, 11}, 7000, 5, 1088},
+        {"under the cap, 20 days", {2021, 3}, 4000, 4, 600},
+        {"January takes December, 5429 / 21 days", {2021, 1}, 9000, 21, 4072},
+    };
+    for (const auto& c : cases) {
+        const Sal person = hire(c.wage, [&](Sal& row) { row.zgol = c.days; });
+        archive(person, c.working - 1);
+        EXPECT_EQ(lastMonthsTechnicalUnemployment(db(), person.coda, c.working), c.repaid) << c.name;
+        EXPECT_FALSE(lastMonthsTechnicalUnemployment(db(), person.coda, c.working + 1));
+    }
+}
+
+TEST_F(EmployeeRules, DependantNumbersAreNeverGivenTwice)
+{
+    const int coda = hire(5000).coda;
+    for (int i = 0; i < 3; ++i)
+        dependants.add(coda);
+    storeDependants();
+    dependants.markFormer(dependants.of(coda).back());
+    dependants.add(coda);
+    store(Sal2{.coda = coda, .codp = 4, .nume = "OF ANOTHER USER"});
+    storeDependants();
+    EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 4, 5}));
+
+    takeBackIntoCare(db(), coda, formerDependants(db(), coda).at(0).codp);
+    EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 3, 4, 5}));
+}
+
+TEST_F(EmployeeRules, ANewcomersDependantsWaitForHisCode)
+{
+    dependants.add(0);
+    storeDependants();
+    EXPECT_EQ(db().count<Sal2>(), 0);
+
+    EXPECT_EQ(refusalOf([&] { saveEmployee(office, {}, newContract(), dependants); }),
+              "Selectati locul de munca!");
+    EXPECT_EQ(saveEmployee(office, {}, newcomer(), dependants).coda, 1);
+    EXPECT_EQ(db().select<Sal2>().at(0).coda, 1);
+    EXPECT_TRUE(dependants.of(0).empty());
+}
+
+TEST_F(EmployeeRules, ADependantChangedByAnotherUserStopsTheWholeSave)
+{
+    const Sal read = hire(5000);
+    Sal2 child = store(Sal2{.coda = read.coda, .codp = 1, .nume = "POP"});
+    Sal2 mine = child;
+    mine.nume = "MINE";
+    dependants.change(child, mine);
+    child.nume = "THEIRS";
+    store(child);
+
+    Sal raised = read;
+    raised.retrib = 6000;
+    EXPECT_THROW(saveEmployee(office, read, raised, dependants), Conflict);
+    EXPECT_EQ(contract(read.coda).retrib, 5000);
+    EXPECT_EQ(dependants.of(read.coda).at(0).nume, "MINE");
+}
+
+TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableHoldsIt)
+{
+    std::vector<Sal> leavers;
+    for (int i = 0; i < 5; ++i) {
+        leavers.push_back(hire(5000, [](Sal& row) { row.deleted = true; }));
+        archive(leavers.back(), {2025, 1});
+        archive(leavers.back(), {2025, 2}, true);
+        store(Arhiva2{.an = 2025, .luna = 1, .coda = leavers.back().coda});
+    }
+    store(Sal2{.coda = 1, .codp = 1});
+    store(Concmed{.coda = 2});
+    store(Platisan{.firma = office.soc, .coda = 3});
+    store(Platisan{.firma = office.soc + 1, .coda = 4});
+    for (const int coda : {1, 2, 3, 4})
+        removeForGood(db(), coda);
+
+    EXPECT_EQ(db().count<Sal>(Query().withDeleted()), 1);
+    EXPECT_TRUE(contract(5).deleted);
+    EXPECT_EQ(db().count<Arhiva1>(), 1);
+    EXPECT_EQ(db().count<Arhiva1>(Query().onlyDeleted()), 1);
+    EXPECT_EQ(db().count<Arhiva2>(), 1);
+    EXPECT_EQ(formerDependants(db(), 1).size(), 1);
+    EXPECT_EQ(freeContractCode(db(), office.soc), 4);
+
+    rehire(db(), 5);
+    removeForGood(db(), 5);
+    EXPECT_FALSE(contract(5).deleted);
+}
+
+} // namespace
+} // namespace brv::test
