@@ -25,18 +25,18 @@ private:
     Connection& connection;
 };
 
-void copyRows(Connection& connection, const Selection& selection)
+void copyRows(Connection& connection, const TableRows& part)
 {
-    const std::string name = sqlName(selection.table.name);
+    const std::string name = sqlName(part.table.name);
     SQLite::Statement statement(connection, "CREATE TABLE extract." + name + " AS SELECT * FROM " + name +
-                                                whereClause(selection.table, selection.rows));
-    bindQuery(statement, 1, selection.table, selection.rows);
+                                                whereClause(part.table, part.rows));
+    bindQuery(statement, 1, part.table, part.rows);
     statement.exec();
 }
 
 } // namespace
 
-void writeExtract(Database& database, const Path& file, const std::vector<Selection>& selections)
+void writeExtract(Database& database, const Path& file, const std::vector<TableRows>& parts)
 {
     PendingFile pending(file);
     writeFile(pending.path(), "");
@@ -48,8 +48,8 @@ void writeExtract(Database& database, const Path& file, const std::vector<Select
         // A draft that fails is thrown away, so it needs no journal.
         connection.exec("PRAGMA extract.journal_mode = OFF");
         connection.exec("BEGIN");
-        for (const Selection& selection : selections)
-            copyRows(connection, selection);
+        for (const TableRows& part : parts)
+            copyRows(connection, part);
         connection.exec(cat("PRAGMA extract.user_version = ", version));
         connection.exec("COMMIT");
     });
