@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/files.h"
 
 namespace brv {
 
@@ -9,5 +8,7 @@ namespace brv {
 std::string paddedVersion(std::string_view version);
 /// Of this program.
 std::string pcversiune();
+/// Of another build of this program, read from its file without running it.
+std::optional<std::string> versionOfProgram(const Path& executable);
 
 } // namespace brv

@@ -12,6 +12,11 @@ bool openDocument(const Path& file)
                                QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
 }
 
+bool openAddress(const std::string& url)
+{
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder)
 {
     QStringList words;

@@ -8,6 +8,8 @@ namespace brv {
 
 /// Hands a file to the program that the desktop keeps for its kind.
 bool openDocument(const Path& file);
+/// Shows a web address in the default browser.
+bool openAddress(const std::string& url);
 /// Starts a program without a shell and does not wait for it.
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder);
 

@@ -1,0 +1,110 @@
+#include "frame/national_lists.h"
+
+#include "platform/csv.h"
+#include "platform/text.h"
+#include "tables/nomenclatures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+namespace brv {
+namespace {
+
+struct NationalList {
+    const Table& (*table)();
+    /// A code keeps the row of the first file that has it.
+    std::vector<std::string_view> files;
+};
+
+// Revision 3 of the activities has no work-accident rates and gives many old codes a new meaning.
+// Only its new codes are taken, so that a company registered under one of them can choose it.
+const NationalList nationalLists[] = {
+    {Cor::table, {"cor.csv"}},
+    {Localitati::table, {"siruta.csv"}},
+    {Caen::table, {"caen_rev1.csv"}},
+    {Caenl::table, {"caen_rev2.csv", "caen_rev3.csv"}},
+};
+
+Refusal faulty(const Path& file, std::size_t line)
+{
+    return Refusal(
+        cat("Nomenclatorul ", file.string(), " nu a putut fi incarcat: linia ", line, " este gresita."),
+        Refusal::Warning);
+}
+
+// The publishers' files have more columns than the tables; a field without a column stays blank.
+std::vector<Record> rowsOf(const Table& table, const Path& file)
+{
+    const auto lines = parseCsv(readFile(file).value_or(""));
+    std::vector<Record> rows;
+    if (lines.empty())
+        return rows;
+    const auto& header = lines.front();
+    const std::string_view code = table.traits.unique;
+    if (std::ranges::find(header, code) == header.end())
+        throw faulty(file, 1);
+
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        if (lines[line].size() != header.size())
+            throw faulty(file, line + 1);
+        Record& row = rows.emplace_back(table);
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            const Field* field = table.find(header[column]);
+            const std::string cell = trim(lines[line][column]);
+            if (!field || cell.empty())
+                continue;
+            const auto value = Value::parse(cell, field->kind);
+            if (!value)
+                throw faulty(file, line + 1);
+            field->set(row.data(), *value);
+        }
+        if (row.get(code).empty())
+            throw faulty(file, line + 1);
+    }
+    return rows;
+}
+
+void load(Database& db, const NationalList& list, const Path& folder)
+{
+    const Table& table = list.table();
+    if (db.exists(table))
+        return;
+    std::vector<Record> rows;
+    std::set<std::string> codes;
+    for (const std::string_view file : list.files)
+        for (Record& row : rowsOf(table, folder / file))
+            if (codes.insert(row.get(table.traits.unique).text()).second)
+                rows.push_back(std::move(row));
+    if (rows.empty())
+        return;
+
+    Transaction tx(db);
+    // Another running copy may have been quicker.
+    if (tx.exists(table))
+        return;
+    for (const Record& row : rows)
+        tx.insert(table, row.data());
+    tx.commit();
+}
+
+} // namespace
+
+Path nationalListsFolder()
+{
+    const char* chosen = std::getenv("BREVANA_NOMENCLATOARE");
+    return chosen && *chosen ? Path(chosen) : programFolder() / "nomenclatoare";
+}
+
+void loadNationalLists(Database& db, Dialogue& user, const Path& folder)
+{
+    for (const NationalList& list : nationalLists) {
+        try {
+            load(db, list, folder);
+        } catch (const Refusal& refusal) {
+            user.warn(refusal.what());
+        }
+    }
+}
+
+} // namespace brv
