@@ -1,0 +1,53 @@
+#pragma once
+
+#include "inputs/medical/average.h"
+#include "tables/calendar.h"
+#include "tables/medical.h"
+
+namespace brv::medical {
+
+/// The values of `loc`.
+enum IssuedBy { FamilyDoctor = 1, Hospital, Clinic, HealthHouse };
+
+/// Works out who pays which days of a certificate, and how much. Each step ends with the ones that
+/// depend on it, so a figure typed by hand stays until a step above it runs.
+class Settlement {
+public:
+    /// `history` holds the contract's certificates of every month.
+    Settlement(Calendar calendar, Month working, std::vector<Concmed> history);
+
+    /// The other end gives way, so that the certificate never ends before it starts.
+    void startChanged(Concmed& certificate) const;
+    void endChanged(Concmed& certificate) const;
+
+    /// Clears what the code and the kind of certificate have no use for, and counts again.
+    void recompute(Concmed& certificate) const;
+    void countWorkingDays(Concmed& certificate) const;
+    void splitDays(Concmed& certificate) const;
+    static void computeAmounts(Concmed& certificate);
+
+    /// Takes over the base and the initial certificate of the one that ends the day before. False,
+    /// with nothing taken, when there is none.
+    [[nodiscard]] bool continueEarlier(Concmed& certificate) const;
+
+private:
+    struct Episode {
+        Date start;
+        /// Of the employer's days, by the earlier certificates.
+        Number used;
+    };
+
+    const Concmed* endingBefore(Date day) const;
+    Episode episodeOf(const Concmed& continuation) const;
+    Number workingDaysAmongFirst(int calendarDays, Date start, const Concmed& certificate) const;
+    void splitInitial(Concmed& certificate) const;
+    void splitContinuation(Concmed& certificate) const;
+
+    Calendar calendar;
+    Month working;
+    std::vector<Concmed> history;
+};
+
+void takeBase(Concmed& certificate, const IncomeBase& base);
+
+} // namespace brv::medical

@@ -1,0 +1,138 @@
+#include "frame/printing.h"
+#include "inputs/medical/certificates.h"
+#include "support/company.h"
+#include "tables/arhiva.h"
+#include "tables/periods.h"
+
+namespace brv::test {
+namespace {
+
+using namespace medical;
+
+struct LeaveAverage : Company {
+    Sal person = hire(5000);
+
+    void archive(const Sal& contract, Month month, int days, const Number& gross,
+                 const std::function<void(Arhiva1&)>& adjust = {})
+    {
+        Arhiva1 row{contract, month.year, month.month};
+        row.rowid = 0;
+        row.fdsancas = 8;
+        row.oel = days * 8;
+        row.salbrut = gross;
+        if (adjust)
+            adjust(row);
+        store(row);
+    }
+
+    /// "base days average"
+    std::string base(const BaseChoice& choice = {}) const
+    {
+        const IncomeBase found = incomeBase(office, person.coda, person.cnp, choice);
+        return cat(found.baza.text(), " ", found.zile, " ", found.medie.text());
+    }
+};
+
+TEST(LeaveAverageRounding, FourDecimalsUntilJanuary2011)
+{
+    EXPECT_EQ(medie(1000, 3, {2011, 1}), 333.3333_n);
+    EXPECT_EQ(medie(1000, 3, {2011, 2}), 333.33_n);
+    EXPECT_EQ(medie(1000, 0, {2011, 2}), 0);
+}
+
+TEST_F(LeaveAverage, WindowIsSixMonthsButReachesJanuaryInAutumn)
+{
+    for (const Month month : {Month{2009, 8}, {2009, 9}, {2010, 1}, {2010, 3}})
+        archive(person, month, 10, month.month * 100);
+
+    workIn({2010, 3});
+    EXPECT_EQ(base(), "1000 20 50");
+    EXPECT_EQ(base({.months = 5}), "1800 30 60");
+    workIn({2010, 9});
+    EXPECT_EQ(base(), "400 20 20");
+}
+
+TEST_F(LeaveAverage, SixMonthsThatCountAreTakenNewestFirst)
+{
+    for (int month = 1; month <= 8; ++month)
+        archive(person, {2024, month}, month == 7 ? 0 : 10, month * 1000);
+    workIn({2024, 9});
+    EXPECT_EQ(base(), "28000 60 466.67");
+}
+
+TEST_F(LeaveAverage, ContractsAndTypedIncomesAddUpUnderTheCeilings)
+{
+    const Sal second = hire(2000, [&](Sal& row) { row.cnp = person.cnp; });
+    archive(person, {2025, 2}, 20, 45000);
+    archive(second, {2025, 2}, 3, 9000);
+    archive(hire(9000), {2025, 2}, 20, 9000);
+    // 48600 is twelve minimum wages; February has 20 working days.
+    EXPECT_EQ(base(), "48600 20 2430");
+
+    archive(person, {2025, 1}, 5, 1500, [](Arhiva1& row) {
+        row.cad1 = 100;
+        row.zcmfp = 2;
+    });
+    store(Venant{person.coda, 1, 2025, 3, 1, 600, 100});
+    store(Venant{person.coda, 12, 2024, 10, 0, 2000});
+    store(Venant{person.coda, 0, 2025, 10, 0, 2000});
+    EXPECT_EQ(base(), "52700 41 1285.37");
+
+    addCertificate(office, person.coda, incomeBase(office, person.coda, person.cnp));
+    listeaza(office, user, baseReport(office, person.coda, incomeBase(office, person.coda, person.cnp)));
+    for (const char* piece : {"ANGAJAT000001 ION", "01/2025 11 2.100", "TOTAL 41 52.700", "Media zilnica 1.285,37"})
+        EXPECT_TRUE(has(user.printouts.back().text, piece));
+}
+
+TEST_F(LeaveAverage, IdleDaysEarnACredit)
+{
+    // Both months have 20 working days.
+    for (const Month month : {Month{2019, 2}, {2020, 2}})
+        archive(person, month, 15, 3000, [](Arhiva1& row) { row.zgol = 5; });
+    workIn({2019, 3});
+    EXPECT_EQ(base(), "3558 20 177.9");
+    workIn({2020, 3});
+    EXPECT_EQ(base(), "3575 20 178.75");
+}
+
+TEST_F(LeaveAverage, HoursByTheMonthAndNoPersonalCode)
+{
+    person.cnp.clear();
+    archive(hire(9000, [](Sal& row) { row.cnp.clear(); }), {2025, 2}, 20, 9000);
+    archive(person, {2025, 2}, 0, 600, [](Arhiva1& row) {
+        row.norma = false;
+        row.tcimp1 = 0;
+        row.oren = 40;
+        row.imp_ca = 20;
+        row.oel = 30;
+    });
+    EXPECT_EQ(base(), "600 15 40");
+}
+
+TEST_F(LeaveAverage, MonthWithoutLegalParametersIsRefused)
+{
+    archive(person, {2025, 2}, 20, 5000);
+    Transaction tx(db());
+    tx.remove<Difproc>(where("datamin >= '202501'"));
+    tx.commit();
+    EXPECT_THROW(base(), NoLegalParameters);
+}
+
+TEST_F(LeaveAverage, Before2007TypedIncomesReplaceAndOldLeiAreConverted)
+{
+    workIn({2005, 9});
+    archive(person, {2005, 8}, 23, 9999);
+    store(Venant{person.coda, 8, 2005, 20, 5, 800, 150});
+    archive(person, {2005, 7}, 10, 0);
+    archive(person, {2005, 5}, 19, 7'005'000, [](Arhiva1& row) { row.zinv = 2; });
+
+    // August has 23 working days, so its 20 days worked become 18.
+    EXPECT_EQ(base(), "1651 44 37.5227");
+    EXPECT_EQ(base({.withoutMedicalLeave = true}), "1501 39 38.4872");
+    EXPECT_EQ(base({.months = 2}), "950 23 41.3043");
+    office.oreinv = true;
+    EXPECT_EQ(base(), "1651 42 39.3095");
+}
+
+} // namespace
+} // namespace brv::test

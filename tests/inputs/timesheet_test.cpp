@@ -1,0 +1,182 @@
+#include "inputs/timesheet/monthly_sum.h"
+#include "inputs/timesheet/sheet.h"
+#include "support/company.h"
+#include "tables/medical.h"
+
+namespace brv::test {
+namespace {
+
+using namespace timesheet;
+
+struct Timesheet : Company {
+    /// As a sheet opened afresh shows them, with a dot for an empty day.
+    std::string days(int line, int first, int last)
+    {
+        const Sheet sheet(office, user);
+        Texts entries;
+        for (int day = first; day <= last; ++day)
+            entries.push_back(sheet.at(line, day).entry.empty() ? "." : sheet.at(line, day).entry);
+        return join(entries, " ");
+    }
+
+    Concmed sick(int coda, Date start, int calendarDays)
+    {
+        Concmed certificate;
+        certificate.coda = coda;
+        certificate.luna = office.month.serial();
+        certificate.data = start;
+        certificate.zile = calendarDays;
+        return store(certificate);
+    }
+
+    std::string counters(int coda, const char* fields) const
+    {
+        Texts values;
+        for (const std::string& field : split(fields, ' '))
+            values.push_back(Record(contract(coda)).get(field).number().text());
+        return join(values, " ");
+    }
+};
+
+TEST_F(Timesheet, RefusedEntryClearsTheDay)
+{
+    hire(5000);
+    Sheet sheet(office, user);
+    const std::string unknown = "Valorile posibile sunt: cifre, CO, CB, CC, N, I, GP, FS, ST, EV";
+    const struct {
+        const char *typed, *stored;
+        Texts messages;
+    } cases[] = {
+        {"co", "CO", {}},      {" 8", "8", {}},       {"8x", "8X", {}},
+        {"24", "24", {}},      {"", ".", {}},         {"0", ".", {unknown}},
+        {"X", ".", {unknown}}, {"-5", ".", {unknown}}, {"25", ".", {"Nu se pot ponta mai mult de 24 de ore intr-o zi!"}},
+    };
+    for (const auto& c : cases) {
+        sheet.special(0, 3, "4");
+        user.messages.clear();
+        EXPECT_EQ(sheet.special(0, 3, c.typed), c.messages.empty()) << c.typed;
+        EXPECT_EQ(days(0, 3, 3), c.stored);
+        EXPECT_EQ(user.messages, c.messages);
+    }
+    EXPECT_EQ(db().count<Pz>(), 0);
+}
+
+TEST_F(Timesheet, CertificateHoldsItsWorkingDaysOnly)
+{
+    workIn({2025, 4});
+    hire(5000);
+    hire(5000);
+    sick(1, {2025, 4, 17}, 6);
+    sick(2, {2025, 3, 28}, 5);
+    Sheet sheet(office, user);
+    sheet.cm();
+    EXPECT_EQ(days(0, 16, 23), ". CB . . . . CB .");
+    EXPECT_EQ(days(1, 1, 2) + days(1, 28, 30), "CB .. . .");
+
+    EXPECT_FALSE(sheet.special(0, 17, ""));
+    EXPECT_EQ(user.messages, Texts{"Aceasta zi este pontata drept concediu medical!"});
+    EXPECT_TRUE(sheet.special(0, 18, "6"));
+    EXPECT_FALSE(sheet.special(1, 17, "X"));
+    EXPECT_EQ(days(0, 17, 18) + days(1, 17, 17), "CB 6.");
+}
+
+TEST_F(Timesheet, FillsGoAroundDaysOffAndCertificates)
+{
+    const auto partTime = [](int hoursADay, int hoursAMonth) {
+        return [=](Sal& row) { row.norma = false, row.tcimp1 = hoursADay, row.oren = hoursAMonth; };
+    };
+    hire(5000);
+    hire(5000, partTime(4, 0));
+    hire(5000, partTime(4, 30));
+    hire(5000, [](Sal& row) { row.cm = "PS"; });
+    sick(3, {2025, 3, 4}, 1);
+    Sheet sheet(office, user);
+    sheet.cm();
+    sheet.fill(2, "CO");
+    sheet.fillAllWithNorm();
+    sheet.fill(0, "FS", 7);
+
+    EXPECT_EQ(sheet.lines().size(), 3u);
+    EXPECT_EQ(days(0, 2, 10), ". 8 8 8 8 FS . . FS");
+    EXPECT_EQ(days(1, 2, 5), ". 4 4 4");
+    EXPECT_EQ(days(2, 2, 5), ". . CB .");
+    EXPECT_EQ(user.messages, Texts{});
+    EXPECT_EQ(user.notes.front(), "Completare ANGAJAT000001 ION   33/100 %");
+}
+
+TEST_F(Timesheet, ExtraHoursFollowTheirKindsAndTheDaysHours)
+{
+    hire(5000);
+    const struct {
+        ExtraHours extra;
+        const char* retyped;
+        bool sporn2;
+        const char* want;
+    } cases[] = {
+        {{.overtime = 2}, "10", false, "10 2 0 0 0"},
+        {{.overtime = 2, .overtimeApart = true}, "10", false, "8 2 0 0 0"},
+        {{.overtime = 2, .secondOvertimeRate = true, .night = 3}, "10", true, "10 0 2 3 0"},
+        {{.night = 10, .secondNightRate = true}, "10", false, "10 0 0 10 0"},
+        {{.night = 10, .secondNightRate = true}, "10", true, "10 0 0 0 10"},
+        {{.overtime = 6, .secondOvertimeRate = true, .overtimeApart = true, .night = 8}, "4", false, "0 0 4 4 0"},
+    };
+    Sheet sheet(office, user);
+    for (const auto& c : cases) {
+        sheet.special(0, 3, "10");
+        sheet.setExtraHours(0, 3, c.extra);
+        sheet.special(0, 3, c.retyped);
+        office.sporn2 = c.sporn2;
+        sumMonth(office, false);
+        EXPECT_EQ(counters(1, "oel osup100 osup50 ono ono2"), c.want);
+    }
+    sheet.special(0, 3, "CO");
+    sheet.special(0, 3, "8");
+    EXPECT_FALSE(sheet.at(0, 3).extra.any());
+}
+
+TEST_F(Timesheet, AbsencesFeedTheirCountersInTheWorkingMonthAlone)
+{
+    hire(5000);
+    store(Pz{1, {2025, 2, 28}, "CO"});
+    Sheet sheet(office, user);
+    int day = 0;
+    for (const char* entry : {"CO", "CC", "N", "I", "I", "FS", "GP", "GP", "ST", "EV", "CB"})
+        sheet.special(0, ++day, entry);
+
+    sumMonth(office, false);
+    EXPECT_EQ(counters(1, "oel zco zmat znem zinv zcfs zgol zilegpn dzev zcm"), "0 1 1 1 2 1 2 1 1 0");
+    office.oreinv = true;
+    sumMonth(office, false);
+    EXPECT_EQ(counters(1, "znem zinv"), "1 16");
+}
+
+TEST_F(Timesheet, SumTakesCertificatesAndTickets)
+{
+    const auto withOtherTickets = [](Sal& row) { row.evatic = 40, row.nrtic = 7, row.zcmamf = 2; };
+    hire(5000, withOtherTickets);
+    hire(5000, withOtherTickets);
+    hire(5000, [&](Sal& row) { withOtherTickets(row), row.cm = "PS"; });
+    Concmed care = sick(1, {2025, 3, 7}, 3);
+    care.tip = 17;
+    care.zilelucr = care.zilecas = 1;
+    care.sumacas = 85;
+    care.dif_20a = 3;
+    care.dif_21a = 4;
+    store(care);
+    Sheet sheet(office, user);
+    sheet.cm();
+    sheet.fill(0, "8");
+
+    office.valtic = 15;
+    sumMonth(office, false);
+    EXPECT_EQ(counters(1, "nrtic zcmcas fdsannet sumacm10 sumacmcas banimat"), "7 1 2 3 4 85");
+    sumMonth(office, true);
+    const char* fields = "oel zcmamf nrtic sumatic";
+    EXPECT_EQ(counters(1, fields), "160 0 20 340");
+    EXPECT_EQ(counters(2, fields), "0 0 0 40");
+    EXPECT_EQ(counters(3, fields), "168 2 0 40");
+    EXPECT_EQ(contract(1).retrib, 5000);
+}
+
+} // namespace
+} // namespace brv::test
