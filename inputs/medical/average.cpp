@@ -26,8 +26,8 @@ using Months = std::map<Month, BaseMonth, std::greater<>>;
 // on with six months skipped, the window reaches back to January.
 Query yearBefore(Month working, int skipped = 0)
 {
-    return where("an * 100 + luna BETWEEN ? AND ? AND luna BETWEEN 1 AND 12", working.yyyymm() - 100 + skipped,
-                 working.yyyymm() - 1);
+    return where("an * 100 + luna BETWEEN ? AND ? AND luna BETWEEN 1 AND 12",
+                 working.yyyymm() - 100 + skipped, working.yyyymm() - 1);
 }
 
 BaseMonth& rowOf(Months& months, Month month)

@@ -24,18 +24,21 @@ std::string faultsOf(const Concmed& c, Month working)
 {
     const bool unidentified = c.numar.empty() || c.serie.empty() || !c.zile;
     const bool outsideMonth = !working.contains(c.data) || !working.contains(c.data3);
-    const bool namesNoOther = c.seriei.empty() || c.numari.empty() || (c.seriei == c.serie && c.numari == c.numar);
+    const bool namesNoOther =
+        c.seriei.empty() || c.numari.empty() || (c.seriei == c.serie && c.numari == c.numar);
 
     const std::pair<bool, const char*> checks[] = {
         {(unidentified && !c.internare) || c.data2.empty(), "Completati numarul si seria certificatului!"},
         {c.data2.empty(), "Completati data acordarii!"},
-        {working >= keptWithinMonthFrom && outsideMonth, "Completati corect datele de inceput si de sfarsit!"},
+        {working >= keptWithinMonthFrom && outsideMonth,
+         "Completati corect datele de inceput si de sfarsit!"},
         {c.contin && namesNoOther, "Completati corect seria si numarul certificatului initial!"},
         {!c.baza || !c.zmed || medie(c.baza, c.zmed, working) != c.medie,
          "Completati corect baza, numarul de zile si media!"},
         {c.tip == code::reducedHours && c.medic.empty(), "Completati numarul aviz medic expert!"},
         {c.tip == code::sickChild && c.cnpcopil.empty(), "Completati CNPul copilului ingrijit!"},
-        {c.tip == code::cancerPatientCare && c.cnpcopil.empty(), "Completati CNPul pacientului oncologic ingrijit!"},
+        {c.tip == code::cancerPatientCare && c.cnpcopil.empty(),
+         "Completati CNPul pacientului oncologic ingrijit!"},
         {c.tip == code::emergency && c.cod_urg.empty(), "Completati codul de urgenta medico-chirurgicala!"},
         {isInfectious(c.tip) && c.cod_contag.empty(), "Completati codul bolii infecto-contagioase!"},
     };
@@ -136,7 +139,8 @@ CertificateTotals totalsOf(const std::vector<Concmed>& certificates, CodeTable c
 
 std::string archivedName(const Reader& db, int coda)
 {
-    const auto newest = db.first<Arhiva1>(where("coda = ?", coda).only("nume, prenume").orderBy("an desc, luna desc"));
+    const auto newest =
+        db.first<Arhiva1>(where("coda = ?", coda).only("nume, prenume").orderBy("an desc, luna desc"));
     return newest ? trim(cat(newest->nume, " ", newest->prenume)) : "";
 }
 
@@ -152,7 +156,8 @@ Report baseReport(const Office& office, int coda, const IncomeBase& base)
             .set("fnuass", c.sumacas + c.dif_21a);
 
     Report report{"concmed"};
-    report.values.with(office.db().first<Sal>(where("coda = ?", coda).withDeleted()).value_or(Sal()), "angajat")
+    report.values
+        .with(office.db().first<Sal>(where("coda = ?", coda).withDeleted()).value_or(Sal()), "angajat")
         .set("total_baza", base.baza)
         .set("total_zile", base.zile)
         .set("media", Value(base.medie, decimals))

@@ -20,7 +20,8 @@ constexpr Month reportedFrom = {2010, 5};
 std::map<int, HeldCertificate> holdersIn(const Reader& db, Month month)
 {
     std::map<int, HeldCertificate> holders;
-    const Query query = inMonth(month).where("coda IN (SELECT coda FROM concmed)").only("coda, nume, prenume, cnp");
+    const Query query =
+        inMonth(month).where("coda IN (SELECT coda FROM concmed)").only("coda, nume, prenume, cnp");
     db.forEach<Arhiva1>(query, [&](const Arhiva1& row) {
         holders.emplace(row.coda, HeldCertificate{{}, cat(row.nume, " ", row.prenume), row.cnp});
     });
@@ -46,18 +47,32 @@ DbaseTable reportTable(const Firma& firma, Date day, const std::vector<HeldCerti
 {
     using enum Kind;
     DbaseTable table{{
-        {"CUI", Text, 13}, {"DEN", Text, 60}, {"DATARAP", Date}, {"CNP", Text, 13},
-        {"NUME", Text, 60}, {"SERIE", Text, 10}, {"NUMAR", Text, 15}, {"DATAAC", Date},
-        {"DATAINC", Date}, {"DATASF", Date}, {"PARAFA", Text, 10}, {"MEDIC", Text, 60},
-        {"CUISAN", Text, 13}, {"DENSAN", Text, 60}, {"COD", Text, 2}, {"INTERNARE", Flag},
+        {"CUI", Text, 13},
+        {"DEN", Text, 60},
+        {"DATARAP", Date},
+        {"CNP", Text, 13},
+        {"NUME", Text, 60},
+        {"SERIE", Text, 10},
+        {"NUMAR", Text, 15},
+        {"DATAAC", Date},
+        {"DATAINC", Date},
+        {"DATASF", Date},
+        {"PARAFA", Text, 10},
+        {"MEDIC", Text, 60},
+        {"CUISAN", Text, 13},
+        {"DENSAN", Text, 60},
+        {"COD", Text, 2},
+        {"INTERNARE", Flag},
     }};
     for (const auto& [c, nume, cnp] : rows)
-        table.rows.push_back({firma.codfisc, firma.den, day, cnp, nume, c.serie, c.numar, c.data2, c.data, c.data3,
-                              c.parafa, c.numemedic, c.cuisan, c.densan, zeroFata(c.tip, 2), c.internare});
+        table.rows.push_back({firma.codfisc, firma.den, day, cnp, nume, c.serie, c.numar, c.data2, c.data,
+                              c.data3, c.parafa, c.numemedic, c.cuisan, c.densan, zeroFata(c.tip, 2),
+                              c.internare});
     return table;
 }
 
-bool copyToExportFolder(const Office& office, Dialogue& user, const std::string& name, const DbaseTable& table)
+bool copyToExportFolder(const Office& office, Dialogue& user, const std::string& name,
+                        const DbaseTable& table)
 {
     try {
         // Never committed: the working file goes away whatever happens.
@@ -135,7 +150,10 @@ Report reportList(const Reader& db, Date day)
     Report report{"rapcm"};
     report.values.set("zi", day);
     for (const auto& [certificate, nume, cnp] : reportedOn(db, day))
-        report.rows.emplace_back(certificate).set("nume", nume).set("cnp", cnp).set("tip", zeroFata(certificate.tip, 2));
+        report.rows.emplace_back(certificate)
+            .set("nume", nume)
+            .set("cnp", cnp)
+            .set("tip", zeroFata(certificate.tip, 2));
     return report;
 }
 

@@ -7,8 +7,9 @@ namespace {
 
 using namespace absence;
 
-constexpr std::string_view absences[] = {holiday,        sickLeave,   childRaising,          unexcused,  excused,
-                                         idleProduction, unpaidLeave, technicalUnemployment, familyEvent};
+constexpr std::string_view absences[] = {holiday,    sickLeave,      childRaising, unexcused,
+                                         excused,    idleProduction, unpaidLeave,  technicalUnemployment,
+                                         familyEvent};
 constexpr int hoursOfADay = 24;
 
 // The stored kind is the rate, 1 or 2; overtime that is paid apart adds 2.

@@ -7,9 +7,10 @@
 namespace brv::timesheet {
 namespace {
 
-constexpr std::string_view counters = "oel, ono, ono2, osup100, osup50, zco, zmat, zgol, dzev, zinv, znem, zcfs, "
-                                      "zilegpn, zcmfp, zcmcas, zcm, fdsannet, zcmambp, zcmamf, sumacm10, "
-                                      "sumacmcas, banimat";
+constexpr std::string_view counters =
+    "oel, ono, ono2, osup100, osup50, zco, zmat, zgol, dzev, zinv, znem, zcfs, "
+    "zilegpn, zcmfp, zcmcas, zcm, fdsannet, zcmambp, zcmamf, sumacm10, "
+    "sumacmcas, banimat";
 
 template <TableRow R>
 std::map<int, std::vector<R>> byContract(const Reader& db, const Query& query)

@@ -35,8 +35,9 @@ public:
     Change(Sheet& sheet, std::optional<int> scope)
         : sheet(sheet), scope(scope), tx(sheet.db), sickDays(sheet.sickDays(scope))
     {
-        tx.forEach<Pz>(sheet.narrowed(entriesIn(sheet.month), scope),
-                       [&](const Pz& row) { stored[{row.coda, row.data.day()}] = row; });
+        tx.forEach<Pz>(sheet.narrowed(entriesIn(sheet.month), scope), [&](const Pz& row) {
+            stored[{row.coda, row.data.day()}] = row;
+        });
     }
 
     void enter(int line, int day, std::string_view entry)
@@ -123,8 +124,8 @@ Sheet::Sheet(const Office& office, Dialogue& user) : db(office.db()), user(user)
                             .orderBy("nume, prenume");
     db.forEach<Sal>(query, [&](const Sal& row) {
         lineOfContract[row.coda] = int(contracts.size());
-        contracts.push_back({row.coda, cat(row.nume, " ", row.prenume), row.cnp, dailyNorm(row, workplaces[row.locm]),
-                             row.spno, row.spno2});
+        contracts.push_back({row.coda, cat(row.nume, " ", row.prenume), row.cnp,
+                             dailyNorm(row, workplaces[row.locm]), row.spno, row.spno2});
     });
     read(std::nullopt);
 }

@@ -80,7 +80,8 @@ TEST_F(LeaveAverage, ContractsAndTypedIncomesAddUpUnderTheCeilings)
 
     addCertificate(office, person.coda, incomeBase(office, person.coda, person.cnp));
     listeaza(office, user, baseReport(office, person.coda, incomeBase(office, person.coda, person.cnp)));
-    for (const char* piece : {"ANGAJAT000001 ION", "01/2025 11 2.100", "TOTAL 41 52.700", "Media zilnica 1.285,37"})
+    for (const char* piece :
+         {"ANGAJAT000001 ION", "01/2025 11 2.100", "TOTAL 41 52.700", "Media zilnica 1.285,37"})
         EXPECT_TRUE(has(user.printouts.back().text, piece));
 }
 

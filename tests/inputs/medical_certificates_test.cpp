@@ -27,7 +27,8 @@ struct Certificates : Company {
     }
 
     /// Settles the stretches one after the other, each continuing the one before.
-    Concmed lastOfChain(Date start, const std::vector<int>& lastDays, int tip = 1, int loc = FamilyDoctor) const
+    Concmed lastOfChain(Date start, const std::vector<int>& lastDays, int tip = 1,
+                        int loc = FamilyDoctor) const
     {
         std::vector<Concmed> chain;
         for (const int lastDay : lastDays) {
@@ -72,7 +73,8 @@ TEST_F(Certificates, DaysAreSplitBetweenEmployerAndFund)
         {"fund days are never negative", lastOfChain({2026, 6, 8}, {8, 10}), "2=2+0 0 0"},
     };
     for (const auto& [name, c, want] : cases)
-        EXPECT_EQ(cat(c.zilelucr, "=", c.zilefirma, "+", c.zilecas, " ", c.z_ne_f, " ", c.z_ne_c), want) << name;
+        EXPECT_EQ(cat(c.zilelucr, "=", c.zilefirma, "+", c.zilecas, " ", c.z_ne_f, " ", c.z_ne_c), want)
+            << name;
 }
 
 TEST_F(Certificates, ContinuationTakesTheBaseAndTheInitialCertificate)
@@ -102,7 +104,10 @@ TEST_F(Certificates, EachFaultHasItsLine)
     const std::pair<std::function<void(Concmed&)>, std::string> cases[] = {
         {[](Concmed& c) { c.serie.clear(); }, "numarul si seria certificatului"},
         {[](Concmed& c) { c.data2 = {}; }, "numarul si seria certificatului!\r\nCompletati data acordarii"},
-        {[](Concmed& c) { c.data = {2025, 2, 28}; }, "corect datele de inceput si de sfarsit"},
+        {[](Concmed& c) {
+             c.data = {2025, 2, 28};
+         },
+         "corect datele de inceput si de sfarsit"},
         {[](Concmed& c) { c.contin = true, c.seriei = c.serie, c.numari = c.numar; },
          "corect seria si numarul certificatului initial"},
         {[](Concmed& c) { c.medie = 100.01_n; }, "corect baza, numarul de zile si media"},

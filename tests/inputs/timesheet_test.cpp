@@ -47,9 +47,15 @@ TEST_F(Timesheet, RefusedEntryClearsTheDay)
         const char *typed, *stored;
         Texts messages;
     } cases[] = {
-        {"co", "CO", {}},      {" 8", "8", {}},       {"8x", "8X", {}},
-        {"24", "24", {}},      {"", ".", {}},         {"0", ".", {unknown}},
-        {"X", ".", {unknown}}, {"-5", ".", {unknown}}, {"25", ".", {"Nu se pot ponta mai mult de 24 de ore intr-o zi!"}},
+        {"co", "CO", {}},
+        {" 8", "8", {}},
+        {"8x", "8X", {}},
+        {"24", "24", {}},
+        {"", ".", {}},
+        {"0", ".", {unknown}},
+        {"X", ".", {unknown}},
+        {"-5", ".", {unknown}},
+        {"25", ".", {"Nu se pot ponta mai mult de 24 de ore intr-o zi!"}},
     };
     for (const auto& c : cases) {
         sheet.special(0, 3, "4");
@@ -118,7 +124,10 @@ TEST_F(Timesheet, ExtraHoursFollowTheirKindsAndTheDaysHours)
         {{.overtime = 2, .secondOvertimeRate = true, .night = 3}, "10", true, "10 0 2 3 0"},
         {{.night = 10, .secondNightRate = true}, "10", false, "10 0 0 10 0"},
         {{.night = 10, .secondNightRate = true}, "10", true, "10 0 0 0 10"},
-        {{.overtime = 6, .secondOvertimeRate = true, .overtimeApart = true, .night = 8}, "4", false, "0 0 4 4 0"},
+        {{.overtime = 6, .secondOvertimeRate = true, .overtimeApart = true, .night = 8},
+         "4",
+         false,
+         "0 0 4 4 0"},
     };
     Sheet sheet(office, user);
     for (const auto& c : cases) {
