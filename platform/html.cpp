@@ -18,14 +18,16 @@ p, table { font-size: inherit; }
 table { width: 100%; border-collapse: collapse; }
 td, th { border: 1px solid black; padding: 2px 4px; }
 th { background: #eee; }
-.right { text-align: right; white-space: nowrap; }
+.right { text-align: right; }
 .left { text-align: left; }
 .centre { text-align: center; }
 .bold { font-weight: bold; }
 .large { font-size: 16px; font-weight: bold; }
 .bare { border: none; background: none; }
-.box { border: 1px solid black; padding: 0 6px; margin-left: 6px; }
+.box { display: inline-block; text-indent: 0; border: 1px solid black; padding: 0 6px; margin-left: 6px; }
 .gap { height: 1em; }
+h2 + .gap, h3 + .gap { display: none; }
+table + h2, table + h3 { margin-top: 0.5em; }
 .break { page-break-after: always; }
 @media screen {
   .break { margin: 16px -16px; border-top: 1px solid gray; }
@@ -95,7 +97,8 @@ Cell Cell::down(int count) const
 Cell Cell::styled(std::string_view style) const
 {
     Cell cell = *this;
-    cell.look.append(look.empty() ? "" : " ").append(style);
+    if (!contains(look, style))
+        cell.look.append(look.empty() ? "" : " ").append(style);
     return cell;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/office.h"
+#include "tables/d112_inputs.h"
+
+#include <set>
+
+// What the user enters for the declaration by hand. Each is stored whole or not at all, and
+// reaches a month's declaration when that is next computed.
+namespace brv::d112 {
+
+std::set<int> fiscalVector(const Reader& db);
+void storeFiscalVector(const Office& office, const std::set<int>& codes);
+
+struct ExtraTax {
+    /// As `impsupl.tip`.
+    int kind;
+    std::string label;
+    Number amount;
+};
+
+/// The kinds of tax that the company can add to, with the month's stored amounts.
+std::vector<ExtraTax> extraTaxes(const Office& office, Month month);
+/// The amounts of other kinds stay as they are.
+void storeExtraTaxes(const Office& office, Month month, const std::vector<ExtraTax>& taxes);
+
+/// Throws `Conflict` when somebody else has stored the month since `read` was read.
+void storeSubsidies(const Office& office, const Sumesom& read, Sumesom edited);
+
+} // namespace brv::d112
