@@ -5,6 +5,7 @@
 #include "payroll/month_rates.h"
 
 #include <functional>
+#include <set>
 
 namespace brv {
 
@@ -21,8 +22,10 @@ struct Selection {
 };
 
 /// Rebuilds the D112 tables of the working month from the archive, inside the run's transaction. It
-/// ends every pass of a month from 2011 on; `app/` supplies it, since it lives in a room above.
-using DeclarationStep = std::function<void(Transaction&, const Office&, Pass)>;
+/// ends every pass of a month from 2011 on; `app/` supplies it, since it lives in a room above. It is
+/// told the `coda` of the contracts just walked, and returns the errors to show after the commit.
+using DeclarationStep =
+    std::function<std::vector<std::string>(Transaction&, const Office&, Pass, const std::set<int>& walked)>;
 
 /// Calculates the working month in one transaction, both passes of an exempt-sector company
 /// included, and then previews the warnings. False when the user chose not to go on; a closed month,

@@ -15,4 +15,11 @@ struct TableRows {
 /// file opens as a `Database`, with the version of the schema that it was taken from.
 void writeExtract(Database& database, const Path& file, const std::vector<TableRows>& parts);
 
+/// False when the table is missing or its pages are damaged. It reads the whole table.
+bool isSound(const Database& database, const Table& table);
+
+/// Replaces the table, be it missing or damaged, by its rows in an extract, and leaves the other
+/// tables alone. Not to be called inside a transaction.
+void restoreFromExtract(Database& database, const Path& file, const Table& table);
+
 } // namespace brv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "payroll/calculation/lsv.h"
+
+#include <variant>
+
+namespace brv::calculation {
+
+/// Why a contract has no results.
+enum class Obstacle { NothingToCompute, NoNorm };
+
+template <typename Result>
+using OrObstacle = std::variant<Result, Obstacle>;
+
+/// The pay of one contract for one month, from its hours to what is left to pay. It reads and stores
+/// nothing, so the solvers may call it as often as they like; an obstacle never depends on the trial.
+OrObstacle<Lsv> calculs(const PayCase& c, const Trial& trial = {});
+
+/// The tax and the rest to pay once more, from the gross and the contributions that the row holds.
+Lsv recalculateTax(const PayCase& c);
+
+} // namespace brv::calculation

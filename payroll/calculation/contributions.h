@@ -1,0 +1,81 @@
+#pragma once
+
+#include "payroll/calculation/gross_pay.h"
+
+namespace brv::calculation {
+
+/// OUG 79/2017 moved the employer's contributions to the employee and brought the minimum bases.
+constexpr Month contributionReform = {2018, 1};
+/// From this month the minimum bases are lowered by `x_200`.
+constexpr Month loweredMinimumBases = {2023, 1};
+/// OUG 115/2023 put tickets and indemnities under the health contribution.
+constexpr Month widerHealthBase = {2024, 1};
+/// The last month in which bases were limited to `casmax` average wages.
+constexpr Month lastMonthWithCeiling = {2017, 1};
+/// OUG 26/2019 insured day labourers for a pension.
+constexpr Month dayLabourersInsured = {2019, 5};
+/// From this month a civil contract owes no unemployment contribution, and may owe the one for health.
+constexpr Month civilContractsReform = {2012, 7};
+
+/// The employee's pension contribution (CAS).
+struct Pension {
+    /// The base, its part without the medical leave, and the medical-leave part.
+    Number abc, bbc, fondcascm;
+    Number strei;
+    /// What the employer adds to reach the minimum base.
+    Number par_cas;
+    /// What the guarantee of the December 2017 net takes for the contribution.
+    Number forGuarantee;
+    /// The certificates' `cas_cm` marks entered into it.
+    bool usesCertificates = false;
+};
+
+struct Unemployment {
+    /// The base, and that of the wage guarantee fund.
+    Number abso, abfg;
+    Number sunu;
+};
+
+/// The employee's health contribution (CASS).
+struct Health {
+    Number absa;
+    Number fdsanimp;
+    /// What the employer adds to reach the minimum base.
+    Number par_cass;
+};
+
+struct Contributions {
+    Pension pension;
+    Unemployment unemployment;
+    Health health;
+    /// The allowance for professional expenses, up to 2004.
+    Number chelt_prof;
+
+    Number withheld() const { return pension.strei + unemployment.sunu + health.fdsanimp; }
+};
+
+bool owesContributions(const PayCase& c, const GrossPay& pay);
+
+Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay);
+Unemployment unemployment(const PayCase& c, const Norm& norm, const WorkingTime& time, const GrossPay& pay);
+Health health(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay);
+Number professionalExpenses(const PayCase& c, const Number& grossAfterContributions);
+
+/// Administrators and day labourers are insured for less than employees are.
+void applySpecialStatus(Contributions& due, const PayCase& c);
+
+/// The part of the child-care allowance `maternit` that stays out of the health base.
+Number scadSan(const Sal& row, Month month, const Number& minimumWage);
+
+inline Number baseCeiling(const Difproc& rates)
+{
+    return rates.casmax * rates.salmediu;
+}
+
+/// Before the reform a positive base never paid less than one leu.
+inline Number atLeastOneLeu(const Number& contribution, const Number& base)
+{
+    return !contribution && base > 0 ? 1 : contribution;
+}
+
+} // namespace brv::calculation

@@ -1,0 +1,94 @@
+#include "payroll/calculation/holiday_average.h"
+
+#include "payroll/calculation/pay_case.h"
+#include "tables/arhiva.h"
+#include "tables/periods.h"
+
+#include <set>
+
+namespace brv::calculation {
+namespace {
+
+constexpr std::string_view averagedFields =
+    "an, luna, coda, locm, norma, oren, fdsancas, tcimp1, imp_ca, sfidelit, oel, oreg, osup100, zco, zcmcas, "
+    "zcmfp, zmat, zcm, zcfs, retrib, vech, sfid, dpper, sumasup100, sumasup50, difspor, stoel, salbrut, "
+    "salnetoel, banimat, sumacmcas, sumacm10, maternit";
+
+Number hoursPerDay(const Sal& row)
+{
+    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca)
+                        : Number(row.norma ? row.fdsancas : row.tcimp1);
+}
+
+Number countedDays(const Sal& row, const Settings& company)
+{
+    const Number hours = row.oel + row.oreg + onlyIf(company.pontaj == 2, row.osup100);
+    // A day is begun from a thousandth of it.
+    const Number days =
+        round(quotientOrZero(hours, hoursPerDay(row)) + onlyIf(company.cobrut, row.zco) + 0.499_n);
+    if (company.cobrut)
+        return days;
+    const Number daysOff = row.zcmcas + row.zcmfp + row.zmat + row.zcm + row.zcfs;
+    return max(min(days, row.imp_ca - daysOff), 0);
+}
+
+Number dailyRate(const Sal& row, const Locm& workplace, const Settings& company)
+{
+    const Number percents = onlyIf(company.sporco, row.vech) + row.sfid + row.dpper;
+    const Number extras = onlyIf(company.coos1, row.sumasup100) + onlyIf(company.coos2, row.sumasup50) +
+                          onlyIf(company.codifspor, row.difspor);
+    const Number monthly = row.retrib * (1 + percents / 100 + quotientOrZero(extras, row.stoel));
+
+    Number hours = row.oren > 0 ? Number(row.oren) : row.imp_ca * hoursPerDay(row);
+    if (company.pn && workplace.fel_loc == "M" && row.sfidelit != 1)
+        hours = workplace.pn;
+    return round(quotientOrZero(monthly, hours), 4) * hoursPerDay(row);
+}
+
+Number grossWithoutLeave(const Sal& row)
+{
+    return row.salbrut - row.salnetoel - row.banimat - row.sumacmcas - row.sumacm10 - row.maternit;
+}
+
+} // namespace
+
+HolidayAverages HolidayAverages::pregatesteCO(const Reader& db, const Query& ofContracts, Month month,
+                                              const Settings& company, const Workplaces& workplaces)
+{
+    const Month first = month - 3, last = month - 1;
+    const Query period = ofContracts.where("(an, luna) BETWEEN (?, ?) AND (?, ?)", first.year, first.month,
+                                           last.year, last.month);
+    HolidayAverages averages;
+    const auto add = [&](int coda, Month of, const Number& amount, const Number& days) {
+        Earned& earned = averages.byContract[coda];
+        earned.amount += round(inNewLei(amount, of));
+        earned.days += days;
+    };
+
+    std::set<std::pair<int, int>> archived;
+    db.forEach<Arhiva1>(period.only(averagedFields), [&](const Arhiva1& row) {
+        const Locm* workplace = workplaces.find(row.locm);
+        if (!workplace)
+            return;
+        const Number days = countedDays(row, company);
+        add(row.coda, row.month(),
+            company.cobrut ? grossWithoutLeave(row) : dailyRate(row, *workplace, company) * days, days);
+        archived.emplace(row.coda, row.month().serial());
+    });
+    db.forEach<Venant>(period, [&](const Venant& row) {
+        const Month of{row.an, row.luna};
+        if (!archived.contains({row.coda, of.serial()}))
+            add(row.coda, of, row.realiz, row.zreal);
+    });
+    return averages;
+}
+
+Number HolidayAverages::calcCO(int coda) const
+{
+    const auto found = byContract.find(coda);
+    if (found == byContract.end() || found->second.days <= 0)
+        return 0;
+    return round(found->second.amount / found->second.days, 4);
+}
+
+} // namespace brv::calculation

@@ -1,0 +1,51 @@
+#include "payroll/calculation/pay_case.h"
+
+namespace brv::calculation {
+namespace {
+
+/// More than this is what a runaway inverse calculation left behind.
+constexpr Number largestExtraGross = 99'999'999_lei;
+
+} // namespace
+
+PayCase::PayCase(const PayMonth& period, Sal contract, Pass pass)
+    : period(period), month(period.month), company(period.company), row(std::move(contract)), pass(pass),
+      rates(contractRates(period.rates, row, month, pass))
+{
+    if (pass == Pass::WithoutExemption && row.scut_2019 && month >= exemptSectorsStart)
+        row.maj ^= maj::notTaxPayer;
+}
+
+void PayCase::placeAt(const Locm& place)
+{
+    workplace = place;
+    row.fdsancas = place.ore;
+    row.imp_ca = company.ziledif ? place.zile : period.zilel;
+
+    if (isService() && !isOverhead() && !medicalDays() && !hiredOrLeft()) {
+        const Number wholeMonth =
+            row.oren > 0 ? Number(row.oren) : row.imp_ca * (row.norma ? row.fdsancas : row.tcimp1);
+        row.oel = onlyIf(!isEndedLease(row, month), wholeMonth);
+    }
+    if (row.difsal > largestExtraGross)
+        row.difsal = 0;
+    if (!row.coefr)
+        row.coefr = 1;
+}
+
+Number PayCase::absenceHours(const Number& hoursPerDay) const
+{
+    return row.zinv * (company.oreinv ? 1 : hoursPerDay) + row.znem * (company.orenem ? 1 : hoursPerDay);
+}
+
+Number PayCase::hoursAtWork() const
+{
+    return row.oel + row.oreg + onlyIf(company.pontaj == 2, row.osup100);
+}
+
+bool isEndedLease(const Sal& contract, Month month)
+{
+    return contract.tipcps == tipcps::lease && contract.data_plec.yearMonth() < month;
+}
+
+} // namespace brv::calculation

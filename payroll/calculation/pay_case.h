@@ -1,0 +1,98 @@
+#pragma once
+
+#include "frame/settings.h"
+#include "payroll/calculation/certificates.h"
+#include "payroll/month_rates.h"
+#include "tables/locm.h"
+
+namespace brv::calculation {
+
+/// What all contracts of a month have in common.
+struct PayMonth {
+    Month month;
+    int zilel = 0;
+    Calendar calendar;
+    Settings company;
+    bool agriculture = false;
+    /// As `standardRates` gives them.
+    Difproc rates;
+    /// The basic personal deduction.
+    Number deducere;
+    /// The monthly tax brackets, lowest first; never empty.
+    std::vector<Impded2> brackets;
+};
+
+/// `tipcps`: the "PS" contracts that are not employment.
+namespace tipcps {
+constexpr int authorRights = 1, lease = 4, otherAuthorRights = 5, sports = 6;
+} // namespace tipcps
+
+/// One contract in one pass: everything that its pay depends on.
+struct PayCase {
+    PayCase(const PayMonth& period, Sal contract, Pass pass = Pass::Only);
+
+    /// Takes the month's norms from the workplace and fills in what the timesheet leaves unsaid.
+    void placeAt(const Locm& workplace);
+
+    const PayMonth& period;
+    const Month month;
+    const Settings& company;
+
+    /// In the first of two passes an exempted employee stands here as a tax payer.
+    Sal row;
+    Pass pass;
+    Difproc rates;
+    Locm workplace;
+    /// The pay of one day in the three months before; see `HolidayAverages`.
+    Number holidayAverage;
+    Certificates certificates;
+
+    bool isEmployment() const { return row.cm == "CM"; }
+    bool isService() const { return row.cm == "PS"; }
+    /// Paid and insured on agreed bases, which its `co` and `stoel` hold.
+    bool isCivilContract() const { return isService() && row.tipcps != 0; }
+    bool isOverhead() const { return row.sfidelit == 1; }
+    bool isPieceWorker() const { return workplace.fel_loc == "M" && !isOverhead(); }
+    bool isDayLabourer() const { return row.imp_co == dayLabourerHouse; }
+    bool paysTax() const { return !(row.maj & maj::notTaxPayer); }
+    bool hiredOrLeft() const { return hiredOrLeftIn(row, month); }
+
+    Number medicalDays() const { return row.zcmfp + row.zcmcas; }
+    Number indemnities() const { return row.sumacm10 + row.sumacmcas + row.banimat; }
+    Number tickets() const { return row.sumatic + row.sumatic1; }
+    Number voluntaryPension() const { return max(row.fpenf, 0); }
+    /// Absences are kept in days or in hours, as the company chose.
+    Number absenceHours(const Number& hoursPerDay) const;
+    /// Production mode 2 pays overtime of the first kind whole, so its hours count as worked.
+    Number hoursAtWork() const;
+};
+
+/// A lease is paid up to its leaving date, and not at all without one.
+bool isEndedLease(const Sal& contract, Month month);
+
+/// What a solver varies.
+enum class Unknown { None, BaseWage, ExtraGross, RealizedPay, GrossBonus };
+
+/// One guess of a solver. The default is the contract as it stands.
+struct Trial {
+    Unknown unknown = Unknown::None;
+    Number amount;
+    /// The wanted net may leave these aside: they are then paid on top of it.
+    bool withoutIndemnities = false;
+    bool withoutHolidayPay = false;
+    /// Shows what the tax on `espnp` costs, where the employer bears it.
+    bool withoutTaxOnBonus = false;
+};
+
+inline Number onlyIf(bool counts, const Number& amount)
+{
+    return counts ? amount : Number();
+}
+
+/// To whole lei.
+inline Number percentOf(const Number& base, const Number& percent)
+{
+    return round(base * percent / 100);
+}
+
+} // namespace brv::calculation

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/dialogue.h"
+#include "frame/office.h"
+
+#include <optional>
+
+namespace brv {
+
+/// What `calcSal` can meet, by the number of its message.
+enum class Hindrance { MonthClosed = 1, ArchiveRepaired, ArchiveDamaged, NoBackup, InUse };
+
+std::string textOf(Hindrance hindrance);
+void mesaje(Dialogue& user, Hindrance hindrance);
+
+/// Comes before every calculation: refuses a closed month and copies the archive into the company's
+/// `arhiva.db`, or restores it from there when it is missing or damaged. Shows nothing.
+std::optional<Hindrance> calcSal(const Office& office);
+
+/// The same with its messages. The whole month may be calculated even without a fresh backup.
+bool calcSal(const Office& office, Dialogue& user);
+
+/// The same for one contract, which is not worth that risk.
+bool calcSalForContract(const Office& office, Dialogue& user);
+
+} // namespace brv

@@ -1,0 +1,142 @@
+#include "payroll/calculation/walk.h"
+
+#include "platform/text.h"
+
+#include <utility>
+
+namespace brv::calculation {
+namespace {
+
+constexpr std::string_view normFields = "fdsancas, imp_ca";
+constexpr std::string_view clearedFields =
+    "strei, sunu, salbrut, tcimp, fdsanimp, co, banimat, deducere, compens, premii, premii2, altes, difspor, "
+    "difsal, fidelitate, sumacm10, sumacmcas, svec, sumasup50, sumasup100, stoel, snop, salnet, col, "
+    "premiir, "
+    "rate, chirii, popriri, alter, impozit, restpl, parti, garantii, car, fondcascm, sporz, sgpn";
+
+class Walk {
+public:
+    Walk(Transaction& tx, Dialogue& user, const MonthInputs& inputs, Pass pass)
+        : tx(tx), user(user), inputs(inputs), pass(pass)
+    {
+    }
+
+    /// Returns the contract as the walk leaves it.
+    Sal calculate(const Sal& contract)
+    {
+        PayCase c = inputs.caseOf(contract, pass);
+        const OrObstacle<Lsv> outcome = compute(c);
+        if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
+            passOver(c, *obstacle);
+        else
+            store(c, std::get<Lsv>(outcome));
+        return std::move(c.row);
+    }
+
+    Warnings warnings;
+
+private:
+    OrObstacle<Lsv> compute(PayCase& c)
+    {
+        if (c.workplace.fel_calc == "I") {
+            const OrObstacle<Solution> outcome = calc_i(c, c.row.salnet);
+            if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
+                return *obstacle;
+            const Solution& solution = std::get<Solution>(outcome);
+            reportMiss(c, solution, blockedNote(c.row, solution));
+            c.row.*fieldOf(unknownOf(c)) = solution.amount;
+
+            const bool somethingComesOnTop = c.company.inv > 1 || c.company.invco || hasNetBonuses(c);
+            if (!somethingComesOnTop)
+                return solution.lsv;
+        }
+        if (!hasNetBonuses(c))
+            return calculs(c);
+
+        const OrObstacle<Solution> outcome = calcPrimaBruta(c);
+        if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
+            return *obstacle;
+        const Solution& solution = std::get<Solution>(outcome);
+        reportMiss(c, solution, cat(c.row.nume, " ", c.row.prenume, " : BLOCAT prime !"));
+        return solution.lsv;
+    }
+
+    // The next note soon replaces this one, so the printed warnings repeat it.
+    void reportMiss(const PayCase& c, const Solution& solution, const std::string& note)
+    {
+        if (!solution.miss)
+            return;
+        user.note(note);
+        warnings.introduCaz(Warnings::NetNotReached, c.row, c.workplace,
+                            cat("Netul difera cu ", solution.miss, " lei"));
+    }
+
+    void store(PayCase& c, const Lsv& lsv)
+    {
+        lsv.writeInto(c.row);
+        update(c.row, computedFields);
+        tx.insert(lsv.archived(c.row, c.month));
+        storeCertificateMarks(tx, lsv);
+    }
+
+    // The declarations must still learn of somebody who came or went without earning anything.
+    void passOver(PayCase& c, Obstacle obstacle)
+    {
+        const bool idle = obstacle == Obstacle::NothingToCompute;
+        warnings.introduCaz(idle ? Warnings::NothingToCompute : Warnings::NoNorm, c.row, c.workplace);
+        update(c.row, normFields);
+        if (!idle || !c.hiredOrLeft())
+            return;
+
+        for (const std::string& field : split(clearedFields, ','))
+            Sal::table().field(trim(field)).set(&c.row, 0);
+        update(c.row, clearedFields);
+        Arhiva1 empty{c.row, c.month.year, c.month.month};
+        empty.deleted = true;
+        tx.insert(empty);
+    }
+
+    // The pass without the exemption is made for the D112 alone, which reads the archive.
+    void update(const Sal& row, std::string_view fields)
+    {
+        if (pass != Pass::WithoutExemption)
+            tx.update(row, fields);
+    }
+
+    Transaction& tx;
+    Dialogue& user;
+    const MonthInputs& inputs;
+    const Pass pass;
+    const std::string computedFields = cat(completedFields, ", retrib, ", resultFields);
+};
+
+} // namespace
+
+Warnings calc_d(Transaction& tx, Dialogue& user, const MonthInputs& inputs, const std::vector<Sal>& contracts,
+                Pass pass)
+{
+    const Month month = inputs.period.month;
+    const int total = static_cast<int>(contracts.size());
+    Walk walk(tx, user, inputs, pass);
+    int done = 0, shownPercent = -1;
+    for (const Sal& contract : contracts) {
+        const int percent = (Number(100 * ++done) / total).toInt();
+        if (std::exchange(shownPercent, percent) != percent)
+            user.note(cat("Procesare date ...", percent, "%\r", contract.nume, " ", contract.prenume));
+
+        const Sal row = isEndedLease(contract, month) ? contract : walk.calculate(contract);
+        if (const Locm* workplace = inputs.workplaces.find(row.locm))
+            walk.warnings.review(row, *workplace, month);
+        user.progress(done, total);
+    }
+    user.note("Calcul direct efectuat cu succes.");
+    return std::move(walk.warnings);
+}
+
+std::string blockedNote(const Sal& row, const Solution& solution)
+{
+    return cat(row.nume, " ", row.prenume, " : BLOCAT !\r\n(diferente sume dupa 10 calcule: ", solution.miss,
+               " lei)");
+}
+
+} // namespace brv::calculation

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/report/report.h"
+#include "tables/locm.h"
+#include "tables/sal.h"
+
+namespace brv::calculation {
+
+/// `cSuper`: what the user should look at after a calculation.
+class Warnings {
+public:
+    enum Kind {
+        EmptyTimesheet = 1,
+        NothingToCompute,
+        NoNorm,
+        NoHealthHouse,
+        TaxFreeAmountNotDue,
+        NetNotReached
+    };
+
+    void introduCaz(Kind kind, const Sal& row, const Locm& workplace, std::string explanation = {});
+
+    /// Adds what shows in a contract's row once the walk has passed it.
+    void review(const Sal& row, const Locm& workplace, Month month);
+
+    bool empty() const { return entries.empty(); }
+    /// By kind, workplace and name.
+    Report nepont() const;
+
+private:
+    struct Entry {
+        Kind kind;
+        int locm;
+        std::string nume, prenume, functia, denloc, explanation;
+    };
+
+    std::vector<Entry> entries;
+};
+
+} // namespace brv::calculation
