@@ -1,12 +1,13 @@
 #include "app/ordinary_company.h"
 
 #include "frame/companies.h"
+#include "inputs/medical/certificates.h"
+#include "inputs/medical/indemnity_codes.h"
 #include "personnel/cnp.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
-#include "tables/locm.h"
 
 namespace brv {
 namespace {
@@ -41,6 +42,13 @@ Firma identified(Firma firma)
 
 } // namespace
 
+void openFreshInstallation(Office& office, const Path& folder)
+{
+    if (isFolder(folder / "firme"))
+        throw Error(folder.string() + " already holds an installation");
+    office.open(absolute(folder));
+}
+
 void openOrdinaryCompany(Office& office, Month month)
 {
     office.enterMonth(month);
@@ -68,6 +76,28 @@ void moveTo(Office& office, Month month)
     tx.commit();
 }
 
+void storeSettings(const Office& office)
+{
+    Transaction tx(office.db());
+    Soc company = office.company();
+    office.storeInto(company);
+    tx.update(company);
+    tx.commit();
+    if (!office.salvvar(office.programKeys()) || !office.salvvar(office.companyKeys(), office.soc))
+        throw Refusal(settingsNotSaved);
+}
+
+Locm ordinaryWorkplace(int locm, int workingDays)
+{
+    return {.locm = locm,
+            .denloc = cat("SECTIA ", locm),
+            .zile = workingDays,
+            .ore = 8,
+            .tip = "CM",
+            .fel_loc = "T",
+            .fel_calc = "D"};
+}
+
 Sal ordinaryContract(int coda)
 {
     Sal row = newContract();
@@ -81,6 +111,32 @@ Sal ordinaryContract(int coda)
     row.coef = 1;
     row.data_ang = {2000, 1, 3};
     return row;
+}
+
+void fallIll(Transaction& tx, Sal& contract, Date first, Date last)
+{
+    const Month month = first.yearMonth();
+    const Calendar calendar(tx);
+    Concmed certificate{.cod = tx.largest(Concmed::table(), "cod").toInt() + 1,
+                        .coda = contract.coda,
+                        .luna = month.serial(),
+                        .data = first,
+                        .data2 = first,
+                        .data3 = last,
+                        .serie = "CCMAT",
+                        .numar = zeroFata(contract.coda, 7),
+                        .tip = medical::code::ordinaryIllness,
+                        .loc = medical::FamilyDoctor,
+                        .cod_urg1 = "512"};
+    certificate.procent = medical::percentOf(medical::indemnityCodes(tx, month), certificate.tip);
+    certificate.baza = contract.retrib * 6;
+    certificate.zmed = calendar.zileLucru((month - 6).first(), (month - 1).last());
+    certificate.medie = medical::medie(certificate.baza, certificate.zmed, month);
+    medical::Settlement(calendar, month, {}).startChanged(certificate);
+    tx.insert(certificate);
+
+    medical::totalsOf({certificate}, medical::codeTableOf(month)).writeInto(contract);
+    contract.oel -= certificate.zilelucr * 8;
 }
 
 std::string ordinaryCnp(int number)

@@ -127,6 +127,14 @@ const Member* findMember(std::string_view name)
     return nullptr;
 }
 
+SettingKeys valuesOf(const Settings& settings, std::span<const Key> keys)
+{
+    SettingKeys values;
+    for (const auto& [key, member] : keys)
+        values.emplace_back(key, member.get(settings));
+    return values;
+}
+
 } // namespace
 
 bool Settings::set(std::string_view name, const Value& value)
@@ -187,10 +195,12 @@ void Settings::storeInto(Soc& company) const
 
 SettingKeys Settings::companyKeys() const
 {
-    SettingKeys keys;
-    for (const auto& [key, member] : sectionKeys)
-        keys.emplace_back(key, member.get(*this));
-    return keys;
+    return valuesOf(*this, sectionKeys);
+}
+
+SettingKeys Settings::programKeys() const
+{
+    return valuesOf(*this, setupKeys);
 }
 
 std::string settingsSection(int company)

@@ -78,6 +78,8 @@ struct Settings : Setup, Switches {
     /// The inverse of `setariFirma`, in its two halves.
     void storeInto(Soc& company) const;
     SettingKeys companyKeys() const;
+    /// The inverse of `readSetup`.
+    SettingKeys programKeys() const;
 };
 
 /// "setup" for company 0.

@@ -3,6 +3,7 @@
 #include "platform/database/csv_rows.h"
 
 #include "tables/arhiva.h"
+#include "tables/coefic.h"
 #include "tables/d112/employer.h"
 #include "tables/d112/insured.h"
 #include "tables/d112/insured_b.h"
@@ -12,6 +13,7 @@
 #include "tables/d112_schema.h"
 #include "tables/firma.h"
 #include "tables/health_houses.h"
+#include "tables/init_fis.h"
 #include "tables/installation.h"
 #include "tables/legal.h"
 #include "tables/locm.h"
@@ -37,6 +39,7 @@ constexpr const Table& (*catalogue[])() = {
     Meniu::table,
     Luni::table,
     Formatsan::table,
+    InitFis::table,
 
     // The code lists
     Judete::table,
@@ -66,6 +69,7 @@ constexpr const Table& (*catalogue[])() = {
     Roluri::table,
     Sal::table,
     Sal2::table,
+    Coefic::table,
 
     // The archive
     Arhiva1::table,

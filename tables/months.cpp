@@ -15,13 +15,13 @@ Query inMonths(Month first, Month last)
 }
 
 // From month to month along the index: years of archive cost one lookup a month.
-std::vector<Month> archivedMonths(const Reader& db)
+std::vector<Month> archivedMonths(const Reader& db, const Query& rows)
 {
     std::vector<Month> months;
     Month last;
-    while (
-        const auto next = db.first<Arhiva1>(
-            where("(an, luna) >= (?, ?)", last.year, last.month + 1).only("an, luna").orderBy("an, luna"))) {
+    while (const auto next = db.first<Arhiva1>(rows.where("(an, luna) >= (?, ?)", last.year, last.month + 1)
+                                                   .only("an, luna")
+                                                   .orderBy("an, luna"))) {
         last = next->month();
         if (last.month > 0)
             months.push_back(last);

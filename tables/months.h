@@ -9,8 +9,8 @@ Query inMonth(Month month);
 /// The same for a stretch of months, both ends included.
 Query inMonths(Month first, Month last);
 
-/// The months that have live archive rows, oldest first.
-std::vector<Month> archivedMonths(const Reader& db);
+/// The months that have such archive rows, oldest first.
+std::vector<Month> archivedMonths(const Reader& db, const Query& rows = {});
 
 bool isClosed(const Reader& db, int company, Month month);
 

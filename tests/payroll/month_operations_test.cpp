@@ -1,0 +1,168 @@
+#include "frame/printing.h"
+#include "payroll/month/achievement.h"
+#include "payroll/month/advances.h"
+#include "payroll/month/full_month.h"
+#include "payroll/month/indexation.h"
+#include "payroll/month/opening.h"
+#include "payroll/month/tax_payer_mark.h"
+#include "payroll/month/ticket_list.h"
+#include "support/activity_log.h"
+#include "support/company.h"
+#include "tables/coefic.h"
+#include "tables/medical.h"
+
+namespace brv::test {
+namespace {
+
+using MonthOperations = Company;
+
+void fillEveryAmount(Sal& row)
+{
+    for (const Field& field : Sal::table().fields)
+        if (field.kind == Kind::Num)
+            field.set(&row, 7);
+}
+
+int zeroedAmounts(const Sal& row)
+{
+    int count = 0;
+    for (const Field& field : Sal::table().fields)
+        count += field.kind == Kind::Num && field.get(&row).empty();
+    return count;
+}
+
+TEST_F(MonthOperations, OpeningClearsTheMonthAndKeepsTheContract)
+{
+    hire(0, fillEveryAmount);
+    hire(0, [](Sal& row) {
+        fillEveryAmount(row);
+        row.deleted = true;
+    });
+    user.answers = {Answer::No, Answer::Yes, Answer::Yes, Answer::Yes};
+    descl(office, user);
+    EXPECT_EQ(zeroedAmounts(contract(1)), 0);
+    EXPECT_EQ(activityLog(office), "");
+
+    office.suportpn = true;
+    descl(office, user);
+    const Sal opened = contract(1);
+    EXPECT_EQ(zeroedAmounts(opened), 79);
+    EXPECT_TRUE(opened.retrib && opened.avans && opened.espnp && opened.dras2 && opened.ocop37 &&
+                opened.v_52);
+    office.suportpn = false;
+    descl(office, user);
+    EXPECT_EQ(zeroedAmounts(contract(1)), 81);
+    desca(office, user);
+    EXPECT_EQ(zeroedAmounts(contract(1)), 82);
+    EXPECT_EQ(contract(1).avans, 0_lei);
+
+    EXPECT_EQ(zeroedAmounts(contract(2)), 0);
+    EXPECT_TRUE(has(activityLog(office), "[deschidere luna avans]"));
+}
+
+TEST_F(MonthOperations, AFailedOpeningIsSaidAndNotLogged)
+{
+    Database elsewhere = office.databaseOf(office.company());
+    const Transaction busy(elsewhere);
+    user.answers = {Answer::Yes};
+    EXPECT_EQ(refusalOf([&] { descl(office, user); }), "Deschiderea nu s-a putut efectua!");
+    EXPECT_EQ(activityLog(office), "");
+}
+
+TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDays)
+{
+    const struct {
+        const char* name;
+        void (*adjust)(Sal&);
+        int certificateMonth, oel, zmat, zcfs, zcmfp;
+    } cases[] = {
+        {"never calculated", [](Sal&) {}, 0, 168, 0, 0, 0},
+        {"a full day of six hours", [](Sal& row) { row.fdsancas = 6; }, 0, 126, 0, 0, 0},
+        {"part time", [](Sal& row) { row.norma = false; }, 0, 42, 0, 0, 0},
+        {"hours by the month", [](Sal& row) { row.oren = 80; }, 0, 80, 0, 0, 0},
+        {"unpaid leave", [](Sal& row) { row.zcfs = 2; }, 0, 0, 0, 21, 0},
+        {"child care wins", [](Sal& row) { row.zmat = row.zcfs = 3; }, 0, 0, 21, 0, 0},
+        {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 10, 0, 2, 5},
+        {"ill last month", [](Sal&) {}, 2, 168, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Sal row = hire(5000, [&](Sal& row) {
+            row.oel = 10;
+            row.osup100 = row.zco = row.zcmfp = row.ono2 = 5;
+            c.adjust(row);
+        });
+        if (c.certificateMonth)
+            store(Concmed{.coda = row.coda, .luna = Month{2025, c.certificateMonth}.serial()});
+    }
+    pontAuto(office, user);
+
+    int coda = 0;
+    for (const auto& c : cases) {
+        const Sal row = contract(++coda);
+        EXPECT_EQ(
+            std::vector<Number>({row.oel, row.zmat, row.zcfs, row.zcmfp, row.osup100, row.zco, row.ono2}),
+            std::vector<Number>({c.oel, c.zmat, c.zcfs, c.zcmfp, 0, 0, 5}))
+            << c.name;
+    }
+}
+
+TEST_F(MonthOperations, AdvancesAreRoundedToTheirStep)
+{
+    EXPECT_EQ(advanceOf({.retrib = 947}, {}), 379);
+    EXPECT_EQ(advanceOf({.retrib = 947}, {.step = 10}), 380);
+    EXPECT_EQ(advanceOf({.retrib = 962}, {.step = 5}), 385);
+    EXPECT_EQ(advanceOf({.retrib = 1010}, {.percent = 50, .step = 10}), 510);
+    EXPECT_EQ(advanceOf({.retrib = 5000, .sdiv = 50, .chelt_prof = 33, .impozit = 283, .tcimp = 3250},
+                        {.ofNetPay = true}),
+              1220);
+}
+
+TEST_F(MonthOperations, IndexationRoundsToTheMoneyOfItsTime)
+{
+    EXPECT_EQ(indexed(845, {Indexation::Percent, 10}, {2005, 7}), 930);
+    EXPECT_EQ(indexed(5'350'000, {Indexation::Percent, 7}, {2005, 6}), 5'725'000);
+    EXPECT_EQ(indexed(845, {Indexation::Amount, 100}, {2019, 1}), 945);
+}
+
+TEST_F(MonthOperations, AnEmployeesOwnAchievementWinsOverHisWorkplaces)
+{
+    for (const int workplace : {1, 1, 2})
+        hire(5000, [&](Sal& row) {
+            row.locm = workplace;
+            row.coefr = 3;
+        });
+    const int month = office.month.serial();
+    store(Coefic{month, false, 2, 0.8_n});
+    store(Coefic{month, true, 1, 1.2_n});
+    store(Coefic{month - 1, true, 2, 2});
+    applyAchievement(office, user, office.month);
+    EXPECT_EQ(std::vector<Number>({contract(1).coefr, contract(2).coefr, contract(3).coefr}),
+              std::vector<Number>({1.2_n, 0.8_n, 1}));
+}
+
+TEST_F(MonthOperations, TheTaxPayerMarkFollowsTheExemption)
+{
+    store(Sal{.coda = 1, .tips_2019 = 3, .scut_2019 = true, .maj = 33});
+    store(Sal{.coda = 2, .tips_2019 = 3, .maj = 193});
+    store(Sal{.coda = 3, .tips_2019 = 1, .maj = 64});
+    bifa_impozit(office, user);
+    EXPECT_EQ(std::vector({contract(1).maj, contract(2).maj, contract(3).maj}), std::vector({97, 129, 64}));
+}
+
+TEST_F(MonthOperations, TheTicketListSumsThoseWhoGetTickets)
+{
+    office.valtic = 40.18_n;
+    for (const int tickets : {21, 0, 10})
+        hire(5000, [&](Sal& row) {
+            row.nrtic = tickets;
+            row.sumatic = tickets * office.valtic;
+        });
+    listeaza(office, user, tichete(office));
+    const std::string& text = user.printouts.back().text;
+    EXPECT_TRUE(has(text, cat(contract(3).cnp, " 21 10 40,18 401,80")));
+    EXPECT_TRUE(has(text, "TOTAL 31 1.245,58"));
+    EXPECT_FALSE(has(text, "ANGAJAT000002"));
+}
+
+} // namespace
+} // namespace brv::test
