@@ -1,0 +1,278 @@
+#include "calculating.h"
+
+#include "payroll/calculation/contribution_bases.h"
+#include "payroll/calculation/contributions.h"
+#include "tables/medical.h"
+
+namespace brv::test {
+namespace {
+
+using PayRules = Calculating;
+
+// 21 working days: 4200 lei are 200 a day and 25 an hour.
+constexpr Month march = {2025, 3};
+
+// clang-format off
+TEST_F(PayRules, HoursAndBonuses)
+{
+    check({
+        {"overtime and night", march, "retrib=4200 osup100=4 osup50=3 ono=10 spno=25 ono2=8 spno2=50",
+         "sumasup100=100 sumasup50=38 snop=63 salbrut=4401"},
+        {"second night rate", march,
+         "capp.sporn2=1 capp.spor=1 retrib=4200 minreg=10 ono=10 spno=25 ono2=8 spno2=50", "snop=179"},
+        {"typed night bonus", march, "capp.spornoapte=1 retrib=4200 ono=10 spno=25 snop=99", "snop=99"},
+        {"seniority on this run's holiday pay", march,
+         "capp.sporco=1 retrib=4200 oel=128 zco=5 vech=10 sfid=5 dpper=2",
+         "co=1170 svec=437 fidelitate=210 dsper=64 salbrut=5081"},
+        {"typed holiday pay", march, "capp.comod=1 retrib=4200 oel=128 zco=5 co=1234", "salbrut=4434"},
+        {"free bonuses escape the coefficient", march,
+         "capp.zluna=1.1 capp.spor1proc=10 capp.spor1ore=1 capp.spor2proc=5 retrib=4200 oel=84 kspor1=1 kspor2=1",
+         "ksspor1=210 ksspor2=210 salbrut=2730"},
+        {"special days and conditions", march,
+         "capp.spz=0.01 capp.salmin=4050 capp.ponoxe=10 capp.pocgr=20 retrib=4200 oel=152 zilesp=1 dzev=2 "
+         "donox=84 docg=10 procsp=50 oresppr=4", "sporz=1 dsev=400 dsnox=203 dscg=50 difspor=50 salbrut=4504"},
+        {"supported days stop at the average wage", {2020, 4},
+         "capp.golprod=75 retrib=8000 oel=80 zgol=4 zcop12=2 ocop37=8", "somt2020=814 scop12=407 scop37=300"},
+        {"idle production is paid beside the gross", march, "capp.golprod=75 retrib=8400 oel=152 zilegpn=2",
+         "salbrut=7600 sgpn=600 aos=16 avn=4940 restpl=5046"},
+    });
+}
+
+TEST_F(PayRules, TimeAndProduction)
+{
+    check({
+        {"hired in the month", march, "retrib=4200 data_ang=2025-03-17", "aol=88 azl=11"},
+        {"employed for a weekend", march, "retrib=4200 oel=8 data_ang=2025-03-08 data_plec=2025-03-09", "azl=1"},
+        {"hours by the month", {2025, 2}, "retrib=3600 norma=0 oren=170 oel=85", "stoel=1800 azl=10 aol=90"},
+        {"absence in hours", march, "capp.oreinv=1 retrib=4200 oel=80 zinv=8 znem=1", "aol=96 azl=12"},
+        {"services fill their own hours", march, "cm=PS retrib=5000 oel=0", "oel=168 salbrut=5000 deducere=0"},
+        {"piece work", march, "capp.pontaj=1 locm.fel_loc=M retrib=4200 stoel=5000 vech=10",
+         "stoel=5000 svec=420"},
+        {"overtime as production", march,
+         "capp.pontaj=2 locm.fel_loc=M retrib=4200 oel=160 stoel=3000 osup100=8 osup50=1 sumasup50=77 sfid=10",
+         "sumasup100=400 sumasup50=77 fidelitate=420 azl=21"},
+        {"normal programme", march, "capp.pn=1 locm.fel_loc=M locm.pn=140 retrib=4200", "salo=30 stoel=5040"},
+        {"cooperative's capped seniority", march, "capp.coop=1 capp.plafonperm=1 retrib=4200 oel=200 vech=10",
+         "stoel=5000 svec=420"},
+    });
+}
+
+TEST_F(PayRules, BeforeTheReformOf2018)
+{
+    check({
+        {"pension ceiling", {2003, 3}, "retrib=50000000", "abc=34810000 strei=3306950"},
+        {"brackets, union fee after tax", {2004, 3}, "retrib=10000000 dif=100000",
+         "chelt_prof=300000 tcimp=8000000 deducere=2000000 impozit=1270000 restpl=6930000 avn=0"},
+        {"flat tax in old lei", {2005, 3}, "retrib=12345678", "deducere=2300000 avn=7946913 impozit=1271360"},
+        {"unemployment on a part of the wage", {2006, 3},
+         "capp.oreinv=1 retrib=2300 data_ang=2006-03-20 oel=72 zinv=8", "abso=1000 sunu=10"},
+        {"unemployment and unpaid leave", {2007, 3}, "retrib=2200 oel=88 zcfs=11 premii=500", "abso=1100 sunu=11"},
+        {"no tax, no health base", {2007, 10}, "retrib=2000 maj=64", "absa=0 fdsanimp=0 impozit=0"},
+        {"no tax, health on the minimum wage", {2008, 3}, "retrib=2000 maj=64", "absa=500 fdsanimp=33"},
+        {"leave insured on the minimum wage", {2010, 3}, "retrib=2300 oel=0 zcmcas=23 sumacmcas=1500",
+         "fondcascm=600 strei=63"},
+        {"at least one leu", {2015, 3}, "retrib=4", "strei=1 sunu=1 fdsanimp=1"},
+        {"last month of the ceilings", {2017, 1}, "retrib=20000", "abc=13405 bbc=20000 strei=1408 fdsanimp=737"},
+        {"first month without", {2017, 2}, "retrib=20000", "strei=2100 fdsanimp=1100"},
+        {"tickets of the exempt are taxed", {2017, 3}, "retrib=2000 maj=64 sumatic=500", "impozit=27"},
+        {"unless the exemption is total", {2017, 3}, "retrib=2000 maj=96 sumatic=500", "impozit=0"},
+        {"author", {2017, 3}, "cm=PS tipcps=1 retrib=1000 co=600 stoel=600",
+         "strei=63 fdsanimp=33 sunu=0 avn=504 impozit=81 co=600 stoel=600"},
+    });
+}
+
+TEST_F(PayRules, SinceTheReformOf2018)
+{
+    check({
+        {"leave under the old rule", {2018, 3}, "retrib=4400 oel=88 zcmcas=11 sumacmcas=2000",
+         "strei=608 abc=4200 bbc=2200 fondcascm=2000 fdsanimp=220"},
+        {"top-ups", {2018, 3}, "retrib=950 norma=0 tcimp1=4 oel=88", "strei=238 par_cas=237 par_cass=95"},
+        {"excepted from them", {2018, 3}, "retrib=950 norma=0 tcimp1=4 oel=88 admin1=1", "par_cas=0 par_cass=0"},
+        {"agriculture's minimum", {2023, 10}, "firma.bifa_agcon=2 retrib=1500 norma=0 tcimp1=4 oel=88",
+         "par_cas=325 par_cass=160"},
+        {"and its rise", {2023, 11}, "firma.bifa_agcon=2 retrib=1500 norma=0 tcimp1=4 oel=84", "par_cas=400"},
+        {"nothing withheld that is not declared", {2018, 3}, "retrib=2000 maj=64 salnettot=5000",
+         "impozit=0 avn=0 restpl=6300"},
+        {"net of December 2017", {2018, 3}, "retrib=6000 maj=64 sal2017=4175",
+         "subv2017=275 fdsanimp=325 restpl=4175 tcimp=4175 impozit=0"},
+        {"day labourer", {2019, 4}, "cm=PS imp_co=992 retrib=3000", "strei=0 fdsanimp=0 impozit=300"},
+        {"insured day labourer", {2019, 5}, "cm=PS imp_co=992 retrib=3000", "strei=750 fdsanimp=0 impozit=225"},
+        {"insured abroad", march, "retrib=7000 la2=1", "strei=0 fdsanimp=0 azl=0 aol=168 impozit=700"},
+        {"disabled", march, "retrib=7000 handicapat=2", "impozit=0 restpl=4550"},
+        {"tax-free amount above the pay", march, "retrib=4200 oel=8 cad2=300", "abc=0 strei=0 restpl=200"},
+        {"lease", {2023, 12}, "cm=PS tipcps=4 data_plec=2024-12-31 retrib=1000 co=1000", "strei=0 avn=600"},
+        {"lease from 2024", {2024, 1}, "cm=PS tipcps=4 data_plec=2024-12-31 retrib=1000", "avn=800"},
+        {"sports", {2024, 3}, "cm=PS tipcps=6 retrib=5000 co=4000 stoel=4000", "strei=1000 avn=4600 impozit=460"},
+    });
+}
+
+TEST_F(PayRules, PersonalDeduction)
+{
+    check({
+        {"a whole step", {2018, 3}, "retrib=2000 coef=1.3137", "deducere=655"},
+        {"half a leu of a step", {2023, 10}, "retrib=3350", "deducere=643"},
+        {"the young", {2024, 7}, "retrib=3700 dedsup_15=555", "deducere=1295"},
+        {"last step", march, "retrib=6050 coef=1.3137", "deducere=203"},
+        {"beyond it", march, "retrib=6051 coef=1.3137 dedsup_100=100 dedsup_15=608", "deducere=100"},
+        {"no coefficient", march, "retrib=4050 coef=0 dedsup_100=100", "deducere=0"},
+        {"no more than the income", march, "retrib=4200 oel=16", "deducere=260 impozit=0"},
+    });
+}
+
+TEST_F(PayRules, ExemptSectors)
+{
+    const std::string exempt = "firma.bifa_cam=1 scut_2019=1 maj=64 ";
+    check({
+        {"above the threshold", {2019, 8}, exempt + "retrib=35000", "strei=7625 fdsanimp=500 impozit=325"},
+        {"supported days", {2020, 4}, exempt + "retrib=4000 oel=120 zcop12=5", "strei=826 fdsanimp=75 impozit=49"},
+        {"last month without health", {2023, 10}, exempt + "retrib=5000", "strei=1063 fdsanimp=0 impozit=0"},
+        {"first month with it", {2023, 11}, exempt + "retrib=5000 bifa_pilon2=1", "strei=1250 fdsanimp=500"},
+        {"tickets cross the threshold", {2024, 3}, exempt + "retrib=9800 sumatic=700",
+         "strei=1985 fdsanimp=1050 impozit=36"},
+        {"threshold of 10 days in 21", {2024, 3}, exempt + "retrib=12600 data_ang=2024-03-18 oel=80",
+         "strei=1274 fdsanimp=600 impozit=85"},
+        {"a colleague without exemption", {2024, 3}, "firma.bifa_cam=1 retrib=12000", "strei=3000 impozit=780"},
+    });
+}
+
+TEST_F(PayRules, FromNetToGross)
+{
+    const std::string inverse = "locm.fel_calc=I ";
+    const std::string pieceWork = "capp.pontaj=5 capp.cp=1 locm.fel_loc=M ";
+    check({
+        {"to the leu", march, inverse + "retrib=4050 salnet=2510", "retrib=4163 restpl=2510"},
+        {"extra gross", march, inverse + "capp.inv=1 retrib=4200 salnet=4680", "retrib=4200 restpl=4680"},
+        {"nothing to add", march, inverse + "capp.inv=1 retrib=7000 difsal=55 salnet=4095", "difsal=0"},
+        {"with its top-ups", march, inverse + "retrib=2025 norma=0 tcimp1=4 oel=84 salnet=1265", "par_cas=432"},
+        {"holiday on top", march, inverse + "capp.invco=1 retrib=10500 oel=128 zco=5 salnet=4680",
+         "co=2500 salbrut=10500"},
+        {"a day bonus follows the wage", march, inverse + "capp.spz=1 retrib=4050 zilesp=5 salnet=6000",
+         "restpl=6000"},
+        {"realized pay", march, inverse + pieceWork + "retrib=4200 salnet=4680", "retrib=4200 restpl=4680"},
+        {"overhead staff beside it", march, inverse + pieceWork + "sfidelit=1 retrib=4200 salnet=4680",
+         "restpl=4680"},
+        {"bonus on realized pay", march, pieceWork + "retrib=4200 stoel=7000 dspn=1000", "stoel=7000 dspb=1709"},
+        {"bonuses share the gross", march, "retrib=7000 dspn=500 isddn=300 mspssn=200",
+         "isddb=513 mspssb=342 dspb=854 restpl=4595"},
+        {"the employer bears the tax", march, "capp.suportpn=1 retrib=7000 espnp=1000", "dspb=0 restpl=4095"},
+    });
+}
+// clang-format on
+
+TEST_F(PayRules, HolidayIsPaidAtLeastAtTheAverageOfThreeMonths)
+{
+    workIn({2025, 1});
+    Sal person = hire(3600, [](Sal& row) {
+        row.oel = 104;
+        row.zco = 5;
+    });
+    const auto earned = [&](Month month, int wage, int locm) {
+        Arhiva1 row{person, month.year, month.month};
+        row.rowid = 0;
+        row.retrib = wage;
+        row.locm = locm;
+        row.fdsancas = 8;
+        row.imp_ca = 20;
+        row.oel = 73;
+        store(row);
+    };
+    earned({2024, 9}, 90000, 1);
+    earned({2024, 10}, 90000, 7);
+    earned({2024, 12}, 6000, 1);
+    store(Venant{.coda = 1, .luna = 12, .an = 2024, .zreal = 20, .realiz = 90000});
+    store(Venant{.coda = 1, .luna = 11, .an = 2024, .zreal = 20, .realiz = 4000});
+
+    calculate();
+    // Ten begun days at 300 lei in December and 20 at 200 in November; the wage alone gives 1000.
+    EXPECT_EQ(archived(1).co, 1167);
+}
+
+TEST_F(PayRules, ContinuedLeaveKeepsTheRuleOfItsFirstCertificate)
+{
+    workIn({2018, 10});
+    hire(4600, [](Sal& row) {
+        row.oel = 104;
+        row.zcmcas = 10;
+        row.sumacmcas = row.banimat = 1000;
+    });
+    const auto certificate = [&](int cod, int tip, Month paidIn, const char* continued) {
+        Concmed row{.cod = cod, .coda = 1, .luna = paidIn.serial(), .data2 = paidIn.first(), .numar = cat(cod)};
+        row.tip = tip;
+        row.numari = continued;
+        row.contin = !row.numari.empty();
+        row.zilelucr = 5;
+        row.sumacas = 1000;
+        store(row);
+    };
+    certificate(1, 8, {2018, 9}, "");
+    certificate(2, 8, {2018, 10}, "1");
+    certificate(3, 1, {2018, 10}, "1");
+
+    calculate();
+    // 25 % of 2600 and of 1000, and 10.5 % of 5 / 23 of 35 % of 3131.
+    EXPECT_EQ(archived(1).strei, 925);
+    Texts marks;
+    for (const Concmed& row : db().select<Concmed>())
+        marks.push_back(row.cas_cm);
+    EXPECT_EQ(marks, (Texts{"", "B", "A"}));
+}
+
+TEST(Certificates, LeaveTheHealthBaseWhenTheirChainReachesTheReliefOf2024)
+{
+    const auto certificate = [](int tip, Date end, const char* number, const char* initial, int amount) {
+        return Concmed{.data3 = end, .numar = number, .numari = initial, .tip = tip, .sumacas = amount};
+    };
+    const std::vector<Concmed> all = {
+        certificate(8, {2024, 3, 31}, "1", "", 1),    certificate(8, {2024, 4, 12}, "2", "1", 10),
+        certificate(9, {2024, 3, 20}, "3", "", 100),  certificate(9, {2024, 4, 11}, "4", "3", 1000),
+        certificate(1, {2024, 5, 2}, "5", "", 10000), certificate(9, {2024, 5, 9}, "6", "", 100000),
+    };
+    EXPECT_EQ(calculation::classify(all, {2024, 3}).outsideHealthBase, 1);
+    EXPECT_EQ(calculation::classify(all, {2024, 3}).dated.front().data5, Date(2024, 4, 12));
+    EXPECT_EQ(calculation::classify(all, {2024, 4}).outsideHealthBase, 10);
+    EXPECT_EQ(calculation::classify(all, {2024, 5}).outsideHealthBase, 100000);
+}
+
+TEST(ChildCareAllowance, LeavesTheHealthBaseInTwoStagesOf2004)
+{
+    Sal row = newContract();
+    row.maternit = 5000;
+    row.zmat = 10;
+    row.imp_ca = 20;
+    row.maj = 1;
+    EXPECT_EQ(calculation::scadSan(row, {2004, 3}, 2800), 0);
+    EXPECT_EQ(calculation::scadSan(row, {2004, 8}, 2800), 3600);
+    EXPECT_EQ(calculation::scadSan(row, {2004, 9}, 2800), 5000);
+    row.maj = 2;
+    EXPECT_EQ(calculation::scadSan(row, {2004, 9}, 2800), 0);
+}
+
+TEST_F(PayRules, SeveralContractsShareOneCeiling)
+{
+    workIn({2016, 3});
+    const Sal first = hire(12000);
+    hire(8000, [&](Sal& row) { row.cnp = first.cnp; });
+    calculate();
+
+    Transaction tx(db());
+    regleazaCAS(tx, office);
+    // Five average wages are 13405 lei, on which 1408 are due.
+    EXPECT_EQ(archived(1).abc, 8043);
+    EXPECT_EQ(archived(1).strei, 845);
+    EXPECT_EQ(archived(2).strei, 563);
+    EXPECT_EQ(archived(2).impozit, 1113);
+    EXPECT_EQ(archived(2).restpl, 5844);
+}
+
+TEST_F(PayRules, EqualizingLeavesEmploymentAlone)
+{
+    hire(5000);
+    hire(900, [](Sal& row) { row.tipcps = 2; });
+    egalizare(office, user);
+    EXPECT_EQ(contract(1).co + contract(1).stoel, 0);
+    EXPECT_EQ(contract(2).co, 900);
+    EXPECT_EQ(contract(2).stoel, 900);
+}
+
+} // namespace
+} // namespace brv::test

@@ -1,0 +1,326 @@
+#include "calculating.h"
+
+#include "payroll/calculation/month_inputs.h"
+#include "payroll/calculation/readiness.h"
+#include "payroll/calculation/solvers.h"
+#include "platform/database/extract.h"
+#include "tables/months.h"
+#include "tables/periods.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace brv::test {
+namespace {
+
+struct CalculationRun : Calculating {
+    CalculationRun()
+    {
+        Locm inverse = db().first<Locm>().value();
+        inverse.rowid = 0;
+        inverse.locm = 2;
+        inverse.denloc = "DEPOZIT";
+        inverse.fel_calc = "I";
+        store(inverse);
+    }
+
+    void hireMixedStaff()
+    {
+        workIn({2024, 3});
+        Firma firma = office.firma();
+        firma.bifa_cam = 1;
+        store(firma);
+        hire(12000, [](Sal& row) {
+            row.scut_2019 = true;
+            row.maj = maj::notTaxPayer;
+        });
+        hire(1000, [](Sal& row) { row.salm_2019 = 4582; });
+        hire(7000, [](Sal& row) { row.dspn = 1000; });
+        hire(3300, [](Sal& row) {
+            row.locm = 2;
+            row.salnet = 3000;
+        });
+    }
+
+    auto everything() const { return std::pair(rowsOf(Sal::table()), rowsOf(Arhiva1::table())); }
+};
+
+TEST_F(CalculationRun, NeitherRepeatingNorTheOrderOfContractsChangesAFigure)
+{
+    hireMixedStaff();
+    std::vector<Sal> staff = db().select<Sal>();
+    calculate();
+    const auto first = everything();
+    calculate();
+    EXPECT_TRUE(everything() == first);
+
+    Transaction tx(db());
+    tx.erase<Sal>({});
+    std::ranges::reverse(staff);
+    tx.insert(staff);
+    tx.commit();
+    calculate();
+    EXPECT_TRUE(everything() == first);
+}
+
+TEST_F(CalculationRun, TheDeclarationSeesBothPassesAndTheStandardRates)
+{
+    hireMixedStaff();
+    Texts seen;
+    declare = [&](Transaction& tx, const Office&, Pass pass, const std::set<int>&) {
+        const Arhiva1 row = archived(1);
+        seen.push_back(cat(int(pass), ": ", row.strei, " ", row.impozit, " ", row.maj, " ",
+                           periodOf<Difproc>(tx, office.month).cas31));
+        return Texts{"Eroare D112"};
+    };
+    calculate();
+    EXPECT_EQ(seen, (Texts{"1: 3000 780 0 25.00", "2: 2525 138 64 25.00"}));
+    EXPECT_EQ(user.messages, Texts{"Eroare D112"});
+    EXPECT_EQ(contract(1).maj, maj::notTaxPayer);
+}
+
+TEST_F(CalculationRun, ASelectionLeavesTheOthersAsTheyWere)
+{
+    hireMixedStaff();
+    calculate();
+    Transaction tx(db());
+    tx.set<Sal>({{"premii", 100}});
+    tx.set<Sal>({{"locm", 2}, {"salnet", 2000}}, where("coda = 2"));
+    tx.commit();
+    const Query others = where("coda IN (1, 3)");
+    const auto before = rowsOf(Arhiva1::table(), others);
+
+    calculate({Selection::Workplace, 2});
+    EXPECT_TRUE(rowsOf(Arhiva1::table(), others) == before);
+    EXPECT_EQ(db().count<Arhiva1>(), 4) << "the employee who moved is archived once";
+    EXPECT_EQ(archived(2).restpl, 2000);
+
+    calculate({Selection::Contract, 1});
+    EXPECT_EQ(archived(1).salbrut, 12100);
+    EXPECT_EQ(archived(3).premii, 0);
+    EXPECT_EQ(contract(3).salbrut, archived(3).salbrut);
+}
+
+TEST_F(CalculationRun, WhatStopsARunChangesNothing)
+{
+    hireMixedStaff();
+    const auto before = everything();
+    const auto refusal = [&] { return refusalOf([&] { calculate(); }); };
+
+    declare = [](Transaction&, const Office&, Pass pass, const std::set<int>&) {
+        return pass == Pass::WithExemption ? throw Refusal("A doua trecere") : Texts();
+    };
+    EXPECT_EQ(refusal(), "A doua trecere");
+
+    Difproc last = db().first<Difproc>(orderBy("datamin desc")).value();
+    last.datamax = "202701";
+    store(last);
+    workIn({2027, 1});
+    EXPECT_EQ(refusal(), "Nu exista parametri legali pentru aceasta luna !");
+
+    store(Valid{office.soc, office.month.ln()});
+    EXPECT_EQ(refusal(), "Luna a fost inchisa! Nu se pot reface calculele.");
+    EXPECT_EQ(calcSal(office), Hindrance::MonthClosed);
+
+    EXPECT_TRUE(everything() == before);
+    EXPECT_EQ(std::ranges::count(user.notes, "Calcul terminat"), 0);
+}
+
+TEST_F(CalculationRun, ABusyDatabaseIsNotTakenForADamagedOne)
+{
+    hire(5000);
+    Database other = office.databaseOf(office.company());
+    const Transaction held(other);
+    EXPECT_EQ(calcSal(office), Hindrance::InUse);
+    EXPECT_TRUE(has(refusalOf([&] { calculate(); }), "Nu se pot deschide fisierele!"));
+    EXPECT_FALSE(db().exists<Arhiva1>());
+}
+
+TEST_F(CalculationRun, LaterMonthsAreAskedAboutOnce)
+{
+    hireMixedStaff();
+    calculate();
+    workIn({2024, 2});
+    user.answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(calculate());
+    EXPECT_FALSE(db().exists<Arhiva1>(inMonth(office.month)));
+    EXPECT_TRUE(calculate());
+    EXPECT_EQ(user.messages.size(), 2u);
+    EXPECT_EQ(db().count<Arhiva1>(), 8);
+}
+
+TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
+{
+    workIn({2026, 3});
+    const auto idle = [](Sal& row) {
+        row.oel = 0;
+        row.salbrut = 777;
+    };
+    hire(4050, [](Sal& row) {
+        row.cad2 = 300;
+        row.premii = 251;
+        row.imp_co = 0;
+    });
+    hire(5000, [&](Sal& row) {
+        idle(row);
+        row.locm = 2;
+        row.dspn = row.salnet = 3000;
+    });
+    hire(5000, [&](Sal& row) {
+        idle(row);
+        row.data_ang = {2026, 3, 31};
+    });
+    hire(5000, [](Sal& row) {
+        row.norma = false;
+        row.tcimp1 = 0;
+    });
+    hire(5000, [](Sal& row) {
+        row.cm = "PS";
+        row.tipcps = 4;
+    });
+    calculate();
+
+    EXPECT_EQ(db().count<Arhiva1>(), 1);
+    EXPECT_EQ(db().count<Arhiva1>(Query().onlyDeleted()), 1);
+    EXPECT_EQ(contract(2).salbrut, 777);
+    EXPECT_EQ(contract(2).retrib, 5000);
+    EXPECT_EQ(contract(3).salbrut + archived(3).salbrut, 0);
+
+    ASSERT_EQ(user.printouts.size(), 1u);
+    std::string rest = user.printouts[0].text;
+    for (const char* next : {"000003", "Pontaj gol!", "000002", "Nimic de calculat", "000003", "000002",
+                             "Norma de ore este 0", "000004", "Casa de sanatate necompletata!", "300 lei"}) {
+        ASSERT_TRUE(has(rest, next));
+        rest.erase(0, rest.find(next));
+    }
+}
+
+TEST_F(CalculationRun, AMinimumWageEnteredFor2027StandsAndSurvivesARunOf2026)
+{
+    Difproc open = db().first<Difproc>(orderBy("datamin desc")).value();
+    open.salminim = 5000;
+    open.cas31 = 1;
+    store(open);
+    hire(5000);
+
+    for (const auto& [month, deduction] : {std::pair(Month{2026, 12}, 562), {{2027, 1}, 1000}}) {
+        workIn(month);
+        Sal row = contract(1);
+        row.oel = office.zilel * 8;
+        store(row);
+        calculate();
+        EXPECT_EQ(archived(1).deducere, deduction);
+        EXPECT_EQ(periodOf<Difproc>(db(), month).salminim, 5000);
+        EXPECT_EQ(periodOf<Difproc>(db(), month).cas31, 25);
+    }
+}
+
+struct InverseSweep : Calculating, testing::WithParamInterface<int> {};
+
+TEST_P(InverseSweep, EveryNetIsMetExactlyOrReportedMissed)
+{
+    using namespace calculation;
+    const MonthInputs inputs(office, db(), {});
+    const PayCase start = inputs.caseOf(hire(4050), Pass::Only);
+    PayCase direct = start;
+    int missed = 0;
+    for (int net = GetParam(); net <= GetParam() + 2000; ++net) {
+        const Solution solution = std::get<Solution>(calc_i(start, net));
+        direct.row.retrib = solution.amount;
+        ASSERT_EQ(std::get<Lsv>(calculs(direct)).restpl, net + solution.miss) << net;
+        missed += solution.miss != 0;
+    }
+    EXPECT_LE(missed, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, InverseSweep, testing::Values(2000, 4000, 6000));
+
+TEST_F(CalculationRun, ANetOutOfReachIsReported)
+{
+    // No wage changes the pay of a month without paid hours.
+    hire(4050, [](Sal& row) {
+        row.locm = 2;
+        row.salnet = 100;
+        row.oel = 0;
+        row.zcfs = 21;
+    });
+    calculate();
+    EXPECT_TRUE(has(join(user.notes, "\n"), "ION : BLOCAT !\r\n(diferente sume dupa 10 calcule: -100 lei)"));
+    EXPECT_TRUE(has(user.printouts.at(0).text, "Netul difera cu -100 lei"));
+}
+
+struct ArchiveBackup : CalculationRun {
+    ArchiveBackup()
+    {
+        hire(5000);
+        hire(5000, [](Sal& row) {
+            row.oel = 0;
+            row.data_plec = {2025, 3, 1};
+        });
+        calculate();
+    }
+
+    Path file() const { return Office::databaseIn(office.companyFolder()); }
+    Path backup() const { return office.companyFolder() / "arhiva.db"; }
+
+    /// The first value that the statement gives.
+    std::int64_t behindItsBack(const char* sql) const
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_open(file().c_str(), &connection);
+        sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+        sqlite3_step(statement);
+        const std::int64_t value = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        return value;
+    }
+};
+
+TEST_F(ArchiveBackup, AMissingArchiveComesBackWithItsDeletedRowsAndNothingElse)
+{
+    const auto rows = rowsOf(Arhiva1::table());
+    EXPECT_TRUE(calcSal(office, user));
+    hire(6000);
+    behindItsBack("DROP TABLE arhiva1");
+
+    EXPECT_TRUE(calcSal(office, user));
+    EXPECT_EQ(user.messages, (Texts{"Eroare reparata", "Eroare in salvarea temporara a datelor"}));
+    EXPECT_TRUE(rowsOf(Arhiva1::table()) == rows);
+    EXPECT_EQ(db().count<Sal>(), 3);
+}
+
+TEST_F(ArchiveBackup, ADamagedArchiveIsRestoredOnlyFromABackup)
+{
+    const auto rows = rowsOf(Arhiva1::table());
+    const Path aside = installation.path / "aside.db";
+    EXPECT_EQ(calcSal(office), std::nullopt);
+    rename(backup(), aside);
+
+    const std::int64_t page = behindItsBack("SELECT rootpage FROM sqlite_master WHERE name = 'arhiva1'");
+    std::fstream(file(), std::ios::in | std::ios::out | std::ios::binary)
+            .seekp((page - 1) * behindItsBack("PRAGMA page_size"))
+        << std::string(100, '\xFF');
+    office.schimbaDir(office.company());
+    EXPECT_EQ(calcSal(office), Hindrance::ArchiveDamaged);
+
+    rename(aside, backup());
+    EXPECT_FALSE(calcSalForContract(office, user));
+    EXPECT_EQ(user.messages, Texts{"Eroare in salvarea temporara a datelor"});
+    EXPECT_TRUE(rowsOf(Arhiva1::table()) == rows);
+    EXPECT_TRUE(isSound(db(), Sal::table()));
+    EXPECT_TRUE(calculate());
+}
+
+TEST_F(ArchiveBackup, AFailedCopyIsReportedAndDoesNotStopTheMonth)
+{
+    makeFolder(backup() / "in the way");
+    EXPECT_TRUE(calcSal(office, user));
+    EXPECT_EQ(user.messages, Texts{"Eroare in salvarea temporara a datelor"});
+}
+
+} // namespace
+} // namespace brv::test
