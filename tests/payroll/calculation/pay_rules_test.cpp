@@ -196,7 +196,8 @@ TEST_F(PayRules, ContinuedLeaveKeepsTheRuleOfItsFirstCertificate)
         row.sumacmcas = row.banimat = 1000;
     });
     const auto certificate = [&](int cod, int tip, Month paidIn, const char* continued) {
-        Concmed row{.cod = cod, .coda = 1, .luna = paidIn.serial(), .data2 = paidIn.first(), .numar = cat(cod)};
+        Concmed row{
+            .cod = cod, .coda = 1, .luna = paidIn.serial(), .data2 = paidIn.first(), .numar = cat(cod)};
         row.tip = tip;
         row.numari = continued;
         row.contin = !row.numari.empty();
@@ -217,7 +218,7 @@ TEST_F(PayRules, ContinuedLeaveKeepsTheRuleOfItsFirstCertificate)
     EXPECT_EQ(marks, (Texts{"", "B", "A"}));
 }
 
-TEST(Certificates, LeaveTheHealthBaseWhenTheirChainReachesTheReliefOf2024)
+TEST(FreedIndemnities, LeaveTheHealthBaseWhenTheirChainReachesTheReliefOf2024)
 {
     const auto certificate = [](int tip, Date end, const char* number, const char* initial, int amount) {
         return Concmed{.data3 = end, .numar = number, .numari = initial, .tip = tip, .sumacas = amount};

@@ -217,25 +217,17 @@ TEST_F(CalculationRun, AMinimumWageEnteredFor2027StandsAndSurvivesARunOf2026)
     }
 }
 
-struct InverseSweep : Calculating, testing::WithParamInterface<int> {};
-
-TEST_P(InverseSweep, EveryNetIsMetExactlyOrReportedMissed)
+TEST_F(CalculationRun, EveryUsualNetIsMetExactly)
 {
     using namespace calculation;
     const MonthInputs inputs(office, db(), {});
     const PayCase start = inputs.caseOf(hire(4050), Pass::Only);
     PayCase direct = start;
-    int missed = 0;
-    for (int net = GetParam(); net <= GetParam() + 2000; ++net) {
-        const Solution solution = std::get<Solution>(calc_i(start, net));
-        direct.row.retrib = solution.amount;
-        ASSERT_EQ(std::get<Lsv>(calculs(direct)).restpl, net + solution.miss) << net;
-        missed += solution.miss != 0;
+    for (int net = 2000; net <= 8000; ++net) {
+        direct.row.retrib = std::get<Solution>(calc_i(start, net)).amount;
+        ASSERT_EQ(std::get<Lsv>(calculs(direct)).restpl, net);
     }
-    EXPECT_LE(missed, -1);
 }
-
-INSTANTIATE_TEST_SUITE_P(From, InverseSweep, testing::Values(2000, 4000, 6000));
 
 TEST_F(CalculationRun, ANetOutOfReachIsReported)
 {
