@@ -5,11 +5,24 @@
 #include <QUrl>
 
 namespace brv {
+namespace {
+
+std::function<bool(const Path&)> interceptor;
+
+} // namespace
 
 bool openDocument(const Path& file)
 {
-    return isFile(file) && QDesktopServices::openUrl(
-                               QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
+    if (!isFile(file))
+        return false;
+    if (interceptor)
+        return interceptor(file);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
+}
+
+void interceptDocuments(std::function<bool(const Path&)> receiver)
+{
+    interceptor = std::move(receiver);
 }
 
 bool openAddress(const std::string& url)

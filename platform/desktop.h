@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <functional>
 #include <vector>
 
 namespace brv {
@@ -10,6 +11,8 @@ namespace brv {
 bool openDocument(const Path& file);
 /// Shows a web address in the default browser.
 bool openAddress(const std::string& url);
+/// Sends documents there instead of to the desktop, until it is called with nothing.
+void interceptDocuments(std::function<bool(const Path&)> receiver);
 /// Starts a program without a shell and does not wait for it.
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder);
 

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -22,6 +23,8 @@ public:
         verticalScrollBar()->setSingleStep(40);
         horizontalScrollBar()->setSingleStep(40);
     }
+
+    const Document& pages() const { return document; }
 
     void zoom(double factor)
     {
@@ -141,9 +144,14 @@ QDialog* makePreview(const Document& document, const std::string& name, QWidget*
     auto* column = new QVBoxLayout(window);
     column->addLayout(bar);
     column->addWidget(view, 1);
-    window->resize(parent->size() - QSize(60, 60));
+    window->resize(window->screen()->availableSize() - QSize(80, 80));
     view->setFocus();
     return window;
+}
+
+const Document& previewed(const QWidget& preview)
+{
+    return static_cast<const PageView*>(preview.findChild<QAbstractScrollArea*>())->pages();
 }
 
 } // namespace brv

@@ -16,4 +16,7 @@ QPrinter& printer();
 QDialog* makePreview(const Document& document, const std::string& name, QWidget* parent,
                      const std::function<void(const std::string&)>& failed);
 
+/// The pages that such a window shows.
+const Document& previewed(const QWidget& preview);
+
 } // namespace brv

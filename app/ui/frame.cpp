@@ -1,0 +1,18 @@
+#include "app/ui/program.h"
+#include "frame/ui/capp.h"
+#include "frame/ui/windows.h"
+
+namespace brv {
+
+void offerFrame()
+{
+    capp.offer("about", about);
+    capp.offer("setsoc", setsoc);
+    capp.offer("lunaprel", lunaprel);
+    capp.offer("logon", logon);
+    capp.offer("users", users);
+    capp.offer("documentatie", documentatie);
+    capp.offer("iesire", [] { capp.iesire(); });
+}
+
+} // namespace brv

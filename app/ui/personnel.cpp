@@ -1,0 +1,19 @@
+#include "app/ui/program.h"
+#include "frame/printing.h"
+#include "frame/ui/capp.h"
+#include "frame/ui/mesaj.h"
+#include "personnel/staff_lists.h"
+#include "personnel/ui/windows.h"
+
+namespace brv {
+
+void offerPersonnel()
+{
+    capp.offer("actlocm", actlocm);
+    capp.offer("listalfa", [] { listeaza(capp, user(), listalfa(capp)); });
+    capp.offer("lsemn", [] { listeaza(capp, user(), lsemn(capp)); });
+    capp.offer("oresup", [] { listeaza(capp, user(), oresup(capp)); });
+    capp.offer("zileco", [] { listeaza(capp, user(), zileco(capp)); });
+}
+
+} // namespace brv

@@ -1,0 +1,147 @@
+#include "frame/companies.h"
+#include "frame/ui/form.h"
+#include "frame/ui/windows.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace brv {
+namespace {
+
+class CompanyDialog : public form_modal {
+public:
+    explicit CompanyDialog(bool adding)
+        : form_modal("frmSoc", "Alegere Societate", Frame::NoCloseBox), mustAdd(adding), mode(adding ? Adding : Listing)
+    {
+        readCompanies();
+        const auto listing = [this] { return mode == Listing; };
+        const auto choose = [this] { chooseSelected(); };
+        layOut({
+            row({
+                column({
+                    list("", &selected, [this] { return shortNames(); }).named("societati").enabledWhen(listing).onDoubleClick(choose).onEnter(choose),
+                    row({
+                        options("", &showsAll, {{"Valide", false}, {"Toate", true}}).horizontal().onChange([this] { readCompanies(); }),
+                        stretch(),
+                        label([this] { return company() ? company()->dir : ""; }).named("director"),
+                    }),
+                }),
+                column({
+                    button("Alege", choose).chars(13).enabledWhen(listing),
+                    button("Adauga", [this] { askName(Adding, ""); }).chars(13).enabledWhen(listing),
+                    button("Modifica", [this] { rename(); }).chars(13).enabledWhen(listing),
+                    button("", [this] { toggleValidity(); }).chars(13).caption([this] { return company() && company()->inv ? "Valideaza" : "Invalideaza"; }),
+                    stretch(),
+                    exitButton("Abandon").chars(13),
+                }),
+            }),
+            text("Denumire", &name).named("denumire").capitals().maxLength(40).grows().enabledWhen([this] { return mode != Listing; }).onEnter([this] { confirmName(); }),
+            label("Scrieti denumirea societatii si apasati Enter.").enabledWhen([this] { return mode != Listing; }),
+        });
+        focus(adding ? "denumire" : "societati");
+    }
+
+    bool hasAdded = false;
+
+private:
+    enum Mode { Listing, Adding, Renaming };
+
+    void readCompanies() { companies = capp.db().select<Soc>(where("? OR NOT inv", showsAll).orderBy("denumire")); }
+
+    Choices shortNames() const
+    {
+        Choices names;
+        for (const Soc& one : companies)
+            names.push_back({one.denumire, one.cod});
+        return names;
+    }
+
+    const Soc* company() const
+    {
+        const auto found = std::ranges::find(companies, selected, &Soc::cod);
+        return found == companies.end() ? nullptr : &*found;
+    }
+
+    void askName(Mode purpose, const std::string& proposed)
+    {
+        mode = purpose;
+        name = proposed;
+        focus("denumire");
+    }
+
+    void rename()
+    {
+        if (company())
+            askName(Renaming, company()->denumire);
+    }
+
+    void confirmName()
+    {
+        const bool isBlank = trim(name).empty();
+        if (isBlank && mustAdd)
+            return;
+        if (!isBlank && mode == Adding)
+            return add();
+        if (!isBlank)
+            renameCompany(capp, selected, name);
+        readCompanies();
+        mode = Listing;
+        name.clear();
+        focus("societati");
+    }
+
+    void add()
+    {
+        if (!capp.inchideformuri())
+            return;
+        enter(addCompany(capp, name));
+        hasAdded = true;
+    }
+
+    void toggleValidity()
+    {
+        if (!company())
+            return;
+        invalidateCompany(capp, selected, !company()->inv);
+        readCompanies();
+    }
+
+    void chooseSelected()
+    {
+        if (company() && capp.inchideformuri())
+            enter(capp.db().first<Soc>(where("cod = ?", selected)).value());
+    }
+
+    void enter(const Soc& chosen)
+    {
+        try {
+            capp.schimbaDir(chosen);
+        } catch (const CompanyUnavailable& failure) {
+            user().note(failure.cause);
+            throw;
+        }
+        capp.refa();
+        if (!capp.salvvar("firma", chosen.cod))
+            user().error(settingsNotSaved);
+        accept();
+    }
+
+    const bool mustAdd;
+    Mode mode;
+    bool showsAll = false;
+    int selected = capp.soc;
+    std::string name;
+    std::vector<Soc> companies;
+};
+
+} // namespace
+
+void setsoc(bool adding)
+{
+    CompanyDialog dialog(adding);
+    dialog.run();
+    if (dialog.hasAdded && capp.knows("firma"))
+        capp.doform("firma");
+}
+
+} // namespace brv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "frame/ui/views/control_spec.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace brv {
+
+class Surface;
+
+enum class Redraw {
+    /// After an edit: what is being typed stays.
+    Changes,
+    Whole
+};
+
+/// The widget of one declared control.
+class View {
+public:
+    View(Surface& surface, std::shared_ptr<ControlSpec> declared)
+        : declared(std::move(declared)), spec(*this->declared), surface(surface)
+    {
+    }
+    virtual ~View() = default;
+
+    /// From the source into the widget.
+    virtual void load(Redraw) {}
+    /// From the widget into the source; false when the value is refused.
+    virtual bool commit() { return true; }
+    virtual void focus(int column);
+    virtual void showCaption(const QString& text);
+
+    const std::shared_ptr<ControlSpec> declared;
+    ControlSpec& spec;
+    QWidget* widget = nullptr;
+    QLabel* label = nullptr;
+
+protected:
+    bool isEditable() const { return !spec.readOnly && spec.source.set; }
+    int widthOf(int characters) const;
+
+    Surface& surface;
+};
+
+std::unique_ptr<View> makeBox(Surface& surface, const Control& control, QWidget* parent);
+std::unique_ptr<View> makeChooser(Surface& surface, const Control& control, QWidget* parent);
+std::unique_ptr<View> makeGrid(Surface& surface, const Control& control, QWidget* parent);
+
+/// Lets only that be typed, and aligns the box for its kind.
+void restrictTyping(QLineEdit* box, Kind kind, const Mask& mask);
+/// Nothing, after a note, when the text is not of that kind.
+std::optional<Value> typedValue(const QString& text, Kind kind, bool quietly = false);
+
+} // namespace brv

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace brv {
+
+void about();
+/// The list of companies; with `adding` it starts by asking for the name of a new one.
+void setsoc(bool adding);
+void lunaprel();
+/// True when somebody has logged on. Leaving it ends the program, unless a window refuses to close.
+bool logon(bool atStartUp);
+void users();
+void documentatie();
+
+} // namespace brv

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brv {
+
+void actlocm();
+
+} // namespace brv

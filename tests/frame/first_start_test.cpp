@@ -1,0 +1,123 @@
+#include "support/desk.h"
+#include "tables/locm.h"
+
+namespace brv::test {
+namespace {
+
+struct FirstStart : testing::Test, TemporaryFolder, Person {
+    void logOn(const std::string& name, const std::string& password)
+    {
+        type("txtUser", name);
+        type("txtPass", password);
+        press("OK");
+    }
+
+    void addCompany(const std::string& name)
+    {
+        typeOn(name);
+        key("Return");
+        if (front() == "frmFirma")
+            press("Iesire");
+    }
+};
+
+TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
+{
+    launch(path);
+    ASSERT_EQ(front(), "frmAbout");
+    screenshot("about");
+    key("Return");
+    ASSERT_EQ(front(), "frmSoc");
+    key("Return");
+    screenshot("setsoc");
+    addCompany("alfa construct srl");
+    ASSERT_EQ(front(), "frmLogon");
+    screenshot("logon");
+    logOn("Ana", "S3cret");
+    ASSERT_EQ(front(), "");
+    EXPECT_EQ(capp.firma().den, "SC ALFA CONSTRUCT SRL");
+    EXPECT_EQ(capp.company().denumire, "ALFACONSTRUCTSRL");
+
+    choose("Intretinere/9. Luna prelucrata");
+    pick("Luna", "Martie");
+    pick("Anul", "2025");
+    screenshot("lunaprel");
+    key("Return");
+    screenshot("mesaj");
+    EXPECT_EQ(answer("Da"), "Locurile de munca au 21 zile luna aceasta ?");
+
+    choose("Actualizare/2. Locuri de munca");
+    EXPECT_FALSE(canChoose("Actualizare/2. Locuri de munca"));
+    key("Ctrl+N");
+    EXPECT_EQ(shown("locm"), "2");
+    key("Ctrl+S");
+    EXPECT_EQ(answer(), "Completati toate campurile!");
+    for (int box = 0; box < 3; ++box)
+        key("Return");
+    typeOn("9");
+    key("Return");
+    EXPECT_EQ(note(), "Valoare incorecta !!!");
+    EXPECT_EQ(focused(), "ore");
+    typeOn("8");
+    key("Return");
+    typeOn("atelier");
+    key("Ctrl+S");
+    EXPECT_EQ(note(), "Informatia a fost salvata.");
+    press("Arata meniu");
+    screenshot("main", true);
+
+    type("denloc", "gresit");
+    key("Ctrl+Z");
+    EXPECT_EQ(shown("denloc"), "ATELIER");
+
+    key("Ctrl+N");
+    type("ore", "6");
+    type("denloc", "depozit");
+    key("Alt+2"); 
+    EXPECT_EQ(answer("Da"), "Actualizare date locuri de munca: Salvati modificarile facute ?");
+    EXPECT_EQ(rowsOf("grdListare"), (Texts{"1|21|ALFA CONSTRUCT SRL|CM|T|D", "2|21|ATELIER|CM|T|D", "3|21|DEPOZIT|CM|T|D"}));
+    screenshot("actlocm_list");
+    key("Ctrl+Del");
+    answer("Da");
+    key("Ctrl+N");
+    EXPECT_EQ(shown("locm"), "4") << "a removed workplace keeps its code";
+
+    choose("Iesire");
+    answer("Abandon");
+    ASSERT_TRUE(isRunning());
+    choose("Iesire");
+    answer("Nu");
+    ASSERT_FALSE(isRunning());
+
+    launch(path);
+    press("OK");
+    logOn("ana", "s3cret");
+    EXPECT_EQ(answer(), "Parola eronata !!!");
+    logOn("ANA", "S3cret");
+    EXPECT_EQ(capp.month, (Month{2025, 3}));
+    EXPECT_EQ(capp.db().count<Locm>(), 2);
+    choose("Liste/h. Lista semnaturi");
+    screenshot("preview");
+    act([] { EXPECT_FALSE(capp.iesire()); });
+    EXPECT_TRUE(has(printout(), "SC ALFA CONSTRUCT SRL"));
+
+    for (const Path& file : std::filesystem::recursive_directory_iterator(path))
+        EXPECT_FALSE(contains(readFile(file).value_or(""), "S3cret")) << file;
+}
+
+TEST_F(FirstStart, EndsWithoutACompanyOrWithoutALogon)
+{
+    launch(path);
+    press("OK");
+    key("Esc");
+    EXPECT_FALSE(isRunning());
+
+    launch(path);
+    press("OK");
+    addCompany("beta");
+    key("Esc");
+    EXPECT_FALSE(isRunning());
+}
+
+} // namespace
+} // namespace brv::test
