@@ -17,7 +17,8 @@ bool openDocument(const Path& file)
         return false;
     if (interceptor)
         return interceptor(file);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdU16String(absolute(file).u16string())));
 }
 
 void interceptDocuments(std::function<bool(const Path&)> receiver)

@@ -1,6 +1,6 @@
 #include "app/ui/program.h"
-#include "inputs/ui/windows.h"
 #include "frame/ui/capp.h"
+#include "inputs/ui/windows.h"
 
 namespace brv {
 

@@ -1,6 +1,6 @@
 #include "app/ui/program.h"
-#include "payroll/ui/windows.h"
 #include "frame/ui/capp.h"
+#include "payroll/ui/windows.h"
 
 namespace brv {
 

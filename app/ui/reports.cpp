@@ -1,6 +1,6 @@
 #include "app/ui/program.h"
-#include "reports/ui/windows.h"
 #include "frame/ui/capp.h"
+#include "reports/ui/windows.h"
 
 namespace brv {
 

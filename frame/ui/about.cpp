@@ -28,7 +28,8 @@ public:
     AboutBox() : form_modal("frmAbout", "Despre", Frame::NoTitleBar)
     {
         layOut({
-            row({emblem(), column({productName(), label("Versiunea " + pcversiune()).chars(36), label("Zelvor Software")})}),
+            row({emblem(), column({productName(), label("Versiunea " + pcversiune()).chars(36),
+                                   label("Zelvor Software")})}),
             buttons({exitButton("OK").isDefault()}),
         });
     }

@@ -23,7 +23,8 @@ void aplicatie::run(const Path& installation)
         try {
             open(installation);
         } catch (const Error& failure) {
-            throw Refusal(cat("Datele programului nu pot fi deschise!\n", installation.string(), "\n", failure.what()));
+            throw Refusal(
+                cat("Datele programului nu pot fi deschise!\n", installation.string(), "\n", failure.what()));
         }
         mainWindow = std::make_unique<MainWindow>();
     });
@@ -97,7 +98,8 @@ bool aplicatie::inchideformuri()
 
 void aplicatie::offerOperation(const std::string& name, std::function<void(Office&, Dialogue&)> operation)
 {
-    offerFunction(name, std::function([this, operation = std::move(operation)] { operation(*this, user()); }));
+    offerFunction(name,
+                  std::function([this, operation = std::move(operation)] { operation(*this, user()); }));
 }
 
 std::any aplicatie::call(const std::string& name, const std::any& argument)

@@ -74,7 +74,8 @@ private:
     {
         actions[name] = [function]([[maybe_unused]] const std::any& given) -> std::any {
             const auto invoke = [&] {
-                return function(given.has_value() ? std::any_cast<std::decay_t<Argument>>(given) : std::decay_t<Argument>{}...);
+                return function(given.has_value() ? std::any_cast<std::decay_t<Argument>>(given)
+                                                  : std::decay_t<Argument>{}...);
             };
             if constexpr (std::is_void_v<Result>)
                 return invoke(), std::any();

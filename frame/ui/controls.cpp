@@ -234,7 +234,8 @@ Control combo(std::string label, Source source, std::function<Choices()> choices
 
 Control options(std::string label, Source source, Choices choices)
 {
-    return make({ControlSpec::Options, std::move(label), std::move(source), [choices = std::move(choices)] { return choices; }});
+    return make({ControlSpec::Options, std::move(label), std::move(source),
+                 [choices = std::move(choices)] { return choices; }});
 }
 
 Control list(std::string label, Source source, std::function<Choices()> choices)
@@ -244,7 +245,11 @@ Control list(std::string label, Source source, std::function<Choices()> choices)
 
 Control checklist(std::string label, std::vector<Value>* ticked, std::function<Choices()> choices)
 {
-    return make({.type = ControlSpec::Checklist, .label = std::move(label), .choices = std::move(choices), .ticked = ticked}).grows();
+    return make({.type = ControlSpec::Checklist,
+                 .label = std::move(label),
+                 .choices = std::move(choices),
+                 .ticked = ticked})
+        .grows();
 }
 
 Control grid(Rows rows, std::vector<Column> columns)

@@ -28,7 +28,8 @@ struct Source {
     template <int Decimals>
     Source(Fixed<Decimals>* stored)
         : Source(
-              Kind::Num, [=] { return Value(*stored); }, [=](const Value& value) { *stored = value.number(); })
+              Kind::Num, [=] { return Value(*stored); },
+              [=](const Value& value) { *stored = value.number(); })
     {
         decimals = Decimals;
     }

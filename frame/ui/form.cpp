@@ -126,10 +126,12 @@ void form_modal::bringToFront()
 
 Control form_modal::exitButton(std::string caption)
 {
-    return button(std::move(caption), [this] {
-               if (queryUnload())
-                   release();
-           }).isCancel();
+    return button(std::move(caption),
+                  [this] {
+                      if (queryUnload())
+                          release();
+                  })
+        .isCancel();
 }
 
 Choices monthChoices()

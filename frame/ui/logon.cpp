@@ -15,12 +15,16 @@ Controls credentialBoxes(std::string* name, std::string* password)
 
 class LogonDialog : public form_modal {
 public:
-    explicit LogonDialog(bool atStartUp) : form_modal("frmLogon", "Autentificare", Frame::NoTitleBar), tip(atStartUp)
+    explicit LogonDialog(bool atStartUp)
+        : form_modal("frmLogon", "Autentificare", Frame::NoTitleBar), tip(atStartUp)
     {
         layOut({
             group("Autentificare", credentialBoxes(&name, &password)),
-            label("Prima pornire: alegeti utilizatorul si parola.").visibleWhen([isFirst = isFirstRun(capp)] { return isFirst; }),
-            buttons({button("OK", [this] { check(); }).isDefault(), button("Iesire", [this] { leave(); }).isCancel()}),
+            label("Prima pornire: alegeti utilizatorul si parola.").visibleWhen([isFirst = isFirstRun(capp)] {
+                return isFirst;
+            }),
+            buttons({button("OK", [this] { check(); }).isDefault(),
+                     button("Iesire", [this] { leave(); }).isCancel()}),
         });
     }
 
@@ -50,13 +54,15 @@ public:
     UsersWindow() : tavro_form_2pagini(Users::table(), orderBy("nume"), "frmUsers", "Utilizatori")
     {
         arerefresh = false;
-        pages(credentialBoxes(&name, &password),
-              {Column("Utilizator", [this](int i) { return userName(capp, listedRow<Users>(i)); }).chars(44)});
+        pages(credentialBoxes(&name, &password), {Column("Utilizator", [this](int i) {
+                                                      return userName(capp, listedRow<Users>(i));
+                                                  }).chars(44)});
     }
 
     bool salveaza() override
     {
-        return scriebuffer() && guarded([this] { setCredentials(currentRow<Users>(), name, password); }) && tavro_form_2pagini::salveaza();
+        return scriebuffer() && guarded([this] { setCredentials(currentRow<Users>(), name, password); }) &&
+               tavro_form_2pagini::salveaza();
     }
 
 private:

@@ -1,10 +1,10 @@
 #include "frame/ui/mesaj.h"
 
-#include "platform/value.h"
 #include "frame/ui/shell/notices.h"
 #include "frame/ui/shell/toolkit.h"
 #include "platform/desktop.h"
 #include "platform/ui/preview.h"
+#include "platform/value.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,7 +26,8 @@ struct ButtonSet {
 const ButtonSet buttonSets[] = {
     {{{"&OK", Answer::Ok}}, Answer::None},
     {{{"&OK", Answer::Ok}, {"&Abandon", Answer::Cancel}}, Answer::Cancel},
-    {{{"&Renunta", Answer::Abort}, {"&Incearca iar", Answer::Retry}, {"I&gnora", Answer::Ignore}}, Answer::Ignore},
+    {{{"&Renunta", Answer::Abort}, {"&Incearca iar", Answer::Retry}, {"I&gnora", Answer::Ignore}},
+     Answer::Ignore},
     {{{"&Da", Answer::Yes}, {"&Nu", Answer::No}, {"&Abandon", Answer::Cancel}}, Answer::Cancel},
     {{{"&Da", Answer::Yes}, {"&Nu", Answer::No}}, Answer::No},
     {{{"&Incearca iar", Answer::Retry}, {"&Abandon", Answer::Cancel}}, Answer::Cancel},
@@ -35,7 +36,8 @@ const ButtonSet buttonSets[] = {
 class form_mesaj : public QDialog {
 public:
     form_mesaj(const std::string& text, const ButtonSet& set, const char* icon, int defaultButton)
-        : QDialog(frontWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+        : QDialog(frontWindow(),
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
           valoare(set.onEscape)
     {
         setObjectName("form_mesaj");
@@ -93,7 +95,10 @@ private:
 };
 
 class ScreenDialogue : public Dialogue {
-    Answer mesaj(const std::string& text, int flags, const std::string& title) override { return brv::mesaj(text, flags, title); }
+    Answer mesaj(const std::string& text, int flags, const std::string& title) override
+    {
+        return brv::mesaj(text, flags, title);
+    }
     void note(const std::string& text) override { showNote(text); }
     void progress(int done, int total) override { showProgress(done, total); }
     bool open(const Path& file) override { return openDocument(file); }
@@ -108,14 +113,16 @@ class ScreenDialogue : public Dialogue {
 
     Path chooseFile(const std::string& title, const std::string& filter, const Path& start) override
     {
-        return QFileDialog::getOpenFileName(frontWindow(), qs(title), qs(start.string()), qs(filter)).toStdU16String();
+        return QFileDialog::getOpenFileName(frontWindow(), qs(title), qs(start.string()), qs(filter))
+            .toStdU16String();
     }
 };
 
 Answer reportUnexpected(const std::string& cause, const char* method, int line)
 {
     QApplication::beep();
-    return mesaj(cat(cause, "\nMetoda : ", method, "\nLinia : ", line), msg::stop + msg::abortRetryIgnore, "S-a generat o eroare");
+    return mesaj(cat(cause, "\nMetoda : ", method, "\nLinia : ", line), msg::stop + msg::abortRetryIgnore,
+                 "S-a generat o eroare");
 }
 
 } // namespace
@@ -132,8 +139,10 @@ Answer mesaj(const std::string& text, int flags, const std::string& title)
     int defaultButton = take(msg::thirdIsDefault) ? 2 : 0;
     defaultButton = take(msg::secondIsDefault) ? 1 : defaultButton;
     const char* icon = nullptr;
-    for (const auto& [part, name] :
-         {std::pair(msg::information, "info"), {msg::warning, "exclam"}, {msg::question, "question"}, {msg::stop, "stop"}})
+    for (const auto& [part, name] : {std::pair(msg::information, "info"),
+                                     {msg::warning, "exclam"},
+                                     {msg::question, "question"},
+                                     {msg::stop, "stop"}})
         icon = take(part) ? name : icon;
     if (flags < 0 || flags >= std::ssize(buttonSets))
         return Answer::None;

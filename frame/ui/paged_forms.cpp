@@ -9,19 +9,38 @@ namespace brv {
 
 void tavro_form_2pagini::build(Pages content)
 {
-    entryButtons.push_back(button("Iesire", [this] {
-                               if (queryUnload())
-                                   release();
-                           }).tip("Inchidere Fereastra").isCancel());
-    const Control entry = column(std::move(content.entry)).grows().enabledWhen([this] { return noua() || (cedit && hasRow()); });
+    entryButtons.push_back(button("Iesire",
+                                  [this] {
+                                      if (queryUnload())
+                                          release();
+                                  })
+                               .tip("Inchidere Fereastra")
+                               .isCancel());
+    const Control entry = column(std::move(content.entry)).grows().enabledWhen([this] {
+        return noua() || (cedit && hasRow());
+    });
 
     Controls list;
     if (content.search)
-        list.push_back(text(content.search->label, &sought).named("txtCauta").capitals().chars(30).live()
+        list.push_back(text(content.search->label, &sought)
+                           .named("txtCauta")
+                           .capitals()
+                           .chars(30)
+                           .live()
                            .onChange([this, field = content.search->field] { seek(field); }));
-    const Source current(Kind::Int, [this] { return position(); }, [this](const Value& index) { if (leaveRow()) goTo(index.toInt()); });
+    const Source current(
+        Kind::Int, [this] { return position(); },
+        [this](const Value& index) {
+            if (leaveRow())
+                goTo(index.toInt());
+        });
     const auto edit = [this] { turnTo(Entry); };
-    list.push_back(grid(allRows(), std::move(content.columns)).named("grdListare").tip("Date").current(current).onEnter(edit).onDoubleClick(edit));
+    list.push_back(grid(allRows(), std::move(content.columns))
+                       .named("grdListare")
+                       .tip("Date")
+                       .current(current)
+                       .onEnter(edit)
+                       .onDoubleClick(edit));
     list.insert(list.end(), underList.begin(), underList.end());
 
     Controls all = {
@@ -30,7 +49,8 @@ void tavro_form_2pagini::build(Pages content)
     };
     if (!content.filter.empty())
         all.push_back(page("&3 Cautare", std::move(content.filter)).tip("Filtrare date"));
-    const Source turning(Kind::Int, [this] { return shown; }, [this](const Value& page) { turnTo(page.toInt()); });
+    const Source turning(
+        Kind::Int, [this] { return shown; }, [this](const Value& page) { turnTo(page.toInt()); });
     layOut({tabs(std::move(all)).named("pFrame").current(turning)});
 }
 
@@ -67,7 +87,8 @@ void tavro_form_2pagini::seek(const std::string& name)
         return;
     const Field& field = buffer.table().field(name);
     const std::vector<Record>& all = currentRows();
-    const auto found = std::ranges::find_if(all, [&](const Record& row) { return collate(field.get(row.data()).text(), start) >= 0; });
+    const auto found = std::ranges::find_if(
+        all, [&](const Record& row) { return collate(field.get(row.data()).text(), start) >= 0; });
     goTo(static_cast<int>(found - all.begin()));
 }
 

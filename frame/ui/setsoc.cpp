@@ -11,7 +11,8 @@ namespace {
 class CompanyDialog : public form_modal {
 public:
     explicit CompanyDialog(bool adding)
-        : form_modal("frmSoc", "Alegere Societate", Frame::NoCloseBox), mustAdd(adding), mode(adding ? Adding : Listing)
+        : form_modal("frmSoc", "Alegere Societate", Frame::NoCloseBox), mustAdd(adding),
+          mode(adding ? Adding : Listing)
     {
         readCompanies();
         const auto listing = [this] { return mode == Listing; };
@@ -19,9 +20,15 @@ public:
         layOut({
             row({
                 column({
-                    list("", &selected, [this] { return shortNames(); }).named("societati").enabledWhen(listing).onDoubleClick(choose).onEnter(choose),
+                    list("", &selected, [this] { return shortNames(); })
+                        .named("societati")
+                        .enabledWhen(listing)
+                        .onDoubleClick(choose)
+                        .onEnter(choose),
                     row({
-                        options("", &showsAll, {{"Valide", false}, {"Toate", true}}).horizontal().onChange([this] { readCompanies(); }),
+                        options("", &showsAll, {{"Valide", false}, {"Toate", true}})
+                            .horizontal()
+                            .onChange([this] { readCompanies(); }),
                         stretch(),
                         label([this] { return company() ? company()->dir : ""; }).named("director"),
                     }),
@@ -30,13 +37,23 @@ public:
                     button("Alege", choose).chars(13).enabledWhen(listing),
                     button("Adauga", [this] { askName(Adding, ""); }).chars(13).enabledWhen(listing),
                     button("Modifica", [this] { rename(); }).chars(13).enabledWhen(listing),
-                    button("", [this] { toggleValidity(); }).chars(13).caption([this] { return company() && company()->inv ? "Valideaza" : "Invalideaza"; }),
+                    button("", [this] { toggleValidity(); }).chars(13).caption([this] {
+                        return company() && company()->inv ? "Valideaza" : "Invalideaza";
+                    }),
                     stretch(),
                     exitButton("Abandon").chars(13),
                 }),
             }),
-            text("Denumire", &name).named("denumire").capitals().maxLength(40).grows().enabledWhen([this] { return mode != Listing; }).onEnter([this] { confirmName(); }),
-            label("Scrieti denumirea societatii si apasati Enter.").enabledWhen([this] { return mode != Listing; }),
+            text("Denumire", &name)
+                .named("denumire")
+                .capitals()
+                .maxLength(40)
+                .grows()
+                .enabledWhen([this] { return mode != Listing; })
+                .onEnter([this] { confirmName(); }),
+            label("Scrieti denumirea societatii si apasati Enter.").enabledWhen([this] {
+                return mode != Listing;
+            }),
         });
         focus(adding ? "denumire" : "societati");
     }
@@ -46,7 +63,10 @@ public:
 private:
     enum Mode { Listing, Adding, Renaming };
 
-    void readCompanies() { companies = capp.db().select<Soc>(where("? OR NOT inv", showsAll).orderBy("denumire")); }
+    void readCompanies()
+    {
+        companies = capp.db().select<Soc>(where("? OR NOT inv", showsAll).orderBy("denumire"));
+    }
 
     Choices shortNames() const
     {

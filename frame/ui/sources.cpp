@@ -9,32 +9,38 @@ Source::Source(Kind kind, std::function<Value()> get, std::function<void(const V
 
 Source::Source(const Field& field, void* row)
     : name(field.name), kind(field.kind), width(field.width), decimals(field.decimals),
-      get([&field, row] { return field.get(row); }), set([&field, row](const Value& value) { field.set(row, value); })
+      get([&field, row] { return field.get(row); }),
+      set([&field, row](const Value& value) { field.set(row, value); })
 {
 }
 
 Source::Source(std::string* text)
-    : Source(Kind::Text, [=] { return Value(*text); }, [=](const Value& value) { *text = value.text(); })
+    : Source(
+          Kind::Text, [=] { return Value(*text); }, [=](const Value& value) { *text = value.text(); })
 {
 }
 
 Source::Source(int* whole)
-    : Source(Kind::Int, [=] { return Value(*whole); }, [=](const Value& value) { *whole = value.toInt(); })
+    : Source(
+          Kind::Int, [=] { return Value(*whole); }, [=](const Value& value) { *whole = value.toInt(); })
 {
 }
 
 Source::Source(bool* flag)
-    : Source(Kind::Flag, [=] { return Value(*flag); }, [=](const Value& value) { *flag = value.flag(); })
+    : Source(
+          Kind::Flag, [=] { return Value(*flag); }, [=](const Value& value) { *flag = value.flag(); })
 {
 }
 
 Source::Source(Date* date)
-    : Source(Kind::Date, [=] { return Value(*date); }, [=](const Value& value) { *date = value.date(); })
+    : Source(
+          Kind::Date, [=] { return Value(*date); }, [=](const Value& value) { *date = value.date(); })
 {
 }
 
 Source::Source(Number* number)
-    : Source(Kind::Num, [=] { return Value(*number); }, [=](const Value& value) { *number = value.number(); })
+    : Source(
+          Kind::Num, [=] { return Value(*number); }, [=](const Value& value) { *number = value.number(); })
 {
 }
 
@@ -45,7 +51,10 @@ Rows::Rows(std::function<int()> count, const Table* table, std::function<void*(i
 
 Column::Column(std::string heading, const char* field) : heading(std::move(heading)), field(field) {}
 
-Column::Column(std::string heading, std::function<Value(int)> get) : heading(std::move(heading)), get(std::move(get)) {}
+Column::Column(std::string heading, std::function<Value(int)> get)
+    : heading(std::move(heading)), get(std::move(get))
+{
+}
 
 Column Column::editable() const
 {

@@ -71,7 +71,8 @@ const std::vector<Record>& tavro_form::currentRows()
 
 Rows tavro_form::allRows()
 {
-    return {[this] { return static_cast<int>(rows.size()); }, &buffer.table(), [this](int i) { return rows[i].data(); }};
+    return {[this] { return static_cast<int>(rows.size()); }, &buffer.table(),
+            [this](int i) { return rows[i].data(); }};
 }
 
 void tavro_form::showRows(Query other)
@@ -120,8 +121,8 @@ bool tavro_form::leaveRow()
 
 Answer tavro_form::intreabapentrusalvare(bool withoutCancel)
 {
-    const Answer answer =
-        mesaj(caption() + ": Salvati modificarile facute ?", msg::question + (withoutCancel ? msg::yesNo : msg::yesNoCancel));
+    const Answer answer = mesaj(caption() + ": Salvati modificarile facute ?",
+                                msg::question + (withoutCancel ? msg::yesNo : msg::yesNoCancel));
     if (answer == Answer::No)
         reread();
     return answer == Answer::No || (answer == Answer::Yes && salveaza()) ? answer : Answer::Cancel;
@@ -252,8 +253,8 @@ bool tavro_form::salveaza()
 
 bool tavro_form::sterge()
 {
-    if (!hasRow() ||
-        mesaj("Doriti sa stergeti aceasta inregistrare ?", msg::question + msg::yesNo, "Prevenire stergere") != Answer::Yes)
+    if (!hasRow() || mesaj("Doriti sa stergeti aceasta inregistrare ?", msg::question + msg::yesNo,
+                           "Prevenire stergere") != Answer::Yes)
         return false;
     if (noua()) {
         stergemodificari();

@@ -15,7 +15,8 @@ bool checkHours(const Value& hours)
 
 class WorkplacesWindow : public tavro_form_2pagini {
 public:
-    WorkplacesWindow() : tavro_form_2pagini(Locm::table(), orderBy("locm"), "frmActLocm", "Actualizare date locuri de munca")
+    WorkplacesWindow()
+        : tavro_form_2pagini(Locm::table(), orderBy("locm"), "frmActLocm", "Actualizare date locuri de munca")
     {
         arerefresh = false;
         const Controls entry = {
@@ -26,11 +27,20 @@ public:
                 text("/", "ore").mask("99").chars(3).validIf(checkHours),
             }),
             text("Denumire", "denloc").capitals().grows(),
-            combo("Tip loc [CM/PS]", "tip", {{"CIM - locul de munca de baza", "CM"}, {"fara CIM", "PS"}, {"CIM - alta functie", "CF"}}).grows(),
+            combo("Tip loc [CM/PS]", "tip",
+                  {{"CIM - locul de munca de baza", "CM"}, {"fara CIM", "PS"}, {"CIM - alta functie", "CF"}})
+                .grows(),
             combo("Fel loc [Tesa/Muncitori]", "fel_loc", {{"Tesa", "T"}, {"Muncitori", "M"}}).grows(),
-            combo("Metoda de calcul salarii [D/I] (direct/invers)", "fel_calc", {{"Direct", "D"}, {"Invers", "I"}}).grows(),
+            combo("Metoda de calcul salarii [D/I] (direct/invers)", "fel_calc",
+                  {{"Direct", "D"}, {"Invers", "I"}})
+                .grows(),
         };
-        pages(entry, {{"Cod", "locm"}, {"Zile", "zile"}, {"Nume", "denloc"}, {"Tip", "tip"}, {"Fel", "fel_loc"}, {"Metoda", "fel_calc"}});
+        pages(entry, {{"Cod", "locm"},
+                      {"Zile", "zile"},
+                      {"Nume", "denloc"},
+                      {"Tip", "tip"},
+                      {"Fel", "fel_loc"},
+                      {"Metoda", "fel_calc"}});
     }
 
     bool adauga() override

@@ -73,9 +73,10 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
     key("Ctrl+N");
     type("ore", "6");
     type("denloc", "depozit");
-    key("Alt+2"); 
+    key("Alt+2");
     EXPECT_EQ(answer("Da"), "Actualizare date locuri de munca: Salvati modificarile facute ?");
-    EXPECT_EQ(rowsOf("grdListare"), (Texts{"1|21|ALFA CONSTRUCT SRL|CM|T|D", "2|21|ATELIER|CM|T|D", "3|21|DEPOZIT|CM|T|D"}));
+    EXPECT_EQ(rowsOf("grdListare"),
+              (Texts{"1|21|ALFA CONSTRUCT SRL|CM|T|D", "2|21|ATELIER|CM|T|D", "3|21|DEPOZIT|CM|T|D"}));
     screenshot("actlocm_list");
     key("Ctrl+Del");
     answer("Da");

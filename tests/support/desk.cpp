@@ -53,7 +53,8 @@ QAction* menuEntry(const std::string& path)
     QWidget* menu = mainWindow()->menuBar();
     for (std::string rest = path + "/";;) {
         const auto actions = menu->actions();
-        const auto entry = std::ranges::find_if(actions, [&](QAction* one) { return rest.starts_with(plain(one->text()) + "/"); });
+        const auto entry = std::ranges::find_if(
+            actions, [&](QAction* one) { return rest.starts_with(plain(one->text()) + "/"); });
         if (entry == actions.end())
             throw Error("No menu entry " + path);
         rest.erase(0, plain((*entry)->text()).size() + 1);
@@ -209,7 +210,8 @@ QWidget* Person::find(const std::string& control)
     for (const bool byName : {true, false}) {
         for (QWidget* widget : widgets) {
             const auto* button = qobject_cast<QAbstractButton*>(widget);
-            if (byName ? widget->objectName() != qs(control) : !isCalled(button ? button->text() : widget->accessibleName(), control))
+            if (byName ? widget->objectName() != qs(control)
+                       : !isCalled(button ? button->text() : widget->accessibleName(), control))
                 continue;
             if (widget->isVisible())
                 return widget;
@@ -219,7 +221,8 @@ QWidget* Person::find(const std::string& control)
             return hidden;
     }
     const auto* message = window->findChild<QLabel*>("lblMesaj");
-    throw Error(cat("No control \"", control, "\" in ", front(), " ", message ? message->text().toStdString() : ""));
+    throw Error(
+        cat("No control \"", control, "\" in ", front(), " ", message ? message->text().toStdString() : ""));
 }
 
 QWidget* Person::reach(const std::string& control)
@@ -300,7 +303,8 @@ void Person::pick(const std::string& control, const std::string& entry)
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             combo->setCurrentIndex(index);
             Q_EMIT combo->activated(index);
-        } else if (QListWidgetItem* item = as<QListWidget>(widget)->item(index); item->data(Qt::CheckStateRole).isValid()) {
+        } else if (QListWidgetItem* item = as<QListWidget>(widget)->item(index);
+                   item->data(Qt::CheckStateRole).isValid()) {
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         } else {
             item->listWidget()->setCurrentItem(item);
@@ -314,7 +318,8 @@ void Person::doubleClick(const std::string& control)
     act([=] {
         if (auto* view = qobject_cast<QAbstractItemView*>(widget))
             return Q_EMIT view->doubleClicked(view->currentIndex());
-        QMouseEvent click(QEvent::MouseButtonDblClick, {4, 4}, {4, 4}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent click(QEvent::MouseButtonDblClick, {4, 4}, {4, 4}, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(widget, &click);
     });
 }
@@ -368,7 +373,9 @@ Texts Person::rowsOf(const std::string& grid)
         Texts cells;
         for (int column = 0; column < model->columnCount(); ++column) {
             const QVariant tick = model->index(row, column).data(Qt::CheckStateRole);
-            cells.push_back(isTable && tick.isValid() ? cat(tick.toInt() / 2) : model->index(row, column).data().toString().toStdString());
+            cells.push_back(isTable && tick.isValid()
+                                ? cat(tick.toInt() / 2)
+                                : model->index(row, column).data().toString().toStdString());
         }
         rows.push_back(join(cells, "|"));
     }
@@ -391,7 +398,8 @@ bool Person::isVisible(const std::string& control)
 std::string Person::focused()
 {
     const QWidget* widget = QApplication::focusWidget();
-    return !widget ? "" : plain(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
+    return !widget ? ""
+                   : plain(widget->objectName().isEmpty() ? widget->accessibleName() : widget->objectName());
 }
 
 std::string Person::answer(const std::string& button)
@@ -412,8 +420,10 @@ std::string Person::note()
 std::string Person::printout()
 {
     if (front() != "frmPreview")
-        throw Error(cat("No preview; in front is ", front(), front() == "form_mesaj" ? shown("lblMesaj") : ""));
-    const std::string text = textOf(previewed(*frontWidget()), split(frontWidget()->windowTitle().toStdString(), ' ').back());
+        throw Error(
+            cat("No preview; in front is ", front(), front() == "form_mesaj" ? shown("lblMesaj") : ""));
+    const std::string text =
+        textOf(previewed(*frontWidget()), split(frontWidget()->windowTitle().toStdString(), ' ').back());
     press("Iesire");
     return text;
 }
@@ -429,7 +439,8 @@ void Person::screenshot(const std::string& name, bool ofMainWindow)
     const QSize room = window->isWindow() ? QSize(1366, 730) : window->parentWidget()->size();
     const QSize needed = window->minimumSizeHint();
     EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
-        << name << " needs " << needed.width() << "x" << needed.height() << " of " << room.width() << "x" << room.height();
+        << name << " needs " << needed.width() << "x" << needed.height() << " of " << room.width() << "x"
+        << room.height();
     while (!window->isWindow() && !window->inherits("QMdiSubWindow"))
         window = window->parentWidget();
     if (const auto folder = pictureFolder())

@@ -38,7 +38,8 @@ public:
     /// A button, a check box, an option or the tab of a page.
     void press(const std::string& control);
     void tick(const std::string& control, bool ticked = true);
-    /// The entry of a combo or a list with that text, else the first that contains it; in a checklist it is toggled.
+    /// The entry of a combo or a list with that text, else the first that contains it; in a checklist it is
+    /// toggled.
     void pick(const std::string& control, const std::string& entry);
     void doubleClick(const std::string& control);
     void selectRow(const std::string& grid, int row);

@@ -9,7 +9,8 @@ int main(int argc, char** argv)
 {
     // A screen of the smallest size that the windows must fit, and the plain event loop that
     // `Desk` can step through.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray(brv::test::sourceFile("tests/support/screen.json").c_str()));
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QByteArray(brv::test::sourceFile("tests/support/screen.json").c_str()));
     qputenv("QT_NO_GLIB", "1");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     testing::InitGoogleTest(&argc, argv);

@@ -24,12 +24,14 @@ class Desktop : public QMdiArea {
     void paintEvent(QPaintEvent*) override
     {
         if (background.size() != viewport()->size())
-            background = picture("bg").pixmap(640, 360).scaled(viewport()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            background = picture("bg").pixmap(640, 360).scaled(viewport()->size(), Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation);
         QPainter painter(viewport());
         painter.drawPixmap(0, 0, background);
         painter.setFont(QFont({"Arial", "Liberation Sans"}, 36, QFont::Normal, true));
         painter.setPen(QColor(0, 0, 0, 90));
-        painter.drawText(viewport()->rect().adjusted(0, 0, -40, -28), Qt::AlignRight | Qt::AlignBottom, "Zelvor Software");
+        painter.drawText(viewport()->rect().adjusted(0, 0, -40, -28), Qt::AlignRight | Qt::AlignBottom,
+                         "Zelvor Software");
     }
 
     void resizeEvent(QResizeEvent* event) override
@@ -67,7 +69,8 @@ MainWindow::MainWindow() : area(new Desktop), navigation(new tavro_toolbar)
     addMonthToolbar();
     addMenuToolbar();
     addToolBar(Qt::LeftToolBarArea, navigation);
-    connect(area, &QMdiArea::subWindowActivated, this, [this] { QTimer::singleShot(0, this, [this] { activated(); }); });
+    connect(area, &QMdiArea::subWindowActivated, this,
+            [this] { QTimer::singleShot(0, this, [this] { activated(); }); });
 }
 
 MainWindow::~MainWindow()
@@ -82,7 +85,8 @@ void MainWindow::addMonthToolbar()
     const auto add = [&](const char* text, bool isValue, bool opensMonth) {
         QAction* action = bar->addAction(text);
         bar->widgetForAction(action)->setStyleSheet(
-            QString("QToolButton { border: none; padding: 3px 0; %1 }").arg(isValue ? "font-weight: bold; color: #1e68a0;" : ""));
+            QString("QToolButton { border: none; padding: 3px 0; %1 }")
+                .arg(isValue ? "font-weight: bold; color: #1e68a0;" : ""));
         if (opensMonth) {
             bar->widgetForAction(action)->setCursor(Qt::PointingHandCursor);
             connect(action, &QAction::triggered, this, [] { choose({"lunaprel"}); });
@@ -138,7 +142,9 @@ void MainWindow::adopt(std::unique_ptr<tavro_form> form)
     scroller->setWidgetResizable(true);
     scroller->setWidget(form->root());
 
-    QMdiSubWindow* window = area->addSubWindow(scroller, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* window =
+        area->addSubWindow(scroller, Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(form->root()->windowTitle());
     window->setWindowIcon(windowIcon());
     connect(form->root(), &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
@@ -154,8 +160,11 @@ void MainWindow::adopt(std::unique_ptr<tavro_form> form)
     });
 
     window->ensurePolished();
-    const QSize size = form->root()->sizeHint().grownBy(window->contentsMargins()).boundedTo(area->viewport()->size());
-    window->setGeometry(QRect(QPoint(area->viewport()->width() - size.width(), area->viewport()->height() - size.height()) / 2, size));
+    const QSize size =
+        form->root()->sizeHint().grownBy(window->contentsMargins()).boundedTo(area->viewport()->size());
+    window->setGeometry(QRect(
+        QPoint(area->viewport()->width() - size.width(), area->viewport()->height() - size.height()) / 2,
+        size));
     tavro_form& shown = *held.emplace_back(Held{std::move(form), window}).form;
     window->show();
     area->setActiveSubWindow(window);

@@ -29,7 +29,8 @@ bool canChoose(const Meniu& entry)
            !isBarred(entry, capp, [](std::string_view window) { return capp.isOpen(window); });
 }
 
-SystemMenu::SystemMenu(const std::vector<Meniu>& entries, tavro_toolbar& toolbar, QWidget* parent) : QMenuBar(parent)
+SystemMenu::SystemMenu(const std::vector<Meniu>& entries, tavro_toolbar& toolbar, QWidget* parent)
+    : QMenuBar(parent)
 {
     for (const Meniu& pad : entries)
         if (pad.nivel == 1)
@@ -69,7 +70,8 @@ QMenu* SystemMenu::editMenu(tavro_toolbar& toolbar)
                 QMetaObject::invokeMethod(focused, slot);
         });
     };
-    const auto onRecord = [&](const char* prompt, const char* keys, QAction* button, bool needsToolbar = true) {
+    const auto onRecord = [&](const char* prompt, const char* keys, QAction* button,
+                              bool needsToolbar = true) {
         conditions.emplace_back(popup->addAction(prompt, QKeySequence(keys), button, &QAction::trigger), [=] {
             const tavro_form* form = capp.activeForm();
             return form && button->isEnabled() && (form->toolbars || !needsToolbar);

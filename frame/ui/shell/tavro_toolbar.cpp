@@ -68,8 +68,14 @@ void tavro_toolbar::serve(const tavro_form* form)
 {
     setVisible(form && form->toolbars);
     const std::pair<QAction*, bool> states[] = {
-        {cmdPrim, !atFirst}, {cmdPrev, !atFirst}, {cmdUrm, !atLast}, {cmdUlt, !atLast},
-        {cmdNou, form && form->cnou}, {cmdSterg, form && form->csterge}, {cmdSalv, form && form->cedit}, {cmdUndo, form && form->cedit},
+        {cmdPrim, !atFirst},
+        {cmdPrev, !atFirst},
+        {cmdUrm, !atLast},
+        {cmdUlt, !atLast},
+        {cmdNou, form && form->cnou},
+        {cmdSterg, form && form->csterge},
+        {cmdSalv, form && form->cedit},
+        {cmdUndo, form && form->cedit},
     };
     for (const auto& [action, isEnabled] : states)
         action->setEnabled(isEnabled);

@@ -8,7 +8,8 @@ namespace {
 
 class Watcher : public QObject {
 public:
-    Watcher(QObject* watched, std::function<bool(QEvent&)> filter) : QObject(watched), filter(std::move(filter))
+    Watcher(QObject* watched, std::function<bool(QEvent&)> filter)
+        : QObject(watched), filter(std::move(filter))
     {
         watched->installEventFilter(this);
     }

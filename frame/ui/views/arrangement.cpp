@@ -30,8 +30,9 @@ bool hasLabel(const Spec& spec)
 bool isTall(const Spec& spec)
 {
     const auto tall = [](const Control& child) { return isTall(*child.spec); };
-    return spec.isContainer() ? (spec.grows && spec.type == Spec::Stack) || std::ranges::any_of(spec.children, tall)
-                              : spec.grows && spec.type != Spec::Text && spec.type != Spec::Combo;
+    return spec.isContainer()
+               ? (spec.grows && spec.type == Spec::Stack) || std::ranges::any_of(spec.children, tall)
+               : spec.grows && spec.type != Spec::Text && spec.type != Spec::Combo;
 }
 
 bool isWide(const Spec& spec)
@@ -180,7 +181,8 @@ std::unique_ptr<View> Surface::makeView(const Control& control, QWidget* parent)
     default: break;
     }
     auto view = std::make_unique<View>(*this, control.spec);
-    view->widget = control.spec->type == Spec::Group ? new QGroupBox(qs(control.spec->label), parent) : new QWidget(parent);
+    view->widget = control.spec->type == Spec::Group ? new QGroupBox(qs(control.spec->label), parent)
+                                                     : new QWidget(parent);
     return view;
 }
 
@@ -209,7 +211,8 @@ View& Surface::add(const Control& control, QWidget* parent)
     } else if (spec.type == Spec::Tabs) {
         auto* tabs = static_cast<QTabWidget*>(view.widget);
         for (const Control& page : spec.children)
-            tabs->setTabToolTip(tabs->addTab(add(page, tabs).widget, qs(page.spec->label)), qs(page.spec->tip));
+            tabs->setTabToolTip(tabs->addTab(add(page, tabs).widget, qs(page.spec->label)),
+                                qs(page.spec->tip));
     } else if (spec.isContainer()) {
         stack(spec.children, view.widget);
         const int margin = spec.type == Spec::Stack || spec.type == Spec::Stretch ? 0 : 7;
@@ -244,7 +247,8 @@ void Surface::stack(const Controls& items, QWidget* parent, bool isWindow)
         if (label && spec.type == Spec::Row)
             view.label = label;
         const bool fills = isWide(spec) || spec.type == Spec::Label || spec.type == Spec::Widget;
-        layout->addWidget(view.widget, at, label ? 1 : 0, 1, label ? 1 : 2, fills ? Qt::Alignment() : Qt::AlignLeft);
+        layout->addWidget(view.widget, at, label ? 1 : 0, 1, label ? 1 : 2,
+                          fills ? Qt::Alignment() : Qt::AlignLeft);
         if (isTall(spec) || spec.type == Spec::Stretch || spec.type == Spec::Tabs) {
             layout->setRowStretch(at, 1);
             fillsHeight = true;
@@ -265,8 +269,9 @@ void Surface::line(const Controls& items, QWidget* parent)
         if (view.label)
             layout->addWidget(view.label, 0, isTall(view.spec) ? Qt::AlignTop : Qt::Alignment());
         // Beside a list, a column of buttons or boxes keeps its own width.
-        const bool yields = view.spec.isContainer() && !view.spec.grows && !isTall(view.spec) &&
-                            std::ranges::any_of(items, [](const Control& other) { return isTall(*other.spec); });
+        const bool yields =
+            view.spec.isContainer() && !view.spec.grows && !isTall(view.spec) &&
+            std::ranges::any_of(items, [](const Control& other) { return isTall(*other.spec); });
         layout->addWidget(view.widget, isWide(view.spec) && !yields ? 1 : 0);
     }
     if (std::ranges::none_of(items, [](const Control& item) { return isWide(*item.spec); }))

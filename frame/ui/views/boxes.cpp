@@ -70,15 +70,18 @@ public:
 
 private:
     void stepBy(int steps) override { step(steps); }
-    StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }
+    StepEnabled stepEnabled() const override
+    {
+        return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled;
+    }
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
 // These keys belong to the record, whichever box has the focus.
 bool isRecordShortcut(const QKeyEvent& key)
 {
-    return key.modifiers() == Qt::ControlModifier &&
-           (key.key() == Qt::Key_Z || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Home || key.key() == Qt::Key_End);
+    return key.modifiers() == Qt::ControlModifier && (key.key() == Qt::Key_Z || key.key() == Qt::Key_Delete ||
+                                                      key.key() == Qt::Key_Home || key.key() == Qt::Key_End);
 }
 
 class BoxView : public View {
@@ -117,7 +120,8 @@ public:
             return true;
         isCommitting = true;
         const auto value = typedValue(text(), spec.source.kind);
-        isTyping = !value || !inRange(*value) || (*value != spec.source.get() && !surface.store(spec, *value));
+        isTyping =
+            !value || !inRange(*value) || (*value != spec.source.get() && !surface.store(spec, *value));
         isCommitting = false;
         if (isTyping)
             QTimer::singleShot(0, widget, [this] { offerAgain(); });
@@ -156,7 +160,9 @@ private:
             box->setEchoMode(QLineEdit::Password);
 
         const int width = spec.mask.width ? spec.mask.width : kind == Kind::Text ? 20 : arrows ? 5 : 10;
-        const int natural = kind == Kind::Date ? 10 : kind == Kind::Text ? std::min(width + width / 4 + 1, 30) : std::min(width, 10);
+        const int natural = kind == Kind::Date   ? 10
+                            : kind == Kind::Text ? std::min(width + width / 4 + 1, 30)
+                                                 : std::min(width, 10);
         widget->setMinimumWidth(widthOf(spec.chars ? spec.chars : std::max(natural, 2)) + arrows);
         if (!spec.grows)
             widget->setMaximumWidth(widget->minimumWidth());
@@ -198,7 +204,10 @@ private:
         }
     }
 
-    Number clamped(const Number& value) const { return spec.lowest ? max(*spec.lowest, min(value, spec.highest())) : value; }
+    Number clamped(const Number& value) const
+    {
+        return spec.lowest ? max(*spec.lowest, min(value, spec.highest())) : value;
+    }
 
     bool inRange(const Value& value) const
     {
@@ -245,14 +254,16 @@ private:
         switch (event.type()) {
         case QEvent::ShortcutOverride: return isRecordShortcut(static_cast<QKeyEvent&>(event));
         case QEvent::KeyPress: return keyPressed(static_cast<QKeyEvent&>(event));
-        case QEvent::MouseButtonDblClick: return spec.onDoubleClick && surface.commitAll() && surface.perform(spec.onDoubleClick);
+        case QEvent::MouseButtonDblClick:
+            return spec.onDoubleClick && surface.commitAll() && surface.perform(spec.onDoubleClick);
         case QEvent::FocusIn:
             if (box && static_cast<QFocusEvent&>(event).reason() == Qt::MouseFocusReason)
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
             return false;
         case QEvent::FocusOut: {
             const auto reason = static_cast<QFocusEvent&>(event).reason();
-            const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+            const bool leaves = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                                reason != Qt::MenuBarFocusReason;
             if (leaves && !isCommitting && commit() && spec.onLeave)
                 surface.perform(spec.onLeave);
             return false;

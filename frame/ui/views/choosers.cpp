@@ -50,7 +50,8 @@ protected:
             }
             isFilled = true;
         }
-        const auto held = spec.source.get ? std::ranges::find(choices, spec.source.get(), &Choice::code) : choices.end();
+        const auto held =
+            spec.source.get ? std::ranges::find(choices, spec.source.get(), &Choice::code) : choices.end();
         mark(held == choices.end() ? -1 : static_cast<int>(held - choices.begin()));
     }
 
@@ -89,7 +90,8 @@ public:
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         QObject::connect(box, &QComboBox::activated, box, [this](int index) { chosen(index); });
         // Scrolling over a page must not change a contract.
-        watchEvents(box, [](QEvent& event) { return event.type() == QEvent::Wheel && (event.ignore(), true); });
+        watchEvents(box,
+                    [](QEvent& event) { return event.type() == QEvent::Wheel && (event.ignore(), true); });
     }
 
 private:
@@ -114,11 +116,13 @@ public:
     OptionsView(Surface& surface, const Control& control, QWidget* parent) : ChoiceView(surface, control.spec)
     {
         widget = new QWidget(parent);
-        auto* layout = new QBoxLayout(spec.horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget);
+        auto* layout =
+            new QBoxLayout(spec.horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget);
         layout->setContentsMargins({});
         for (const Choice& choice : spec.choices()) {
             auto* option = new QRadioButton(qs(choice.text), widget);
-            QObject::connect(option, &QRadioButton::clicked, option, [this, index = int(options.size())] { chosen(index); });
+            QObject::connect(option, &QRadioButton::clicked, option,
+                             [this, index = int(options.size())] { chosen(index); });
             layout->addWidget(option);
             options.push_back(option);
         }
@@ -147,13 +151,16 @@ public:
         widget = box = new QListWidget(parent);
         box->setUniformItemSizes(true);
         box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        box->setMinimumSize(widthOf(spec.chars ? spec.chars : 36), lineHeight() * (spec.lines ? spec.lines : 10) + 4);
+        box->setMinimumSize(widthOf(spec.chars ? spec.chars : 36),
+                            lineHeight() * (spec.lines ? spec.lines : 10) + 4);
         if (spec.ticked)
             QObject::connect(box, &QListWidget::itemChanged, box, [this] { ticked(); });
         else
-            QObject::connect(box, &QListWidget::itemSelectionChanged, box,
-                             [this] { chosen(box->selectedItems().isEmpty() ? -1 : box->row(box->selectedItems().front())); });
-        QObject::connect(box, &QListWidget::itemDoubleClicked, box, [this] { this->surface.perform(spec.onDoubleClick); });
+            QObject::connect(box, &QListWidget::itemSelectionChanged, box, [this] {
+                chosen(box->selectedItems().isEmpty() ? -1 : box->row(box->selectedItems().front()));
+            });
+        QObject::connect(box, &QListWidget::itemDoubleClicked, box,
+                         [this] { this->surface.perform(spec.onDoubleClick); });
     }
 
 private:
@@ -171,7 +178,8 @@ private:
         if (!spec.ticked)
             return index < 0 ? box->clearSelection() : box->setCurrentRow(index);
         for (int i = 0; i < box->count(); ++i)
-            box->item(i)->setCheckState(std::ranges::count(*spec.ticked, choices[i].code) ? Qt::Checked : Qt::Unchecked);
+            box->item(i)->setCheckState(std::ranges::count(*spec.ticked, choices[i].code) ? Qt::Checked
+                                                                                          : Qt::Unchecked);
     }
 
     void ticked()

@@ -7,9 +7,27 @@ namespace brv {
 /// All that a declaration says about a control.
 struct ControlSpec {
     enum Type {
-        Text, Spinner, Memo, Check, Combo, Options, List, Checklist, Grid, Label, Button, Browse, Widget,
+        Text,
+        Spinner,
+        Memo,
+        Check,
+        Combo,
+        Options,
+        List,
+        Checklist,
+        Grid,
+        Label,
+        Button,
+        Browse,
+        Widget,
         // Containers
-        Stack, Group, Row, Matrix, Tabs, Page, Stretch
+        Stack,
+        Group,
+        Row,
+        Matrix,
+        Tabs,
+        Page,
+        Stretch
     };
 
     Type type;

@@ -19,7 +19,8 @@ namespace {
 /// Asks for a cell only when it is painted, so the number of rows costs nothing.
 class GridModel : public QAbstractTableModel {
 public:
-    GridModel(Surface& surface, ControlSpec& spec, QObject* parent) : QAbstractTableModel(parent), surface(surface), spec(spec)
+    GridModel(Surface& surface, ControlSpec& spec, QObject* parent)
+        : QAbstractTableModel(parent), surface(surface), spec(spec)
     {
         for (Column& column : spec.columns)
             if (!column.get)
@@ -29,8 +30,14 @@ public:
     const Column& column(const QModelIndex& cell) const { return spec.columns[cell.column()]; }
     // A handler may have shortened the rows, and a message may repaint before they are reloaded.
     bool exists(const QModelIndex& cell) const { return cell.isValid() && cell.row() < spec.rows.count(); }
-    Value value(const QModelIndex& cell) const { return exists(cell) ? column(cell).get(cell.row()) : Value(); }
-    bool isEditable(const QModelIndex& cell) const { return exists(cell) && column(cell).isEditable && column(cell).isEditable(cell.row()); }
+    Value value(const QModelIndex& cell) const
+    {
+        return exists(cell) ? column(cell).get(cell.row()) : Value();
+    }
+    bool isEditable(const QModelIndex& cell) const
+    {
+        return exists(cell) && column(cell).isEditable && column(cell).isEditable(cell.row());
+    }
 
     void reload()
     {
@@ -64,7 +71,8 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? qs(spec.columns[section].heading) : QVariant();
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? qs(spec.columns[section].heading)
+                                                                        : QVariant();
     }
 
     QVariant data(const QModelIndex& cell, int role) const override
@@ -77,7 +85,8 @@ public:
         if (role == Qt::CheckStateRole)
             return isTick ? (held.flag() ? Qt::Checked : Qt::Unchecked) : QVariant();
         if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignVCenter | (held.isNumeric() && choices.empty() ? Qt::AlignRight : Qt::AlignLeft));
+            return int(Qt::AlignVCenter |
+                       (held.isNumeric() && choices.empty() ? Qt::AlignRight : Qt::AlignLeft));
         if (choices.empty())
             return isTick ? QString() : qs(held.text());
         const auto choice = std::ranges::find(choices, held, &Choice::code);
@@ -89,7 +98,8 @@ public:
         const Qt::ItemFlags plain = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!isEditable(cell))
             return plain;
-        return plain | (data(cell, Qt::CheckStateRole).isValid() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+        return plain |
+               (data(cell, Qt::CheckStateRole).isValid() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
     }
 
     bool setData(const QModelIndex& cell, const QVariant& state, int role) override
@@ -105,7 +115,9 @@ private:
         const Field& field = spec.rows.table->field(column.field);
         column.get = [&field, at = spec.rows.at](int row) { return field.get(at(row)); };
         if (!column.set)
-            column.set = [&field, at = spec.rows.at](int row, const Value& value) { field.set(at(row), value); };
+            column.set = [&field, at = spec.rows.at](int row, const Value& value) {
+                field.set(at(row), value);
+            };
         if (column.mask.width == 0) {
             column.mask.width = field.width;
             column.mask.decimals = field.decimals;
@@ -126,7 +138,8 @@ public:
     std::function<void()> entered;
 
 private:
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& cell) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& cell) const override
     {
         const Column& column = model.column(cell);
         if (column.list.empty()) {
@@ -198,20 +211,24 @@ public:
         editors->entered = [this] { enter(); };
         table->setModel(model);
         table->setItemDelegate(editors);
-        takesInput = std::ranges::any_of(spec.columns, [](const Column& column) { return bool(column.isEditable); });
+        takesInput =
+            std::ranges::any_of(spec.columns, [](const Column& column) { return bool(column.isEditable); });
         dress();
 
-        QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table, [this](const QModelIndex& cell) {
-            if (!this->surface.isLoading() && spec.source.set && cell.isValid() && spec.source.get() != cell.row())
-                this->surface.store(spec, cell.row());
-        });
+        QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, table,
+                         [this](const QModelIndex& cell) {
+                             if (!this->surface.isLoading() && spec.source.set && cell.isValid() &&
+                                 spec.source.get() != cell.row())
+                                 this->surface.store(spec, cell.row());
+                         });
         QObject::connect(table, &QTableView::doubleClicked, table, [this] {
             if (spec.onDoubleClick)
                 this->surface.perform(spec.onDoubleClick);
         });
         watchEvents(table, [this](QEvent& event) {
             const int key = event.type() == QEvent::KeyPress ? static_cast<QKeyEvent&>(event).key() : 0;
-            const bool movesOn = takesInput && !spec.onEnter && (key == Qt::Key_Return || key == Qt::Key_Enter);
+            const bool movesOn =
+                takesInput && !spec.onEnter && (key == Qt::Key_Return || key == Qt::Key_Enter);
             if (movesOn)
                 enter();
             return movesOn;
@@ -233,16 +250,19 @@ private:
         table->setWordWrap(false);
         table->setTabKeyNavigation(false);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->setSelectionBehavior(takesInput ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+        table->setSelectionBehavior(takesInput ? QAbstractItemView::SelectItems
+                                               : QAbstractItemView::SelectRows);
 
         int total = 0, widest = 0;
         for (int i = 0; i < std::ssize(spec.columns); ++i) {
             const Column& column = spec.columns[i];
-            int characters = column.mask.width ? std::min(column.mask.width + 1, column.mask.width > 15 ? 24 : 14) : 12;
+            int characters =
+                column.mask.width ? std::min(column.mask.width + 1, column.mask.width > 15 ? 24 : 14) : 12;
             for (const Choice& choice : column.list)
                 characters = std::max(characters, std::min(int(choice.text.size()) + 3, 28));
             const int heading = table->fontMetrics().size(0, qs(column.heading)).width() + 18;
-            table->setColumnWidth(i, std::max(widthOf(column.shownWidth ? column.shownWidth : characters), heading));
+            table->setColumnWidth(
+                i, std::max(widthOf(column.shownWidth ? column.shownWidth : characters), heading));
             total += table->columnWidth(i);
             widest = table->columnWidth(i) > table->columnWidth(widest) ? i : widest;
         }
@@ -259,13 +279,15 @@ private:
         const QModelIndex before = table->currentIndex();
         model->reload();
         table->viewport()->update();
-        const int row = spec.source.get ? spec.source.get().toInt() : std::min(before.row(), model->rowCount() - 1);
+        const int row =
+            spec.source.get ? spec.source.get().toInt() : std::min(before.row(), model->rowCount() - 1);
         const QModelIndex cell = model->index(row, std::max(before.column(), 0));
         if (!cell.isValid())
             table->selectionModel()->clear();
         else if (cell != table->currentIndex() || !table->selectionModel()->hasSelection())
             table->selectionModel()->setCurrentIndex(
-                cell, QItemSelectionModel::ClearAndSelect | (takesInput ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows));
+                cell, QItemSelectionModel::ClearAndSelect |
+                          (takesInput ? QItemSelectionModel::NoUpdate : QItemSelectionModel::Rows));
     }
 
     bool commit() override
@@ -286,7 +308,8 @@ private:
             return;
         const int columns = model->columnCount();
         const QModelIndex from = table->currentIndex();
-        for (int at = from.row() * columns + from.column() + 1; from.isValid() && at < model->rowCount() * columns; ++at)
+        for (int at = from.row() * columns + from.column() + 1;
+             from.isValid() && at < model->rowCount() * columns; ++at)
             if (const QModelIndex cell = model->index(at / columns, at % columns); model->isEditable(cell))
                 return table->setCurrentIndex(cell);
     }

@@ -159,7 +159,8 @@ void Surface::focusFirst()
 bool Surface::press(bool ControlSpec::*role)
 {
     for (const auto& view : views)
-        if (view->spec.*role && view->widget->isEnabled() && (role == &ControlSpec::isCancel || view->widget->isVisible())) {
+        if (view->spec.*role && view->widget->isEnabled() &&
+            (role == &ControlSpec::isCancel || view->widget->isVisible())) {
             static_cast<QAbstractButton*>(view->widget)->click();
             return true;
         }
@@ -172,8 +173,8 @@ void Surface::moveOn()
         return;
     QWidget* from = top->focusWidget() ? top->focusWidget() : top;
     for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain())
-        if (top->isAncestorOf(next) && takesFocus(next, top) && !next->focusProxy() && !from->isAncestorOf(next) &&
-            !next->inherits("QTabBar"))
+        if (top->isAncestorOf(next) && takesFocus(next, top) && !next->focusProxy() &&
+            !from->isAncestorOf(next) && !next->inherits("QTabBar"))
             return next->setFocus(Qt::TabFocusReason);
 }
 
@@ -188,7 +189,8 @@ bool Surface::keyPressed(const QKeyEvent& key)
 
     QWidget* focused = top->focusWidget();
     const auto view = std::ranges::find(views, focused, [](const auto& one) { return one->widget; });
-    if (view != views.end() && ((*view)->spec.type == ControlSpec::Button || (*view)->spec.type == ControlSpec::Browse))
+    if (view != views.end() &&
+        ((*view)->spec.type == ControlSpec::Button || (*view)->spec.type == ControlSpec::Browse))
         static_cast<QAbstractButton*>(focused)->click();
     else if (view != views.end() && (*view)->spec.onEnter)
         perform((*view)->spec.onEnter);
