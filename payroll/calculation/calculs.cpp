@@ -6,10 +6,21 @@ namespace {
 Contributions contributions(const PayCase& c, const Trial& trial, const Norm& norm, const WorkingTime& time,
                             const GrossPay& pay)
 {
+    if (!owesContributions(c, pay))
+        return {};
     Contributions due{pension(c, trial, time, pay), unemployment(c, norm, time, pay),
                       health(c, trial, time, pay)};
     due.chelt_prof = professionalExpenses(c, pay.salbrut - due.withheld());
     return due;
+}
+
+/// A certificate is marked only by a contribution that it entered into.
+void noteCertificateMarks(Lsv& lsv, const PayCase& c)
+{
+    if (lsv.due.pension.usesCertificates)
+        lsv.markedCertificates = c.certificates.marked;
+    if (owesContributions(c, lsv.pay))
+        lsv.datedCertificates = c.certificates.dated;
 }
 
 Number restToPay(const PayCase& c, const Lsv& lsv)
@@ -52,24 +63,25 @@ void guaranteeNetOf2017(Lsv& lsv, const PayCase& c)
 
 } // namespace
 
-OrObstacle<Lsv> calculs(const PayCase& c, const Trial& trial)
+std::optional<Obstacle> obstacleOf(const PayCase& c)
 {
     if (!hasSomethingToCompute(c))
         return Obstacle::NothingToCompute;
-    const std::optional<Norm> norm = normOf(c);
-    if (!norm)
+    if (!normOf(c))
         return Obstacle::NoNorm;
+    return std::nullopt;
+}
+
+Lsv calculs(const PayCase& c, const Trial& trial)
+{
+    const Norm norm = normOf(c).value();
 
     Lsv lsv;
-    lsv.time = workingTime(c, *norm);
-    lsv.pay = grossPay(c, trial, *norm);
+    lsv.time = workingTime(c, norm);
+    lsv.pay = grossPay(c, trial, norm);
 
-    if (owesContributions(c, lsv.pay)) {
-        lsv.due = contributions(c, trial, *norm, lsv.time, lsv.pay);
-        lsv.datedCertificates = c.certificates.dated;
-    }
-    if (lsv.due.pension.usesCertificates)
-        lsv.markedCertificates = c.certificates.marked;
+    lsv.due = contributions(c, trial, norm, lsv.time, lsv.pay);
+    noteCertificateMarks(lsv, c);
     applySpecialStatus(lsv.due, c);
     const std::optional<Exemption> exemption = sectorExemption(c, lsv.pay, lsv.due);
     if (exemption)

@@ -2,19 +2,17 @@
 
 #include "payroll/calculation/lsv.h"
 
-#include <variant>
-
 namespace brv::calculation {
 
 /// Why a contract has no results.
 enum class Obstacle { NothingToCompute, NoNorm };
 
-template <typename Result>
-using OrObstacle = std::variant<Result, Obstacle>;
+/// To be asked before `calculs` or a solver is: they need a contract without one.
+std::optional<Obstacle> obstacleOf(const PayCase& c);
 
 /// The pay of one contract for one month, from its hours to what is left to pay. It reads and stores
-/// nothing, so the solvers may call it as often as they like; an obstacle never depends on the trial.
-OrObstacle<Lsv> calculs(const PayCase& c, const Trial& trial = {});
+/// nothing, so the solvers may call it as often as they like.
+Lsv calculs(const PayCase& c, const Trial& trial = {});
 
 /// The tax and the rest to pay once more, from the gross and the contributions that the row holds.
 Lsv recalculateTax(const PayCase& c);

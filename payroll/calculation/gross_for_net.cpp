@@ -28,17 +28,16 @@ void showGrossForNet(const Office& office, Dialogue& user, int coda, const Numbe
         return;
     const MonthInputs inputs(office, tx, ofContract);
     const PayCase c = inputs.caseOf(*contract, Pass::Only);
-    const OrObstacle<Solution> outcome = calc_i(c, net);
-    const auto* solution = std::get_if<Solution>(&outcome);
-    if (!solution)
+    if (obstacleOf(c))
         throw Refusal("Angajatul nu are pontaj sau norma de ore !", Refusal::Warning);
+    const Solution solution = calc_i(c, net);
     tx.update(c.row, completedFields);
-    storeCertificateMarks(tx, solution->lsv);
+    storeCertificateMarks(tx, solution.lsv);
     tx.commit();
 
-    if (solution->miss)
-        user.note(blockedNote(c.row, *solution));
-    user.inform(labelOf(unknownOf(c)) + padLeft(solution->amount.text(0), 12));
+    if (solution.miss)
+        user.note(blockedNote(c.row, solution));
+    user.inform(labelOf(unknownOf(c)) + padLeft(solution.amount.text(0), 12));
 }
 
 } // namespace brv

@@ -13,8 +13,6 @@ namespace {
 using calculation::MonthInputs;
 using calculation::Warnings;
 
-constexpr Month firstD112 = {2011, 1};
-
 /// The rows, in any table with a `coda`, of the contracts that the selection holds today.
 Query ofContractsIn(Selection selection)
 {

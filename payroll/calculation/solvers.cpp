@@ -18,7 +18,7 @@ Number secantStep(const Point& previous, const Point& current, const Number& tar
 Solution attempt(const PayCase& c, Trial trial, const Number& amount, const Number& target)
 {
     trial.amount = amount;
-    Solution solution{amount, std::get<Lsv>(calculs(c, trial))};
+    Solution solution{amount, calculs(c, trial)};
     solution.miss = solution.lsv.net(c.row) - target;
     return solution;
 }
@@ -92,16 +92,14 @@ Fixed<0> Sal::*fieldOf(Unknown unknown)
     }
 }
 
-OrObstacle<Solution> calc_i(const PayCase& c, const Number& wantedNet)
+Solution calc_i(const PayCase& c, const Number& wantedNet)
 {
     const Trial trial{unknownOf(c), 0, c.company.inv > 1, c.company.invco};
-    const OrObstacle<Lsv> atZero = calculs(c, trial);
-    if (const auto* obstacle = std::get_if<Obstacle>(&atZero))
-        return *obstacle;
-    Point previous{0, std::get<Lsv>(atZero).net(c.row)};
-    if (previous.net == wantedNet)
-        return Solution{0, std::get<Lsv>(atZero)};
+    const Solution atZero = attempt(c, trial, 0, wantedNet);
+    if (!atZero.miss)
+        return atZero;
 
+    Point previous{0, wantedNet + atZero.miss};
     Number amount = c.row.*fieldOf(trial.unknown);
     for (int step = 1;; ++step) {
         Solution solution = attempt(c, trial, amount, wantedNet);
@@ -129,23 +127,19 @@ bool hasNetBonuses(const PayCase& c)
     return row.dspn + row.isddn + row.mspssn + onlyIf(!c.company.suportpn || c.paysTax(), row.espnp) != 0;
 }
 
-OrObstacle<Solution> calcPrimaBruta(const PayCase& c)
+Solution calcPrimaBruta(const PayCase& c)
 {
     const Sal& row = c.row;
-    const OrObstacle<Lsv> withoutBonuses = calculs(c, {Unknown::GrossBonus});
-    if (const auto* obstacle = std::get_if<Obstacle>(&withoutBonuses))
-        return *obstacle;
-    const Lsv& plain = std::get<Lsv>(withoutBonuses);
+    const Lsv plain = calculs(c, {Unknown::GrossBonus});
+    const Number net = plain.net(row);
 
     // Where the employer bears the tax on `espnp`, which is paid apart, only that tax is grossed up.
     Number espnpShare = onlyIf(!c.company.suportpn, row.espnp);
     if (c.company.suportpn && c.paysTax())
-        espnpShare =
-            attempt(c, {.unknown = Unknown::GrossBonus, .withoutTaxOnBonus = true}, 0, plain.net(row)).miss;
+        espnpShare = calculs(c, {.unknown = Unknown::GrossBonus, .withoutTaxOnBonus = true}).net(row) - net;
 
     const Number wanted = row.dspn + row.isddn + row.mspssn + espnpShare;
-    Solution solution =
-        wanted ? grossUp(c, {0, plain.net(row)}, plain.net(row) + wanted) : Solution{0, plain};
+    Solution solution = wanted ? grossUp(c, {0, net}, net + wanted) : Solution{0, plain};
     solution.lsv.bonuses = shareOut(solution.amount, row, espnpShare);
     return solution;
 }

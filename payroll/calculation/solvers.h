@@ -21,11 +21,11 @@ Unknown unknownOf(const PayCase& c);
 Fixed<0> Sal::*fieldOf(Unknown unknown);
 
 /// The inverse calculation, starting from the value that the contract holds.
-OrObstacle<Solution> calc_i(const PayCase& c, const Number& wantedNet);
+Solution calc_i(const PayCase& c, const Number& wantedNet);
 
 bool hasNetBonuses(const PayCase& c);
 
 /// The gross that, on top of the pay, brings the net bonuses; `lsv.bonuses` has it by kind.
-OrObstacle<Solution> calcPrimaBruta(const PayCase& c);
+Solution calcPrimaBruta(const PayCase& c);
 
 } // namespace brv::calculation

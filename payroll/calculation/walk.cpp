@@ -25,40 +25,33 @@ public:
     Sal calculate(const Sal& contract)
     {
         PayCase c = inputs.caseOf(contract, pass);
-        const OrObstacle<Lsv> outcome = compute(c);
-        if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
+        if (const auto obstacle = obstacleOf(c))
             passOver(c, *obstacle);
         else
-            store(c, std::get<Lsv>(outcome));
+            store(c, compute(c));
         return std::move(c.row);
     }
 
     Warnings warnings;
 
 private:
-    OrObstacle<Lsv> compute(PayCase& c)
+    Lsv compute(PayCase& c)
     {
         if (c.workplace.fel_calc == "I") {
-            const OrObstacle<Solution> outcome = calc_i(c, c.row.salnet);
-            if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
-                return *obstacle;
-            const Solution& solution = std::get<Solution>(outcome);
-            reportMiss(c, solution, blockedNote(c.row, solution));
-            c.row.*fieldOf(unknownOf(c)) = solution.amount;
+            const Solution wage = calc_i(c, c.row.salnet);
+            reportMiss(c, wage, blockedNote(c.row, wage));
+            c.row.*fieldOf(unknownOf(c)) = wage.amount;
 
             const bool somethingComesOnTop = c.company.inv > 1 || c.company.invco || hasNetBonuses(c);
             if (!somethingComesOnTop)
-                return solution.lsv;
+                return wage.lsv;
         }
         if (!hasNetBonuses(c))
             return calculs(c);
 
-        const OrObstacle<Solution> outcome = calcPrimaBruta(c);
-        if (const auto* obstacle = std::get_if<Obstacle>(&outcome))
-            return *obstacle;
-        const Solution& solution = std::get<Solution>(outcome);
-        reportMiss(c, solution, cat(c.row.nume, " ", c.row.prenume, " : BLOCAT prime !"));
-        return solution.lsv;
+        const Solution bonus = calcPrimaBruta(c);
+        reportMiss(c, bonus, cat(c.row.nume, " ", c.row.prenume, " : BLOCAT prime !"));
+        return bonus.lsv;
     }
 
     // The next note soon replaces this one, so the printed warnings repeat it.

@@ -224,8 +224,8 @@ TEST_F(CalculationRun, EveryUsualNetIsMetExactly)
     const PayCase start = inputs.caseOf(hire(4050), Pass::Only);
     PayCase direct = start;
     for (int net = 2000; net <= 8000; ++net) {
-        direct.row.retrib = std::get<Solution>(calc_i(start, net)).amount;
-        ASSERT_EQ(std::get<Lsv>(calculs(direct)).restpl, net);
+        direct.row.retrib = calc_i(start, net).amount;
+        ASSERT_EQ(calculs(direct).restpl, net);
     }
 }
 
