@@ -16,7 +16,8 @@ public:
             group("Locul de munca",
                   {
                       check("Toate", &all),
-                      grid(&workplaces, {Column("Denumire", "denloc").chars(36), {"Cod", "locm"}, {"Calcul", "fel_calc"}})
+                      grid(&workplaces,
+                           {Column("Denumire", "denloc").chars(36), {"Cod", "locm"}, {"Calcul", "fel_calc"}})
                           .named("locuri")
                           .lines(10)
                           .current(&chosen)
