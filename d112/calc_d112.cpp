@@ -1,0 +1,138 @@
+#include "d112/calc_d112.h"
+
+#include "d112/computation/arithmetic.h"
+#include "d112/computation/employer_sections.h"
+#include "d112/computation/periods.h"
+#include "tables/months.h"
+
+namespace brv {
+namespace {
+
+using namespace d112;
+
+Number fullHealth(const Arhiva1& row)
+{
+    return row.fdsanimp + row.par_cass + row.subv2017;
+}
+
+/// The contracts that were not calculated keep their amounts: their archive rows no longer show them.
+void replaceAmountsWithoutExemption(Transaction& tx, Month month, Pass pass, Selection calculated)
+{
+    std::map<int, X2019> byContract;
+    for (const X2019& row : tx.select<X2019>(ofMonth(month)))
+        byContract[row.coda] = row;
+    if (byContract.empty() && pass == Pass::Only)
+        return;
+
+    const Query rows = calculated.narrow(inMonth(month)).only("coda, scut_2019, fdsanimp, par_cass, subv2017, impozit, som32");
+    tx.forEach<Arhiva1>(rows, [&](const Arhiva1& row) {
+        byContract.erase(row.coda);
+        if (pass == Pass::WithoutExemption && row.scut_2019)
+            byContract[row.coda] = {.ln = month.ln(),
+                                    .san = fullHealth(row),
+                                    .imp = row.impozit,
+                                    .codf = 1,
+                                    .san1 = row.fdsanimp + row.par_cass + healthOn(row.som32),
+                                    .coda = row.coda};
+    });
+    tx.erase<X2019>(ofMonth(month));
+    for (const auto& [coda, row] : byContract)
+        tx.insert(row);
+}
+
+/// Gives the rows their person's number, and drops those of contracts that left the archive.
+void refreshAmountsWithoutExemption(Transaction& tx, MonthData& data)
+{
+    tx.erase<X2019>(ofMonth(data.month));
+    int idasig = 0;
+    for (Contracts& person : data.persons) {
+        ++idasig;
+        for (Contract& contract : person) {
+            auto& amounts = contract.withoutExemption;
+            if (!amounts)
+                continue;
+            amounts->id = idasig;
+            if (data.month >= since::healthExemptionEnded)
+                amounts->san = amounts->san1 = fullHealth(contract);
+            tx.insert(*amounts);
+        }
+    }
+}
+
+Insured declare(const Person& person, const MonthData& data, Exemptions& exemptions)
+{
+    Insured insured;
+    insured.asigurat = person.asigurat;
+    insured.coasigurati = coInsured(person.contracts, data.month);
+    if (person.section == Section::A)
+        addSectionA(insured, person, data);
+    else
+        addSectionD(insured, person, data.month);
+    if (person.section == Section::B)
+        addSectionB(insured, person, data);
+    addSectionC(insured, person);
+    if (data.month >= since::taxSections)
+        exemptions.tax += addSectionE(insured, person, data.month);
+
+    const HealthContribution health = declareHealthInFull(insured, person, data.month);
+    exemptions.health.owed += health.owed;
+    exemptions.health.exempt += health.exempt;
+    return insured;
+}
+
+Declaration compute(const MonthData& data, Errors& errors)
+{
+    Declaration declaration;
+    declaration.month = data.month;
+    declaration.insured.reserve(data.persons.size());
+    Exemptions exemptions;
+    int idasig = 0;
+    for (const Contracts& contracts : data.persons)
+        if (const auto person = classify(contracts, ++idasig, data))
+            declaration.insured.push_back(declare(*person, data, exemptions));
+
+    addIdentity(declaration, data);
+    addAccidentsAndDeathAids(declaration, data);
+    addHeadCounts(declaration);
+    addWorkingConditions(declaration, data);
+    addMedicalLeave(declaration, data);
+    addWorkInsurance(declaration, data);
+    addTaxByEstablishment(declaration, data, exemptions, errors);
+    addObligations(declaration, data, exemptions, errors);
+    return declaration;
+}
+
+} // namespace
+
+std::vector<std::string> calcD112(Transaction& tx, const Office& office, Month month, Pass pass, Selection calculated)
+{
+    if (pass != Pass::WithExemption)
+        replaceAmountsWithoutExemption(tx, month, pass, calculated);
+    if (pass == Pass::WithoutExemption)
+        return {};
+
+    MonthData data = readMonth(tx, office, month);
+    refreshAmountsWithoutExemption(tx, data);
+    Errors errors;
+    Declaration declaration = compute(data, errors);
+    storeDeclaration(tx, declaration);
+    return errors;
+}
+
+void verifDecl112(const Office& office, Dialogue& user, Month month, bool force)
+{
+    Errors errors;
+    try {
+        if (!force && isComputed(office.db(), month))
+            return;
+        Transaction tx(office.db());
+        errors = calcD112(tx, office, month);
+        tx.commit();
+    } catch (const Busy&) {
+        throw Refusal("Datele D112 sunt folosite de alt utilizator!");
+    }
+    for (const std::string& error : errors)
+        user.error(error);
+}
+
+} // namespace brv

@@ -1,0 +1,95 @@
+#include "d112/computation/arithmetic.h"
+#include "d112/computation/employer_sections.h"
+#include "d112/computation/periods.h"
+
+namespace brv::d112 {
+namespace {
+
+/// One row of section C.1, and the income on which the employer pays for it.
+struct ConditionsRow {
+    Number income, leaveBase, charged;
+
+    void add(const Number& pay, const Number& days, bool excepted, const MonthData& data)
+    {
+        if (!pay)
+            return;
+        income += pay;
+        charged += employerBase(pay, days, excepted, data);
+    }
+
+    Number contribution(const Number& percent) const { return (charged + leaveBase) * percent / 100; }
+};
+
+struct ByConditions {
+    ConditionsRow normal, particular, special;
+};
+
+ByConditions incomesByConditions(const Declaration& declaration, const MonthData& data)
+{
+    ByConditions rows;
+    for (const AsiguratA& a : rowsIn(declaration, &Insured::a))
+        rows.normal.add(a.a_20, a.a_8, a.admin1, data);
+    for (const AsiguratB2& b2 : rowsIn(declaration, &Insured::b2)) {
+        rows.normal.add(b2.b2_5, b2.b2_2, b2.admin1, data);
+        rows.particular.add(b2.b2_6, b2.b2_3, b2.admin1, data);
+        rows.special.add(b2.b2_7, b2.b2_4, b2.admin1, data);
+    }
+    for (const AsiguratB3& b3 : rowsIn(declaration, &Insured::b3)) {
+        const Number base = when(b3.b3_6 > 0, b3.b3_7);
+        rows.normal.leaveBase += when(b3.b3_1 > 0, base);
+        rows.particular.leaveBase += when(b3.b3_2 > 0, base);
+        rows.special.leaveBase += when(b3.b3_3 > 0, base);
+    }
+    rows.normal.charged -= sum(rowsIn(declaration, &Insured::b11), &AsiguratB11::b11_41_d);
+    return rows;
+}
+
+void setContribution(AngajatorC1& c1, const ByConditions& rows, const Number& payers, const MonthData& data)
+{
+    const Difproc& rates = data.rates;
+    const Number particular = rows.particular.contribution(rates.cas22);
+    const Number special = rows.special.contribution(rates.cas12);
+    const Number total = rows.normal.contribution(rates.cas32) + particular + special;
+    if (data.month >= since::uncappedPension) {
+        c1.c1_t3 = round(total);
+        c1.c1_t3_1 = round(special);
+        c1.c1_t3_2 = round(particular);
+        return;
+    }
+    const Number cap = payers * rates.salmediu * rates.casmax;
+    const Number base = rows.normal.income + rows.normal.leaveBase;
+    c1.c1_t3 = round(base < cap ? total : quotientOrZero(total * cap, base));
+}
+
+/// Income that sections A and B.2 leave out: the indemnities and the untaxed part of the wage.
+Number incomeDeclaredApart(const Declaration& declaration, const MonthData& data)
+{
+    return sum(rowsIn(declaration, &Insured::b4), [](const AsiguratB4& b4) { return b4.b4_18 + b4.b4_22 + b4.b4_23; }) +
+           sum(data.contracts(), [](const Contract& row) { return row.som33 + row.cad2; });
+}
+
+} // namespace
+
+Number employerBase(const Number& income, const Number& days, bool excepted, const MonthData& data)
+{
+    return excepted || data.month < since::employerMinimumBase ? income : max(income, data.minimumWageFor(days));
+}
+
+void addWorkingConditions(Declaration& declaration, const MonthData& data)
+{
+    const ByConditions rows = incomesByConditions(declaration, data);
+    const Number untaxedOnLeave = sum(rowsIn(declaration, &Insured::b3), &AsiguratB3::b3_7s);
+    AngajatorC1& c1 = declaration.c1;
+    c1.c1_11 = rows.normal.income + incomeDeclaredApart(declaration, data);
+    c1.c1_12 = rows.normal.leaveBase + when(rows.normal.leaveBase > 0, untaxedOnLeave);
+    c1.c1_13 = c1.c1_t = sum(rowsIn(declaration, &Insured::b11), &AsiguratB11::b11_41);
+    c1.c1_21 = rows.particular.income;
+    c1.c1_22 = rows.particular.leaveBase;
+    c1.c1_31 = rows.special.income;
+    c1.c1_32 = rows.special.leaveBase;
+    c1.c1_t1 = c1.c1_11 + c1.c1_21 + c1.c1_31;
+    c1.c1_t2 = c1.c1_12 + c1.c1_22 + c1.c1_32;
+    setContribution(c1, rows, declaration.b.b_pensie, data);
+}
+
+} // namespace brv::d112

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "d112/computation/insured_sections.h"
+
+// The employer's sections, in the order in which they are built: each reads the insured persons and
+// the sections before it.
+namespace brv::d112 {
+
+using Errors = std::vector<std::string>;
+
+/// What the obligations need to know of the exempted persons, beyond their sections.
+struct Exemptions {
+    Number tax;
+    HealthContribution health;
+};
+
+/// The root and the employer's identification.
+void addIdentity(Declaration& declaration, const MonthData& data);
+/// C.3 and G.
+void addAccidentsAndDeathAids(Declaration& declaration, const MonthData& data);
+/// B, D and E.1.
+void addHeadCounts(Declaration& declaration);
+/// C.1.
+void addWorkingConditions(Declaration& declaration, const MonthData& data);
+/// C.2.
+void addMedicalLeave(Declaration& declaration, const MonthData& data);
+/// C.4 to C.7.
+void addWorkInsurance(Declaration& declaration, const MonthData& data);
+/// F.1 and F.2.
+void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors);
+/// A, and the totals that follow from it.
+void addObligations(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors);
+
+/// One section's rows, of all the insured: rowsIn(declaration, &Insured::b4).
+template <typename Rows>
+auto rowsIn(const Declaration& declaration, Rows Insured::*section)
+{
+    std::vector<std::reference_wrapper<const typename Rows::value_type>> rows;
+    for (const Insured& insured : declaration.insured) {
+        const Rows& own = insured.*section;
+        if constexpr (requires { own.begin(); })
+            rows.insert(rows.end(), own.begin(), own.end());
+        else if (own)
+            rows.emplace_back(*own);
+    }
+    return rows;
+}
+
+/// Whether the person counts in the employer's unemployment figures.
+bool paysUnemployment(const Insured& insured);
+
+/// From 2017-08 the employer's contributions are owed on no less than the minimum wage of the days
+/// worked, unless the employee is excepted.
+Number employerBase(const Number& income, const Number& days, bool excepted, const MonthData& data);
+
+} // namespace brv::d112

@@ -1,0 +1,111 @@
+#include "d112/computation/arithmetic.h"
+#include "d112/computation/employer_sections.h"
+#include "d112/computation/periods.h"
+#include "payroll/month_rates.h"
+
+namespace brv::d112 {
+namespace {
+
+constexpr Number guaranteeFundPercent = 0.25_n;
+constexpr Number workInsurancePercent = 2.25_n;
+/// What agriculture owed on its exempt wages in the first month of its scheme.
+constexpr Number reducedWorkInsurancePercent = 0.27_n;
+
+struct Bases {
+    Number normal, exempt;
+};
+
+std::vector<AngajatorC5> subsidies(const Sumesom& amounts)
+{
+    std::vector<AngajatorC5> rows;
+    for (const SubsidyScheme& scheme : subsidySchemes) {
+        const Number recouped = amounts.*scheme.recouped, refundable = amounts.*scheme.refundable;
+        if (recouped > 0 || refundable > 0)
+            rows.push_back({.c5_subv = scheme.number, .c5_recuperat = recouped, .c5_restituit = refundable});
+    }
+    return rows;
+}
+
+AngajatorC6 unemploymentContribution(const Declaration& declaration, const MonthData& data)
+{
+    AngajatorC6 c6;
+    c6.c6_baza = sumIf(declaration.insured, paysUnemployment,
+                       [](const Insured& insured) { return insured.a ? insured.a->a_9 : insured.b4->b4_3; });
+    c6.c6_ct = percentOf(c6.c6_baza, data.rates.somajfirma);
+    if (data.month < since::contributionTransfer)
+        c6.c6_ct = atLeastOneLeu(c6.c6_ct, c6.c6_baza);
+    return c6;
+}
+
+Bases wageBases(const Declaration& declaration, const MonthData& data)
+{
+    Bases bases;
+    if (data.splitsExemption()) {
+        const auto a1 = rowsIn(declaration, &Insured::a1);
+        const auto b41 = rowsIn(declaration, &Insured::b41);
+        bases.normal = sum(a1, &AsiguratA1::a_5i) + sum(b41, &AsiguratB41::b4_14i);
+        bases.exempt = sum(a1, &AsiguratA1::a_5f) + sum(b41, &AsiguratB41::b4_14f);
+        return bases;
+    }
+    const bool schemeExists = data.month >= exemptSectorsStart;
+    for (const AsiguratA& a : rowsIn(declaration, &Insured::a))
+        (schemeExists && a.scut_2019 ? bases.exempt : bases.normal) += a.a_5;
+    for (const AsiguratB4& b4 : rowsIn(declaration, &Insured::b4))
+        (schemeExists && b4.scut_2019 ? bases.exempt : bases.normal) += b4.b4_14;
+    return bases;
+}
+
+/// The state bears the technical-unemployment indemnity, and no work insurance is owed on it.
+Bases indemnityBases(const MonthData& data)
+{
+    Bases bases;
+    for (const Contract& row : data.contracts())
+        (row.scut_2019 ? bases.exempt : bases.normal) += row.somt2020;
+    return bases;
+}
+
+void dropSplitOfBases(Declaration& declaration)
+{
+    for (Insured& insured : declaration.insured) {
+        if (insured.a1)
+            insured.a1->a_5i = insured.a1->a_5f = 0;
+        if (insured.b41)
+            insured.b41->b4_14i = insured.b41->b4_14f = 0;
+    }
+}
+
+} // namespace
+
+void addWorkInsurance(Declaration& declaration, const MonthData& data)
+{
+    const Month month = data.month;
+    declaration.c5 = subsidies(data.subsidies);
+    declaration.c6 = unemploymentContribution(declaration, data);
+
+    const Bases wages = wageBases(declaration, data);
+    if (month >= since::untaxedWagePart)
+        dropSplitOfBases(declaration);
+    const Number percent = month < since::contributionTransfer ? guaranteeFundPercent : workInsurancePercent;
+    const bool reduced = month == since::agricultureScheme && data.firma.bifa_agcon == sector::agriculture;
+    const Number exemptPercent = reduced ? reducedWorkInsurancePercent : percent;
+    const Number onExempt = percentOf(wages.exempt, exemptPercent);
+    declaration.c7.c7_baza = wages.normal;
+    declaration.c7.c7_ct = atLeastOneLeu(percentOf(wages.normal, percent) + onExempt, wages.normal);
+    if (month < since::contributionTransfer)
+        return;
+
+    const Bases indemnities = indemnityBases(data);
+    const Number owedOnExempt = atLeastOneLeu(onExempt, wages.exempt);
+    AngajatorC4& c4 = declaration.c4.emplace();
+    c4.c4_baza = wages.normal - indemnities.normal;
+    c4.c4_ct = declaration.c7.c7_ct - owedOnExempt - percentOf(indemnities.normal, percent);
+    if (month < exemptSectorsStart)
+        return;
+
+    AngajatorC5& c5 = declaration.c5.empty() ? declaration.c5.emplace_back() : declaration.c5.front();
+    const bool apart = month < since::topUpsApart;
+    (apart ? c5.c5_baza : c4.c4_baza) += wages.exempt - indemnities.exempt;
+    (apart ? c5.c5_ct : c4.c4_ct) += owedOnExempt - percentOf(indemnities.exempt, exemptPercent);
+}
+
+} // namespace brv::d112

@@ -1,0 +1,132 @@
+#include "d112/computation/month_data.h"
+
+#include "d112/computation/arithmetic.h"
+#include "d112/computation/periods.h"
+#include "d112/declaration.h"
+#include "payroll/month_rates.h"
+#include "frame/accident_rate.h"
+#include "tables/months.h"
+#include "tables/nomenclatures.h"
+#include "tables/periods.h"
+
+#include <unordered_map>
+
+namespace brv::d112 {
+namespace {
+
+using ContractsByCode = std::unordered_map<int, Contract*>;
+
+std::vector<Contracts> readPersons(const Reader& db, Month month)
+{
+    // A blank personal code says nothing of who it is: each such contract is a person of its own.
+    std::map<std::pair<std::string, RowId>, Contracts> byCode;
+    db.forEach<Arhiva1>(inMonth(month), [&](const Arhiva1& row) {
+        byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);
+    });
+    std::vector<Contracts> persons;
+    for (auto& [code, contracts] : byCode)
+        persons.push_back(std::move(contracts));
+    return persons;
+}
+
+template <TableRow R, typename Attach>
+void attachEach(const Reader& db, const Query& rows, const ContractsByCode& contracts, Attach attach)
+{
+    db.forEach<R>(rows, [&](const R& row) {
+        if (const auto owner = contracts.find(row.coda); owner != contracts.end())
+            attach(*owner->second, row);
+    });
+}
+
+void attachDependants(const Reader& db, Month month, const ContractsByCode& contracts)
+{
+    std::map<std::pair<int, int>, Sal2> identities;
+    db.forEach<Sal2>(Query().withDeleted(), [&](const Sal2& row) { identities[{row.coda, row.codp}] = row; });
+    attachEach<Arhiva2>(db, inMonth(month), contracts, [&](Contract& contract, const Arhiva2& snapshot) {
+        const auto identity = identities.find({snapshot.coda, snapshot.codp});
+        if (identity == identities.end() || !Number::leading(identity->second.cnp))
+            return;
+        Sal2& dependant = contract.dependants.emplace_back(identity->second);
+        dependant.fel = snapshot.fel;
+        dependant.asig = snapshot.asig;
+    });
+}
+
+void attachDetails(const Reader& db, Month month, std::vector<Contracts>& persons)
+{
+    ContractsByCode contracts;
+    for (Contracts& person : persons)
+        for (Contract& contract : person)
+            contracts.emplace(contract.coda, &contract);
+
+    attachDependants(db, month, contracts);
+    attachEach<Concmed>(db, where("luna = ?", month.serial()), contracts,
+                        [](Contract& contract, const Concmed& row) { contract.certificates.push_back(row); });
+    attachEach<X2019>(db, ofMonth(month), contracts,
+                      [](Contract& contract, const X2019& row) { contract.withoutExemption = row; });
+}
+
+} // namespace
+
+Number MonthData::extraTax(int kind) const
+{
+    const auto found = extraTaxes.find(kind);
+    return found == extraTaxes.end() ? Number() : found->second;
+}
+
+bool MonthData::splitsExemption() const
+{
+    return month >= since::exemptSplit && (!firma.caenc.empty() || firma.bifa_agcon == sector::software);
+}
+
+Number MonthData::minimumWageFor(const Number& days) const
+{
+    return quotientOrZero(rates.salminim * days, workingDays);
+}
+
+Number MonthData::minimumBase(const Number& days, const Contract& contract) const
+{
+    const Number wage = rates.salminim - when(month >= since::untaxedWagePart, x_200(month));
+    return quotientOrZero(wage * days, contract.imp_ca);
+}
+
+std::vector<std::reference_wrapper<const Contract>> MonthData::contracts() const
+{
+    std::vector<std::reference_wrapper<const Contract>> all;
+    for (const Contracts& person : persons)
+        all.insert(all.end(), person.begin(), person.end());
+    return all;
+}
+
+MonthData readMonth(const Reader& db, const Office& office, Month month)
+{
+    MonthData data;
+    data.month = month;
+    data.calendar = Calendar(db);
+    data.workingDays = data.calendar.zileLucru(month);
+    data.rates = standardRates(periodOf<Difproc>(db, month), month);
+    data.lastYearAverageWage = periodOf<Difproc>(db, month - 12).salmediu;
+
+    data.firma = office.firma();
+    data.craftCooperative = office.coop && office.coopa;
+    if (month < since::contributionTransfer)
+        data.accidentPercent = procCaen(db, month.year, {}, data.firma.caennou, month.month);
+    data.branches = db.select<Filiale>();
+    for (const Locf& link : db.select<Locf>())
+        data.branchOfWorkplace.emplace(link.codl, link.codf);
+    for (const Judete& county : db.select<Judete>())
+        data.healthHouses[county.cod] = county.abrev;
+
+    data.obligations = db.select<D112c>();
+    for (const Vector& owed : db.select<Vector>())
+        data.fiscalVector.insert(owed.cod);
+    data.subsidies = subsidiesOf(db, office.soc, month);
+    for (const Impsupl& extra : db.select<Impsupl>(where("firma = ? AND luna = ?", office.soc, month.ln())))
+        data.extraTaxes[extra.tip] = extra.suma;
+
+    data.persons = readPersons(db, month);
+    attachDetails(db, month, data.persons);
+    return data;
+}
+
+} // namespace brv::d112

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "frame/office.h"
+#include "tables/arhiva.h"
+#include "tables/calendar.h"
+#include "tables/d112/workings.h"
+#include "tables/d112_inputs.h"
+#include "tables/legal.h"
+#include "tables/medical.h"
+#include "tables/organisation.h"
+
+#include <map>
+#include <set>
+
+namespace brv::d112 {
+
+/// The kinds of a "PS" contract: `tipcps`.
+namespace activity {
+constexpr int dependent = 0, authorFinalTax = 1, civilConvention = 2, expert = 3, lease = 4, authorAdvanceTax = 5, sport = 6;
+} // namespace activity
+
+/// The kinds of employee: `tips_2019`.
+namespace staff {
+constexpr int ordinary = 1, graduate = 2, exemptSector = 3, cooperativeMember = 4;
+} // namespace staff
+
+/// The exempt sectors: `firma.bifa_agcon`.
+namespace sector {
+constexpr int construction = 1, agriculture = 2, software = 3;
+} // namespace sector
+
+/// An archive row, with all that belongs to it in the other tables.
+struct Contract : Arhiva1 {
+    explicit Contract(const Arhiva1& archived) : Arhiva1(archived) {}
+
+    bool isEmployment() const { return tipcps == activity::dependent; }
+    bool isDayLabour() const { return imp_co == dayLabourerHouse; }
+
+    std::vector<Concmed> certificates;
+    /// Those who have a personal code, with the `fel` and `asig` of the month.
+    std::vector<Sal2> dependants;
+    std::optional<X2019> withoutExemption;
+};
+
+/// One person's contracts, in the order of the archive; never empty.
+using Contracts = std::vector<Contract>;
+
+/// All that a month's declaration is computed from.
+struct MonthData {
+    Month month;
+    Calendar calendar;
+    int workingDays = 0;
+    Difproc rates;
+    Number lastYearAverageWage;
+
+    Firma firma;
+    /// Its members are insured as persons without an employment contract.
+    bool craftCooperative = false;
+    Number accidentPercent;
+    std::vector<Filiale> branches;
+    std::map<int, int> branchOfWorkplace;
+    std::map<int, std::string> healthHouses;
+
+    std::vector<D112c> obligations;
+    std::set<int> fiscalVector;
+    Sumesom subsidies;
+    std::map<int, Number> extraTaxes;
+
+    /// By personal code. A person's `idasig` is his place here, from 1.
+    std::vector<Contracts> persons;
+
+    Number extraTax(int kind) const;
+    /// Whether the month and the company have sections A.1 and B.4.1.
+    bool splitsExemption() const;
+    /// What the days are worth at the minimum wage, unrounded.
+    Number minimumWageFor(const Number& days) const;
+    /// The base up to which the employee's contributions are topped up, unrounded.
+    Number minimumBase(const Number& days, const Contract& contract) const;
+    /// Every archive row, person by person.
+    std::vector<std::reference_wrapper<const Contract>> contracts() const;
+};
+
+/// Reads each table once. Throws `NoLegalParameters`.
+MonthData readMonth(const Reader& db, const Office& office, Month month);
+
+} // namespace brv::d112

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/date.h"
+
+// The first month of each change in what the D112 declares.
+namespace brv::d112::since {
+
+constexpr Month incomeKindsApart = {2012, 7};
+constexpr Month taxSections = {2014, 1};
+constexpr Month uncappedPension = {2017, 2};
+/// The employer owes his contributions on no less than the minimum wage.
+constexpr Month employerMinimumBase = {2017, 8};
+/// Civil conventions and expert work leave the declaration, and death aids are listed by name.
+constexpr Month autumn2017Form = {2017, 10};
+/// OUG 79/2017: the contributions pass to the employee, and the employer owes work insurance.
+constexpr Month contributionTransfer = {2018, 1};
+constexpr Month sportsContracts = {2018, 4};
+constexpr Month singleBudgetAccount = {2018, 7};
+constexpr Month exemptIncomeShown = {2019, 4};
+constexpr Month cooperativeMembers = {2019, 5};
+/// Sections A.1 and B.4.1 split an employee's figures into a normal and an exempt part.
+constexpr Month exemptSplit = {2019, 7};
+constexpr Month pandemicIndemnities = {2020, 10};
+/// The indemnities for reduced time and for parents' days leave the wage's own bases.
+constexpr Month indemnitiesApart = {2021, 1};
+/// Also the contract wage and the breakdown of the income.
+constexpr Month agricultureScheme = {2022, 6};
+/// OG 16/2022: the employer pays the top-ups to the minimum base, under codes of their own.
+constexpr Month topUpsApart = {2022, 8};
+/// Also the end of the reduced work insurance of the exempt sectors.
+constexpr Month untaxedWagePart = {2023, 1};
+/// Legea 296/2023: IT joins the exempt sectors, and all of them pay for health again.
+constexpr Month healthExemptionEnded = {2023, 11};
+constexpr Month sickPayInHealthBase = {2024, 1};
+constexpr Month sickPayByPercent = {2026, 7};
+
+} // namespace brv::d112::since
