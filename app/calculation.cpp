@@ -1,10 +1,14 @@
 #include "app/calculation.h"
 
+#include "d112/calc_d112.h"
+
 namespace brv {
 
 DeclarationStep declarationStep()
 {
-    return [](Transaction&, const Office&, Pass, const std::set<int>&) { return std::vector<std::string>(); };
+    return [](Transaction& tx, const Office& office, Pass pass, const std::set<int>& walked) {
+        return calcD112(tx, office, office.month, pass, walked);
+    };
 }
 
 bool calculateMonth(const Office& office, Dialogue& user, Selection selection)

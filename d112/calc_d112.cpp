@@ -16,28 +16,27 @@ Number fullHealth(const Arhiva1& row)
 }
 
 /// The contracts that were not calculated keep their amounts: their archive rows no longer show them.
-void replaceAmountsWithoutExemption(Transaction& tx, Month month, Pass pass, Selection calculated)
+void replaceAmountsWithoutExemption(Transaction& tx, Month month, Pass pass, const std::set<int>& calculated)
 {
-    std::map<int, X2019> byContract;
     for (const X2019& row : tx.select<X2019>(ofMonth(month)))
-        byContract[row.coda] = row;
-    if (byContract.empty() && pass == Pass::Only)
+        if (calculated.contains(row.coda))
+            tx.remove(row);
+    if (pass != Pass::WithoutExemption)
         return;
 
-    const Query rows = calculated.narrow(inMonth(month)).only("coda, scut_2019, fdsanimp, par_cass, subv2017, impozit, som32");
-    tx.forEach<Arhiva1>(rows, [&](const Arhiva1& row) {
-        byContract.erase(row.coda);
-        if (pass == Pass::WithoutExemption && row.scut_2019)
-            byContract[row.coda] = {.ln = month.ln(),
-                                    .san = fullHealth(row),
-                                    .imp = row.impozit,
-                                    .codf = 1,
-                                    .san1 = row.fdsanimp + row.par_cass + healthOn(row.som32),
-                                    .coda = row.coda};
+    std::vector<X2019> amounts;
+    const Query exempted =
+        inMonth(month).is("scut_2019", true).only("coda, fdsanimp, par_cass, subv2017, impozit, som32");
+    tx.forEach<Arhiva1>(exempted, [&](const Arhiva1& row) {
+        if (calculated.contains(row.coda))
+            amounts.push_back({.ln = month.ln(),
+                               .san = fullHealth(row),
+                               .imp = row.impozit,
+                               .codf = 1,
+                               .san1 = row.fdsanimp + row.par_cass + healthOn(row.som32),
+                               .coda = row.coda});
     });
-    tx.erase<X2019>(ofMonth(month));
-    for (const auto& [coda, row] : byContract)
-        tx.insert(row);
+    tx.insert(amounts);
 }
 
 /// Gives the rows their person's number, and drops those of contracts that left the archive.
@@ -104,7 +103,8 @@ Declaration compute(const MonthData& data, Errors& errors)
 
 } // namespace
 
-std::vector<std::string> calcD112(Transaction& tx, const Office& office, Month month, Pass pass, Selection calculated)
+std::vector<std::string> calcD112(Transaction& tx, const Office& office, Month month, Pass pass,
+                                  const std::set<int>& calculated)
 {
     if (pass != Pass::WithExemption)
         replaceAmountsWithoutExemption(tx, month, pass, calculated);

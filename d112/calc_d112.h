@@ -1,16 +1,21 @@
 #pragma once
 
-#include "payroll/calculation/run.h"
+#include "frame/dialogue.h"
+#include "frame/office.h"
+#include "payroll/month_rates.h"
+
+#include <set>
 
 namespace brv {
 
 /// Replaces the month's declaration with what its archive now gives. A calculation names its pass
-/// and whom it has calculated; any other caller finds the final figures in the archive. The pass
-/// without the exemptions only leaves its amounts for the one that follows it.
+/// and the `coda` of the contracts it walked; any other caller finds the final figures in the archive. The
+/// pass without the exemptions only leaves its amounts for the one that follows it.
 ///
 /// Returns the errors to show once the transaction is over; they do not stop the work.
 [[nodiscard]] std::vector<std::string> calcD112(Transaction& tx, const Office& office, Month month,
-                                                Pass pass = Pass::WithExemption, Selection calculated = {});
+                                                Pass pass = Pass::WithExemption,
+                                                const std::set<int>& calculated = {});
 
 /// Computes the month in a transaction of its own, when it has no declaration yet or when forced.
 /// Throws a `Refusal` when it cannot, and then the earlier rows stand.

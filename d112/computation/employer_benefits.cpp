@@ -13,7 +13,10 @@ using Certificates = std::vector<std::reference_wrapper<const AsiguratD>>;
 struct Leave {
     Fixed<0> cases, days, employerDays, fundDays, employerAmount, fundAmount;
 
-    auto allColumns() const { return std::tuple(cases, days, employerDays, fundDays, employerAmount, fundAmount); }
+    auto allColumns() const
+    {
+        return std::tuple(cases, days, employerDays, fundDays, employerAmount, fundAmount);
+    }
     auto fundColumns() const { return std::tuple(cases, days, fundDays, fundAmount); }
 };
 
@@ -41,7 +44,8 @@ Leave leaveOfCodes(const Certificates& certificates, std::initializer_list<std::
 /// Returns the total that the health fund bears.
 Number addLeaveKinds(AngajatorC2& c2, const Certificates& all, Month month)
 {
-    const Leave incapacity = leaveOfCodes(all, {"01", "02", "03", "04", "05", "51", "06", "12", "13", "14", "16"});
+    const Leave incapacity =
+        leaveOfCodes(all, {"01", "02", "03", "04", "05", "51", "06", "12", "13", "14", "16"});
     const Leave fundOnly = leaveOfCodes(all, {"16"});
     const Leave oncologicalCare = leaveOfCodes(all, {"17"});
     std::tie(c2.c2_11, c2.c2_12, c2.c2_13, c2.c2_14, c2.c2_15, c2.c2_16) = incapacity.allColumns();
@@ -58,7 +62,8 @@ Number addLeaveKinds(AngajatorC2& c2, const Certificates& all, Month month)
 
 void addIsolationAndQuarantine(AngajatorC2& c2, const Certificates& all)
 {
-    const Leave isolation = leaveWhere(all, [](const AsiguratD& d) { return d.d_9 == "51" || (d.d_9 == "05" && d.d_12 == "35"); });
+    const Leave isolation = leaveWhere(
+        all, [](const AsiguratD& d) { return d.d_9 == "51" || (d.d_9 == "05" && d.d_12 == "35"); });
     const Leave quarantine = leaveOfCodes(all, {"07"});
     std::tie(c2.c2_111, c2.c2_112, c2.c2_113, c2.c2_114, c2.c2_115, c2.c2_116) = isolation.allColumns();
     std::tie(c2.c2_211, c2.c2_212, c2.c2_213, c2.c2_214, c2.c2_215, c2.c2_216) = quarantine.allColumns();
@@ -70,7 +75,8 @@ void addIllnessByPercent(AngajatorC2& c2, const Certificates& all)
 {
     const auto isIllness = [](const AsiguratD& d) { return d.d_9 == "01"; };
     const auto paidAt = [&](int percent) {
-        return leaveWhere(all, [&](const AsiguratD& d) { return isIllness(d) && d.d_28 == percent; }).allColumns();
+        return leaveWhere(all, [&](const AsiguratD& d) { return isIllness(d) && d.d_28 == percent; })
+            .allColumns();
     };
     std::tie(c2.c2_121, c2.c2_122, c2.c2_123, c2.c2_124, c2.c2_125, c2.c2_126) = paidAt(55);
     std::tie(c2.c2_131, c2.c2_132, c2.c2_133, c2.c2_134, c2.c2_135, c2.c2_136) = paidAt(65);
@@ -87,7 +93,8 @@ void settleWithFund(Declaration& declaration, const MonthData& data)
     const Number percent = data.rates.prcci;
     const Number accidents = declaration.c3.value_or(AngajatorC3()).c3_14;
     AngajatorC2& c2 = declaration.c2;
-    c2.c2_7 = percentOf(min(b.b_brutsalarii, b.b_sanatate * minimumWagesInCap * data.rates.salminim), percent);
+    c2.c2_7 =
+        percentOf(min(b.b_brutsalarii, b.b_sanatate * minimumWagesInCap * data.rates.salminim), percent);
     if (data.month < since::contributionTransfer)
         c2.c2_7 = atLeastOneLeu(c2.c2_7, b.b_brutsalarii);
     c2.c2_8 = atLeastOneLeu(percentOf(accidents, percent), accidents * percent);

@@ -20,7 +20,8 @@ bool isEmployeeOr(const Insured& insured, std::initializer_list<int> others)
 
 bool isInsuredForLeave(const Insured& insured)
 {
-    return insured.asigurat.asigci == covered && isEmployeeOr(insured, {type::withoutContract, type::administrator});
+    return insured.asigurat.asigci == covered &&
+           isEmployeeOr(insured, {type::withoutContract, type::administrator});
 }
 
 bool paysPension(const Insured& insured)
@@ -47,17 +48,22 @@ void addOtherIncomes(Declaration& declaration)
     if (rows.empty())
         return;
 
-    const auto isProfessional = [](const AsiguratC& c) { return among(c.c_1, {type::author, type::civilConvention, type::expert}); };
+    const auto isProfessional = [](const AsiguratC& c) {
+        return among(c.c_1, {type::author, type::civilConvention, type::expert});
+    };
     const auto owesPension = [&](const AsiguratC& c) {
-        return c.c_1 == type::athlete ? c.c_11 != 0 : (isProfessional(c) || c.c_1 == type::otherIncomeSupplement) && c.c_11 > 0;
+        return c.c_1 == type::athlete
+                   ? c.c_11 != 0
+                   : (isProfessional(c) || c.c_1 == type::otherIncomeSupplement) && c.c_11 > 0;
     };
     AngajatorD& d = declaration.d.emplace();
     if (declaration.month < since::incomeKindsApart)
         d.d1 = std::ranges::count_if(rows, isProfessional);
     if (declaration.month >= since::contributionTransfer)
         d.d3 = std::ranges::count_if(rows, owesPension);
-    declaration.e1.emplace().e1_venit =
-        sumIf(rows, [&](const AsiguratC& c) { return isProfessional(c) || c.c_1 == type::athlete; }, &AsiguratC::c_19);
+    declaration.e1.emplace().e1_venit = sumIf(
+        rows, [&](const AsiguratC& c) { return isProfessional(c) || c.c_1 == type::athlete; },
+        &AsiguratC::c_19);
 }
 
 } // namespace
@@ -76,7 +82,8 @@ void addHeadCounts(Declaration& declaration)
     b.b_pensie = std::ranges::count_if(all, paysPension);
     b.b_brutsalarii = salaryFund(declaration);
     if (declaration.month >= since::taxSections)
-        b.b_sal = std::ranges::count_if(all, [](const Insured& insured) { return isEmployeeOr(insured, {}); });
+        b.b_sal =
+            std::ranges::count_if(all, [](const Insured& insured) { return isEmployeeOr(insured, {}); });
     addOtherIncomes(declaration);
 }
 

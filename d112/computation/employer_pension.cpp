@@ -64,7 +64,8 @@ void setContribution(AngajatorC1& c1, const ByConditions& rows, const Number& pa
 /// Income that sections A and B.2 leave out: the indemnities and the untaxed part of the wage.
 Number incomeDeclaredApart(const Declaration& declaration, const MonthData& data)
 {
-    return sum(rowsIn(declaration, &Insured::b4), [](const AsiguratB4& b4) { return b4.b4_18 + b4.b4_22 + b4.b4_23; }) +
+    return sum(rowsIn(declaration, &Insured::b4),
+               [](const AsiguratB4& b4) { return b4.b4_18 + b4.b4_22 + b4.b4_23; }) +
            sum(data.contracts(), [](const Contract& row) { return row.som33 + row.cad2; });
 }
 
@@ -72,7 +73,8 @@ Number incomeDeclaredApart(const Declaration& declaration, const MonthData& data
 
 Number employerBase(const Number& income, const Number& days, bool excepted, const MonthData& data)
 {
-    return excepted || data.month < since::employerMinimumBase ? income : max(income, data.minimumWageFor(days));
+    return excepted || data.month < since::employerMinimumBase ? income
+                                                               : max(income, data.minimumWageFor(days));
 }
 
 void addWorkingConditions(Declaration& declaration, const MonthData& data)

@@ -27,9 +27,11 @@ void addMedicalLeave(Declaration& declaration, const MonthData& data);
 /// C.4 to C.7.
 void addWorkInsurance(Declaration& declaration, const MonthData& data);
 /// F.1 and F.2.
-void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors);
+void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
+                           Errors& errors);
 /// A, and the totals that follow from it.
-void addObligations(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors);
+void addObligations(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
+                    Errors& errors);
 
 /// One section's rows, of all the insured: rowsIn(declaration, &Insured::b4).
 template <typename Rows>

@@ -30,7 +30,8 @@ std::map<Number, Withheld> taxWithheld(const Declaration& declaration, const Mon
         if (row.cm == "PS" && !row.isEmployment())
             continue;
         const auto branch = fiscalCodeOfWorkplace.find(row.locm);
-        Withheld& tax = taxes[branch == fiscalCodeOfWorkplace.end() ? Number(declaration.angajator.cif) : branch->second];
+        Withheld& tax =
+            taxes[branch == fiscalCodeOfWorkplace.end() ? Number(declaration.angajator.cif) : branch->second];
         tax.onWages += row.impozit;
         if (row.som32)
             tax.onIndemnities += taxOnIndemnity(row.som32);
@@ -41,7 +42,8 @@ std::map<Number, Withheld> taxWithheld(const Declaration& declaration, const Mon
 /// The tax office takes each fiscal code once, however many branches share it.
 AngajatorF2& rowOf(std::vector<AngajatorF2>& rows, const Filiale& branch)
 {
-    const auto found = std::ranges::find_if(rows, [&](const AngajatorF2& row) { return row.f2_cif == branch.codfisc; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const AngajatorF2& row) { return row.f2_cif == branch.codfisc; });
     if (found != rows.end())
         return *found;
     rows.push_back({.f2_cif = branch.codfisc, .f2_id = static_cast<int>(rows.size()) + 1});
@@ -72,14 +74,16 @@ void addWithheld(Declaration& declaration, const MonthData& data, Errors& errors
 void addExtraTaxes(Declaration& declaration, const MonthData& data)
 {
     for (const Filiale& branch : data.branches)
-        (paysOwnTax(branch, declaration) ? rowOf(declaration.f2, branch).f2_suma : declaration.f1.f1_suma) += data.extraTax(branch.cod);
+        (paysOwnTax(branch, declaration) ? rowOf(declaration.f2, branch).f2_suma : declaration.f1.f1_suma) +=
+            data.extraTax(branch.cod);
     if (std::ranges::count(data.branches, Impsupl::headOffice, &Filiale::cod) == 0)
         declaration.f1.f1_suma += data.extraTax(Impsupl::headOffice);
 }
 
 } // namespace
 
-void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors)
+void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
+                           Errors& errors)
 {
     addWithheld(declaration, data, errors);
     addExtraTaxes(declaration, data);

@@ -13,7 +13,8 @@ bool isExempted(const Contract& row)
 
 Number withoutExemption(const Person& person, Fixed<0> X2019::*field)
 {
-    return sumIf(person.contracts, isExempted, [&](const Contract& row) { return *row.withoutExemption.*field; });
+    return sumIf(person.contracts, isExempted,
+                 [&](const Contract& row) { return *row.withoutExemption.*field; });
 }
 
 HealthContribution inSectionA(Insured& insured, const Person& person, Month month)
@@ -36,7 +37,8 @@ HealthContribution inSectionB(Insured& insured, const Person& person, Month mont
 {
     AsiguratB4& b4 = *insured.b4;
     if (month >= since::healthExemptionEnded) {
-        b4.b4_6 = sumIf(person.contracts, &Contract::isEmployment, [](const Contract& row) { return row.fdsanimp + row.subv2017; });
+        b4.b4_6 = sumIf(person.contracts, &Contract::isEmployment,
+                        [](const Contract& row) { return row.fdsanimp + row.subv2017; });
         return {b4.b4_6, 0};
     }
     const Number owed = b4.b4_6;

@@ -16,7 +16,8 @@ namespace brv::d112 {
 
 /// The kinds of a "PS" contract: `tipcps`.
 namespace activity {
-constexpr int dependent = 0, authorFinalTax = 1, civilConvention = 2, expert = 3, lease = 4, authorAdvanceTax = 5, sport = 6;
+constexpr int dependent = 0, authorFinalTax = 1, civilConvention = 2, expert = 3, lease = 4,
+              authorAdvanceTax = 5, sport = 6;
 } // namespace activity
 
 /// The kinds of employee: `tips_2019`.

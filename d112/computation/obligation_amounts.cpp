@@ -53,7 +53,9 @@ struct Rules {
         case 469: return {inOtherIncomes({type::lessor}, &C::c_9)};
         case 474: return {ofAthletes(&C::c_9, &C::c_24)};
 
-        case 611: return {taxOf({activity::authorFinalTax, activity::authorAdvanceTax}) + data.extraTax(Impsupl::authorRights)};
+        case 611:
+            return {taxOf({activity::authorFinalTax, activity::authorAdvanceTax}) +
+                    data.extraTax(Impsupl::authorRights)};
         case 615: return {taxOf({activity::expert})};
         case 616: return {taxOf({activity::civilConvention}) + when(hasConventions, conventionsExtra)};
         case 619: return {taxOf({activity::lease}) + when(!hasConventions, conventionsExtra)};
@@ -73,29 +75,38 @@ struct Rules {
         return sum(rowsIn(declaration, section), value);
     }
 
-    Number inWages(Fixed<0> A::*inA, Fixed<0> B4::*inB) const { return total(&Insured::a, inA) + total(&Insured::b4, inB); }
+    Number inWages(Fixed<0> A::*inA, Fixed<0> B4::*inB) const
+    {
+        return total(&Insured::a, inA) + total(&Insured::b4, inB);
+    }
 
     Number inOtherIncomes(std::initializer_list<int> types, Fixed<0> C::*field) const
     {
-        return sumIf(rowsIn(declaration, &Insured::c), [&](const C& c) { return among(c.c_1, types); }, field);
+        return sumIf(
+            rowsIn(declaration, &Insured::c), [&](const C& c) { return among(c.c_1, types); }, field);
     }
 
     Number ofAthletes(Fixed<0> C::*onIncome, Fixed<0> C::*onIndemnity) const
     {
-        return inOtherIncomes({type::athlete}, onIncome) + inOtherIncomes({type::technicalUnemployment}, onIndemnity);
+        return inOtherIncomes({type::athlete}, onIncome) +
+               inOtherIncomes({type::technicalUnemployment}, onIndemnity);
     }
 
     Number taxOf(std::initializer_list<int> activities) const
     {
         return sumIf(
-            data.contracts(), [&](const Contract& row) { return row.cm == "PS" && among(row.tipcps, activities); },
-            [](const Contract& row) { return row.impozit + when(row.tipcps == activity::sport, taxOnIndemnity(row.som32)); });
+            data.contracts(),
+            [&](const Contract& row) { return row.cm == "PS" && among(row.tipcps, activities); },
+            [](const Contract& row) {
+                return row.impozit + when(row.tipcps == activity::sport, taxOnIndemnity(row.som32));
+            });
     }
 
     Amounts wageTax() const
     {
         const AngajatorF1& f1 = declaration.f1;
-        return {f1.f1_suma + sum(declaration.f2, &AngajatorF2::f2_suma), 0, when(month >= since::singleBudgetAccount, f1.f1_suma_scut)};
+        return {f1.f1_suma + sum(declaration.f2, &AngajatorF2::f2_suma), 0,
+                when(month >= since::singleBudgetAccount, f1.f1_suma_scut)};
     }
 
     Number pension() const
@@ -109,8 +120,8 @@ struct Rules {
         });
         // The indemnities are never exempt.
         return onWages + total(&Insured::b4, [&](const B4& b4) {
-            return b4.b4_19 + b4.b4_20 + when(month >= since::indemnitiesApart, b4.b4_26 + b4.b4_27);
-        });
+                   return b4.b4_19 + b4.b4_20 + when(month >= since::indemnitiesApart, b4.b4_26 + b4.b4_27);
+               });
     }
 
     Number exemptPension() const
@@ -133,17 +144,22 @@ struct Rules {
 
     Number unemployment() const
     {
-        return sumIf(declaration.insured, paysUnemployment, [](const Insured& person) { return person.a ? person.a->a_10 : person.b4->b4_4; });
+        return sumIf(declaration.insured, paysUnemployment,
+                     [](const Insured& person) { return person.a ? person.a->a_10 : person.b4->b4_4; });
     }
 
     Amounts accidentInsurance() const
     {
-        const Number onLeave = total(&Insured::b3, [&](const AsiguratB3& b3) { return round(data.minimumWageFor(b3.b3_6)); });
+        const Number onLeave =
+            total(&Insured::b3, [&](const AsiguratB3& b3) { return round(data.minimumWageFor(b3.b3_6)); });
         const Number uninsured = total(&Insured::a, [&](const A& a) {
-            return when(month >= since::taxSections && among(a.a_1, {type::auditor, type::administrator}), a.a_20);
+            return when(month >= since::taxSections && among(a.a_1, {type::auditor, type::administrator}),
+                        a.a_20);
         });
-        const Number due = contribution(declaration.c1.c1_t1 + onLeave - uninsured, declaration.angajator.trisc);
-        const Number paidForFund = c3.c3_suma + contribution(c3.c3_14, data.rates.sanom) + contribution(c3.c3_14, data.rates.prcci);
+        const Number due =
+            contribution(declaration.c1.c1_t1 + onLeave - uninsured, declaration.angajator.trisc);
+        const Number paidForFund =
+            c3.c3_suma + contribution(c3.c3_14, data.rates.sanom) + contribution(c3.c3_14, data.rates.prcci);
         return {due, min(due, paidForFund)};
     }
 
@@ -152,8 +168,10 @@ struct Rules {
         const Number indemnities = total(&Insured::b3, &AsiguratB3::b3_12) + c3.c3_13 - c3.c3_14;
         const Number charged =
             total(&Insured::a, [&](const A& a) { return employerBase(a.a_11, a.a_8, a.admin1, data); }) +
-            total(&Insured::b4, [&](const B4& b4) { return employerBase(b4.b4_5, b4.b4_1, b4.admin1, data); });
-        return atLeastOneLeu(percentOf(charged + indemnities, data.rates.sanfirma), inWages(&A::a_11, &B4::b4_5) + indemnities);
+            total(&Insured::b4,
+                  [&](const B4& b4) { return employerBase(b4.b4_5, b4.b4_1, b4.admin1, data); });
+        return atLeastOneLeu(percentOf(charged + indemnities, data.rates.sanfirma),
+                             inWages(&A::a_11, &B4::b4_5) + indemnities);
     }
 
     const Declaration& declaration;
@@ -165,7 +183,8 @@ struct Rules {
 
 } // namespace
 
-Amounts amountsOf(int code, const Declaration& declaration, const MonthData& data, const Exemptions& exemptions)
+Amounts amountsOf(int code, const Declaration& declaration, const MonthData& data,
+                  const Exemptions& exemptions)
 {
     return Rules{declaration, data, exemptions}.amountsOf(code);
 }

@@ -9,6 +9,7 @@ struct Amounts {
 };
 
 /// What the employer owes under an obligation code; zeros for a code that the program does not know.
-Amounts amountsOf(int code, const Declaration& declaration, const MonthData& data, const Exemptions& exemptions);
+Amounts amountsOf(int code, const Declaration& declaration, const MonthData& data,
+                  const Exemptions& exemptions);
 
 } // namespace brv::d112

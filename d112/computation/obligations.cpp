@@ -76,7 +76,8 @@ bool isOfCompanysSector(int code, const MonthData& data)
     case 483: return !farming && own != sector::software;
     case 484: return !farming;
     case 486: return farming || (own == 0 && !(vector.contains(483) && vector.contains(486)));
-    case 487: return farming || (own != sector::construction && !(vector.contains(484) && vector.contains(487)));
+    case 487:
+        return farming || (own != sector::construction && !(vector.contains(484) && vector.contains(487)));
     case 488: return own == sector::software;
     default: return true;
     }
@@ -84,21 +85,24 @@ bool isOfCompanysSector(int code, const MonthData& data)
 
 Number dueUnder(const Declaration& declaration, int code)
 {
-    return sumIf(declaration.a, [&](const AngajatorA& row) { return row.a_codoblig == code; }, &AngajatorA::a_datorat);
+    return sumIf(
+        declaration.a, [&](const AngajatorA& row) { return row.a_codoblig == code; }, &AngajatorA::a_datorat);
 }
 
 /// What the employer paid for the funds beyond what he owed them.
 void setRecoverable(Declaration& declaration, const MonthData& data)
 {
     const AngajatorC3 c3 = declaration.c3.value_or(AngajatorC3());
-    const Number paidForAccidents = c3.c3_suma + percentOf(c3.c3_14, data.rates.prcci) + dueUnder(declaration, 448);
+    const Number paidForAccidents =
+        c3.c3_suma + percentOf(c3.c3_14, data.rates.prcci) + dueUnder(declaration, 448);
     declaration.c1.c1_6 = max(0, c3.c3_aj_suma - declaration.c1.c1_t3);
     declaration.c1.c1_7 = max(0, paidForAccidents - dueUnder(declaration, 416));
 }
 
 } // namespace
 
-void addObligations(Declaration& declaration, const MonthData& data, const Exemptions& exemptions, Errors& errors)
+void addObligations(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
+                    Errors& errors)
 {
     const Month month = data.month;
     for (const D112c& obligation : data.obligations) {
@@ -110,12 +114,13 @@ void addObligations(Declaration& declaration, const MonthData& data, const Exemp
             if (due > 0 || deducted > 0)
                 errors.push_back("Eroare! In vectorul fiscal nu apare pozitia\r\n" + obligation.descriere);
         } else if (due || deducted || isInNomenclature(code, month)) {
-            declaration.a.push_back({.a_codoblig = code,
-                                     .a_codbuget = month < since::singleBudgetAccount ? obligation.codb : obligation.codb1,
-                                     .a_datorat = due,
-                                     .a_deducere = deducted,
-                                     .a_plata = due - deducted - exempt,
-                                     .a_scutit = exempt});
+            declaration.a.push_back(
+                {.a_codoblig = code,
+                 .a_codbuget = month < since::singleBudgetAccount ? obligation.codb : obligation.codb1,
+                 .a_datorat = due,
+                 .a_deducere = deducted,
+                 .a_plata = due - deducted - exempt,
+                 .a_scutit = exempt});
         }
     }
     setRecoverable(declaration, data);

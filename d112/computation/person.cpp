@@ -58,7 +58,8 @@ bool hasSomethingToDeclare(const Contract& row, Section section, Month month)
 {
     const bool hasFigures = row.aol || row.aos || row.abfg || row.abso || row.absa || row.bbc || row.cad ||
                             row.cad1 || row.cad2 || row.som32 > 0 || row.sumatic1 > 0;
-    return hasFigures && (section != Section::C || (row.san == "D" && !row.vensupl) || row.fdsanimp > 0 || isTaxed(row, month));
+    return hasFigures && (section != Section::C || (row.san == "D" && !row.vensupl) || row.fdsanimp > 0 ||
+                          isTaxed(row, month));
 }
 
 bool bearsNothing(const Contract& row, Month month)
@@ -117,7 +118,8 @@ int otherIncomeType(const Contract& row)
 
 Entry entryOf(const Contract& row, const Person& person, const MonthData& data)
 {
-    Entry entry{row, person.section, insuredType(row, isPaidOnlyCompensation(person.contracts), data), function::neither, 0};
+    Entry entry{row, person.section, insuredType(row, isPaidOnlyCompensation(person.contracts), data),
+                function::neither, 0};
     if (entry.section == Section::B && !row.isEmployment())
         entry.section = Section::C;
     if (entry.section == Section::C)
@@ -178,7 +180,8 @@ void setCover(Asigurat& record, const Contracts& contracts, Month month)
 int exemptionOf(const Contract& row, const MonthData& data)
 {
     if (!row.scut_2019)
-        return data.month >= since::topUpsApart && row.handicapat > 0 ? exemption::disability : exemption::none;
+        return data.month >= since::topUpsApart && row.handicapat > 0 ? exemption::disability
+                                                                      : exemption::none;
     switch (data.firma.bifa_agcon) {
     case sector::agriculture: return exemption::agriculture;
     case sector::software: return exemption::software;
@@ -217,7 +220,8 @@ Asigurat recordOf(const Contracts& contracts, int idasig, const MonthData& data)
 std::optional<Person> classify(const Contracts& contracts, int idasig, const MonthData& data)
 {
     const Section section = sectionOf(contracts);
-    if (std::ranges::none_of(contracts, [&](const Contract& row) { return hasSomethingToDeclare(row, section, data.month); }))
+    if (std::ranges::none_of(
+            contracts, [&](const Contract& row) { return hasSomethingToDeclare(row, section, data.month); }))
         return std::nullopt;
 
     Person person{contracts, section, recordOf(contracts, idasig, data), {}};
@@ -233,7 +237,8 @@ std::vector<Coasigurati> coInsured(const Contracts& contracts, Month month)
     for (const Contract& contract : contracts)
         for (const Sal2& dependant : contract.dependants) {
             // Children are insured in their own right.
-            if (!dependant.asig || dependant.fel == child || (!dependant.datae.empty() && dependant.datae < month.first()))
+            if (!dependant.asig || dependant.fel == child ||
+                (!dependant.datae.empty() && dependant.datae < month.first()))
                 continue;
             rows.push_back({.tip = dependant.fel == spouse ? "S" : "P",
                             .cnp = Number::leading(dependant.cnp),

@@ -12,9 +12,11 @@ constexpr int construction = 25, graduate = 26, cooperativeMember = 27, agricult
 /// Employees with an untaxed part of the minimum wage, in 2022 and after.
 constexpr int untaxedPart2022 = 49, untaxedPart = 51;
 /// Section C.
-constexpr int author = 17, civilConvention = 18, expert = 20, lessor = 26, athlete = 30, otherIncomeSupplement = 31;
+constexpr int author = 17, civilConvention = 18, expert = 20, lessor = 26, athlete = 30,
+              otherIncomeSupplement = 31;
 /// Indemnities, which have rows of their own.
-constexpr int childCare = 31, technicalUnemployment = 32, unemploymentSupplement = 33, cooperativeUnemployment = 35, reducedTime = 37, parentsDays = 39;
+constexpr int childCare = 31, technicalUnemployment = 32, unemploymentSupplement = 33,
+              cooperativeUnemployment = 35, reducedTime = 37, parentsDays = 39;
 } // namespace type
 
 /// `e3_3`.

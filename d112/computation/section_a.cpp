@@ -3,6 +3,8 @@
 #include "d112/computation/periods.h"
 #include "payroll/month_rates.h"
 
+#include <utility>
+
 namespace brv::d112 {
 namespace {
 

@@ -11,9 +11,12 @@ namespace {
 /// year's average wage.
 constexpr int pensionExemption = 3;
 
-std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTotals& totals, const MonthData& data)
+std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTotals& totals,
+                                            const MonthData& data)
 {
-    const auto isExempt = [](const Contract& row) { return row.isEmployment() && (row.maj & maj::paymentExemption); };
+    const auto isExempt = [](const Contract& row) {
+        return row.isEmployment() && (row.maj & maj::paymentExemption);
+    };
     if (std::ranges::none_of(person.contracts, isExempt))
         return std::nullopt;
 

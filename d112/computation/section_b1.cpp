@@ -1,5 +1,7 @@
 #include "d112/computation/section_b.h"
 
+#include <algorithm>
+
 namespace brv::d112 {
 namespace {
 
@@ -56,7 +58,8 @@ private:
 
     void addIndemnity(int rowType, const Number& amount, const Number& days, const Number& hours)
     {
-        const bool insuredForUnemployment = rowType == type::childCare || rowType == type::unemploymentSupplement;
+        const bool insuredForUnemployment =
+            rowType == type::childCare || rowType == type::unemploymentSupplement;
         AsiguratB1& b1 = add(rowType);
         b1.b1_5 = b1.b1_16 = b1.b1_17 = amount;
         b1.b1_7 = insuredForUnemployment ? Number(row.aos) : hours;
@@ -78,7 +81,8 @@ private:
 
     void addTechnicalUnemployment()
     {
-        AsiguratB1& b1 = add(entry.type == type::cooperativeMember ? type::cooperativeUnemployment : type::technicalUnemployment);
+        AsiguratB1& b1 = add(entry.type == type::cooperativeMember ? type::cooperativeUnemployment
+                                                                   : type::technicalUnemployment);
         b1.b1_10 = b1.b1_17 = row.som32;
     }
 

@@ -21,7 +21,8 @@ bool isAboveThreshold(const WageTotals& totals, const MonthData& data)
 Number healthBaseAboveThreshold(const WageTotals& totals, Month month)
 {
     const Contract& last = totals.last;
-    const Number sickPay = last.sumacm10 + last.sumacmcas + when(month >= since::healthExemptionEnded, last.banimat);
+    const Number sickPay =
+        last.sumacm10 + last.sumacmcas + when(month >= since::healthExemptionEnded, last.banimat);
     return last.salbrut - sickPay < totals.threshold ? totals.absa : max(totals.absa, totals.threshold);
 }
 
@@ -91,7 +92,8 @@ void showTopUps(AsiguratB4& b4, const AsiguratB2& b2, const WageTotals& totals, 
 
 Number parentsDaysDeclared(const Insured& insured, const WageTotals& totals)
 {
-    const Number days = sumIf(insured.b1, [](const AsiguratB1& b1) { return b1.b1_1 == type::parentsDays; }, &AsiguratB1::b1_9);
+    const Number days = sumIf(
+        insured.b1, [](const AsiguratB1& b1) { return b1.b1_1 == type::parentsDays; }, &AsiguratB1::b1_9);
     return days > 0 ? days : Number(totals.last.zcop39);
 }
 
@@ -117,7 +119,9 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
 
     const bool earlierRules = aboveThreshold || month < since::indemnitiesApart;
     if (month >= since::contributionTransfer)
-        showIndemnities(b4, totals, earlierRules ? Number(totals.last.zcop39) : parentsDaysDeclared(insured, totals), month);
+        showIndemnities(b4, totals,
+                        earlierRules ? Number(totals.last.zcop39) : parentsDaysDeclared(insured, totals),
+                        month);
     if (earlierRules)
         includeTopUps(b4, totals);
     else if (totals.par_cas > 0)
@@ -128,7 +132,8 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
         b4.b4_7c = totals.abc + b2.b2_5s;
         b4.b4_7s = b2.b2_5s;
     }
-    if (month >= since::healthExemptionEnded && (aboveThreshold || totals.last.tips_2019 == staff::exemptSector))
+    if (month >= since::healthExemptionEnded &&
+        (aboveThreshold || totals.last.tips_2019 == staff::exemptSector))
         b4.b4_1r = b4.b4_1;
     return b4;
 }

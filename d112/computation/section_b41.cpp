@@ -3,6 +3,8 @@
 #include "d112/computation/section_b.h"
 #include "payroll/month_rates.h"
 
+#include <utility>
+
 namespace brv::d112 {
 namespace {
 
@@ -83,7 +85,8 @@ AsiguratB41 undivided(const AsiguratB2& b2, const WageTotals& totals, const Mont
     split.b4_5i = totals.som32;
     split.b4_6i = healthOn(totals.som32);
     (exempt ? split.b4_5f : split.b4_5i) += totals.absa;
-    (exempt ? split.b4_6f : split.b4_6i) = totals.health() + when(withTopUps, totals.par_cass) + healthOn(totals.som32);
+    (exempt ? split.b4_6f : split.b4_6i) =
+        totals.health() + when(withTopUps, totals.par_cass) + healthOn(totals.som32);
     (exempt ? split.b4_7f : split.b4_7i) = totals.abc;
     (exempt ? split.b4_8f : split.b4_8i) = totals.strei + when(withTopUps, totals.par_cas);
     (exempt && withTopUps ? split.b4_14f : split.b4_14i) = totals.abfg;
@@ -102,7 +105,8 @@ AsiguratB41 undivided(const AsiguratB2& b2, const WageTotals& totals, const Mont
 
 } // namespace
 
-AsiguratB41 exemptSplit(const AsiguratB2& b2, const Contracts& contracts, const WageTotals& totals, const MonthData& data)
+AsiguratB41 exemptSplit(const AsiguratB2& b2, const Contracts& contracts, const WageTotals& totals,
+                        const MonthData& data)
 {
     const Contract& last = totals.last;
     AsiguratB41 split;

@@ -11,12 +11,14 @@ using Rows = std::vector<std::reference_wrapper<const Contract>>;
 
 /// The rows of the income breakdown, as the user entered them.
 constexpr std::pair<Fixed<0> E3::*, Fixed<0> Sal::*> breakdown[] = {
-    {&E3::e3_52, &Sal::v_52}, {&E3::e3_53, &Sal::v_53}, {&E3::e3_54, &Sal::v_54}, {&E3::e3_55, &Sal::v_55},
-    {&E3::e3_56, &Sal::v_56}, {&E3::e3_57, &Sal::v_57}, {&E3::e3_58, &Sal::v_58}, {&E3::e3_62, &Sal::v_62},
-    {&E3::e3_63, &Sal::v_63}, {&E3::e3_64, &Sal::v_64}, {&E3::e3_65, &Sal::v_65}, {&E3::e3_66, &Sal::v_66},
-    {&E3::e3_67, &Sal::v_67}, {&E3::e3_67, &Sal::xp_fac}, {&E3::e3_68, &Sal::v_68}, {&E3::e3_71, &Sal::v_71},
-    {&E3::e3_72, &Sal::v_72}, {&E3::e3_73, &Sal::v_73}, {&E3::e3_74, &Sal::v_74}, {&E3::e3_75, &Sal::v_75},
-    {&E3::e3_76, &Sal::v_76}, {&E3::e3_77, &Sal::v_77}, {&E3::e3_78, &Sal::v_78}, {&E3::e3_79, &Sal::v_79},
+    {&E3::e3_52, &Sal::v_52},   {&E3::e3_53, &Sal::v_53},    {&E3::e3_54, &Sal::v_54},
+    {&E3::e3_55, &Sal::v_55},   {&E3::e3_56, &Sal::v_56},    {&E3::e3_57, &Sal::v_57},
+    {&E3::e3_58, &Sal::v_58},   {&E3::e3_62, &Sal::v_62},    {&E3::e3_63, &Sal::v_63},
+    {&E3::e3_64, &Sal::v_64},   {&E3::e3_65, &Sal::v_65},    {&E3::e3_66, &Sal::v_66},
+    {&E3::e3_67, &Sal::v_67},   {&E3::e3_67, &Sal::xp_fac},  {&E3::e3_68, &Sal::v_68},
+    {&E3::e3_71, &Sal::v_71},   {&E3::e3_72, &Sal::v_72},    {&E3::e3_73, &Sal::v_73},
+    {&E3::e3_74, &Sal::v_74},   {&E3::e3_75, &Sal::v_75},    {&E3::e3_76, &Sal::v_76},
+    {&E3::e3_77, &Sal::v_77},   {&E3::e3_78, &Sal::v_78},    {&E3::e3_79, &Sal::v_79},
     {&E3::e3_61, &Sal::premii}, {&E3::e3_61, &Sal::premii2}, {&E3::e3_43, &Sal::sumatic1},
 };
 
@@ -39,7 +41,8 @@ private:
     void add(const Contract& row)
     {
         const Number takenBack = -min(row.salnettot, 0);
-        gross += round(max(0, row.salbrut + takenBack + row.sumatic + row.sumatic1 - row.banimat - row.cad - row.cad1 - row.maternit));
+        gross += round(max(0, row.salbrut + takenBack + row.sumatic + row.sumatic1 - row.banimat - row.cad -
+                                  row.cad1 - row.maternit));
         untaxed += row.cad1;
         contributions += row.sunu + row.fdsanimp + row.strei;
         otherDeductions += row.dif + takenBack + max(row.fpenf, 0);
@@ -76,7 +79,8 @@ void takeOutIndemnities(E3& e3, const Income& income, const Rows& rows, Month mo
 
     const Number wageTaxable = income.taxable - sum(parts, &Indemnity::taxable);
     if (wageTaxable <= 0) {
-        const auto first = std::ranges::find_if(parts, [](const Indemnity& part) { return part.taxable > 0; });
+        const auto first =
+            std::ranges::find_if(parts, [](const Indemnity& part) { return part.taxable > 0; });
         if (first != parts.end())
             first->taxable = income.taxable;
     }
@@ -84,7 +88,8 @@ void takeOutIndemnities(E3& e3, const Income& income, const Rows& rows, Month mo
     Number supplementTaxable;
     if (const Number gross = sum(rows, &Sal::som33)) {
         const Contract& last = rows.back();
-        const Number contributions = last.scut_2019 ? percentOf(gross, x21_25(last, month)) : contributionsOn(gross);
+        const Number contributions =
+            last.scut_2019 ? percentOf(gross, x21_25(last, month)) : contributionsOn(gross);
         Indemnity& supplement = parts.emplace_back(indemnityIn(income, gross, contributions));
         supplementTaxable = supplement.taxable = when(!last.scut_2019, max(supplement.taxable, 0));
     }
@@ -210,7 +215,8 @@ std::optional<AsiguratE1> baseFunction(const Person& person, const std::vector<E
     e1.e1_5 = income.otherDeductions;
     e1.e1_6 = income.taxable;
     if (group.rows.back().get().scut_2019)
-        e1.e1_6 = sumIf(incomes, [](const E3& e3) { return e3.e3_3 == function::base; }, &E3::e3_14);
+        e1.e1_6 = sumIf(
+            incomes, [](const E3& e3) { return e3.e3_3 == function::base; }, &E3::e3_14);
     e1.e1_7 = income.tax;
     e1.e1_41 = income.deduction - income.supplements();
     e1.e1_42 = income.supplements();
@@ -223,7 +229,8 @@ std::optional<AsiguratE2> otherFunctions(const Person& person)
 {
     // Whoever has a section A or B needs E.1 or E.2, if only with zeros.
     const bool needed = std::ranges::any_of(person.entries, [](const Entry& entry) {
-        return entry.function == function::other || (entry.function == function::neither && entry.section != Section::C);
+        return entry.function == function::other ||
+               (entry.function == function::neither && entry.section != Section::C);
     });
     const Number unemployment = sumIf(
         person.entries, [&](const Entry& entry) { return needed || entry.type != type::athlete; },
