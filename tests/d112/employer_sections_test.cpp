@@ -1,0 +1,199 @@
+#include "app/calculation.h"
+#include "archived_month.h"
+#include "d112/calc_d112.h"
+#include "tables/d112/workings.h"
+#include "tables/d112_inputs.h"
+#include "tables/nomenclatures.h"
+#include "tables/organisation.h"
+
+namespace brv::test {
+namespace {
+
+class EmployerSections : public ArchivedMonth {
+protected:
+    void addExtraTax(int kind, int amount)
+    {
+        store(Impsupl{.firma = office.soc, .luna = office.month.ln(), .tip = kind, .suma = amount});
+    }
+
+    void joinConstruction(const char* activity)
+    {
+        Firma firma = office.firma();
+        firma.bifa_cam = 1;
+        firma.caenc = activity;
+        store(firma);
+    }
+
+    static void exempted(Sal& row)
+    {
+        row.tips_2019 = 3;
+        row.scut_2019 = true;
+        row.maj = maj::notTaxPayer;
+    }
+};
+
+TEST_F(EmployerSections, AnEmptyMonthHasRowsOnlyForTheCodesThatItKnows)
+{
+    const struct {
+        Month month;
+        const char* codes;
+    } cases[] = {
+        {{2011, 3}, "602 412 411 416 432 438 431 439 422 421 423 448 419 424 611 616"},
+        {{2016, 3},
+         "602 412 411 416 432 438 431 439 422 421 423 448 451 452 453 611 615 616 619 461 462 463 469"},
+        {{2017, 10}, "602 412 411 416 432 438 431 439 422 421 423 448 451 611 619 461 469"},
+        {{2018, 3}, "602 412 432 480 481 482"},
+        {{2022, 8}, "602 412 483 432 480 484 458 459 481 482 451 473 611 625 619 461 474 469"},
+        {{2025, 1}, "602 412 432 480 458 459 481 482 451 473 611 625 619 461 474 469"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(join(valuesOf(declaration.a, "a_codoblig"), " "), c.codes) << c.month;
+        EXPECT_EQ(declaration.angajator.totalplata_a, 0);
+    }
+    EXPECT_EQ(db().count<Declunic>(), 6) << "a rebuild leaves the other months alone";
+}
+
+TEST_F(EmployerSections, AnAmountOutsideTheFiscalVectorIsReportedAndNotDeclared)
+{
+    archive(5000);
+    Transaction tx(db());
+    tx.erase<Vector>(where("cod IN (480, 611)"));
+    tx.commit();
+
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(
+        user.messages,
+        Texts(
+            {"Eroare! In vectorul fiscal nu apare pozitia\r\nContributia asiguratorie pentru munca (CAM)"}));
+    EXPECT_EQ(valuesOf(declaration.angajator, "dat totalplata_a"), "0 2075");
+}
+
+TEST_F(EmployerSections, OtherIncomesAndEachExtraTaxGoUnderOneCode)
+{
+    for (const Month month : {Month{2017, 9}, Month{2018, 9}}) {
+        workIn(month);
+        for (const int kind : {1, 4, 6})
+            archive(kind * 1000, [=](Arhiva1& row) { row.cm = "PS", row.tipcps = kind; });
+        addExtraTax(Impsupl::authorRights, 1);
+        addExtraTax(Impsupl::civilConventions, 2);
+        const d112::Declaration declaration = declared();
+        const bool later = month.year == 2018;
+        const std::pair<int, const char*> expected[] = {{602, "0 0 0"},
+                                                        {611, "66 0 0"},
+                                                        {625, "390 0 0"},
+                                                        {616, later ? "none" : "2 0 0"},
+                                                        {619, later ? "262 0 0" : "260 0 0"},
+                                                        {451, "250 0 0"},
+                                                        {461, "100 0 0"},
+                                                        {469, "400 0 0"},
+                                                        {473, later ? "1500 0 0" : "none"}};
+        for (const auto& [code, amounts] : expected)
+            EXPECT_EQ(obligation(declaration, code), amounts) << month << ' ' << code;
+        EXPECT_EQ(declaration.d->d3, later ? 2 : 0);
+        EXPECT_EQ(declaration.e1->e1_venit, 7000);
+        EXPECT_FALSE(declaration.insured[0].e1 || declaration.insured[0].e2);
+    }
+}
+
+TEST_F(EmployerSections, EachFiscalCodeGetsTheTaxOfItsBranchesOnce)
+{
+    store(Filiale{.cod = 1, .nume = "FARA ANGAJATI", .codfisc = 34567892});
+    store(Filiale{.cod = 2, .nume = "NORD", .codfisc = 23456783});
+    store(Filiale{.cod = 3, .nume = "SUD", .codfisc = 23456783});
+    store(Filiale{.cod = 4, .nume = "INCHISA", .codfisc = 45678901, .valabil = {2025, 3, 1}});
+    for (const int workplace : {2, 3, 4, 5}) {
+        store(Locf{.codl = workplace, .codf = workplace});
+        archive(workplace * 2000, [=](Arhiva1& row) { row.locm = workplace; });
+    }
+    for (const int kind : {1, 2, 3, 4})
+        addExtraTax(kind, kind);
+
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(valuesOf(declaration.f2, "f2_id f2_cif f2_suma f2_deplata"),
+              Texts({"1 23456783 655 655", "2 34567892 1 1"}));
+    EXPECT_EQ(declaration.f1.f1_suma, 520 + 650 + 4);
+    EXPECT_EQ(obligation(declaration, 602), "1830 0 0");
+}
+
+TEST_F(EmployerSections, InLate2017TheEmployerPaysOnTheMinimumWageAndKeepsBackWhatHePaidOut)
+{
+    workIn({2017, 10});
+    Firma firma = office.firma();
+    firma.caennou = "0001";
+    store(firma);
+    store(Caenl{.cod = "0001", .proc3 = 2});
+    archive(1000, [](Arhiva1& row) { row.cad = 300; });
+    archive(1000, [](Arhiva1& row) { row.admin1 = true; });
+    archive(3000, [](Arhiva1& row) {
+        row.gr = "2", row.zcmambp = 3, row.zcmamf = 2, row.samfirma = 200, row.samfond = 60;
+    });
+
+    const d112::Declaration declaration = declared();
+    // 15.8 % of 1450 + 1000, and 20.8 % of 3000.
+    EXPECT_EQ(obligation(declaration, 411), "1011 300 0");
+    // 5.2 % of 1450 + 1000 + 3000 + 200.
+    EXPECT_EQ(obligation(declaration, 431), "294 0 0");
+    // 2 % of 5000, less the fund's 60 and the contributions of 3 and 1 on them.
+    EXPECT_EQ(obligation(declaration, 416), "100 64 0");
+    EXPECT_EQ(obligation(declaration, 438), "11 0 0");
+    EXPECT_EQ(valuesOf(*declaration.c3, "c3_11 c3_12 c3_13 c3_14 c3_aj_nr"), "1 5 260 60 1");
+    EXPECT_EQ(valuesOf(declaration.g, "den_b cad"), Texts({"ANGAJAT000001 ION 300"}));
+}
+
+TEST_F(EmployerSections, ThePaymentExemptionStopsAtLastYearsAverageWage)
+{
+    workIn({2016, 3});
+    archive(3000, [](Arhiva1& row) { row.maj = maj::paymentExemption; });
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(valuesOf(*declaration.insured.at(0).b11, "idb b11_1 b11_41"), "1 3 2415");
+    EXPECT_EQ(valuesOf(declaration.c1, "c1_13 c1_t3"), "2415 92");
+}
+
+TEST_F(EmployerSections, FromJanuary2018ADeathAidIsNotDeducted)
+{
+    workIn({2018, 9});
+    archive(5000, [](Arhiva1& row) { row.gr = "1", row.cad = 300; });
+    EXPECT_EQ(obligation(declared(), 482), "400 0 0");
+}
+
+TEST_F(EmployerSections, ExemptAmountsOutliveARebuildAndAPartialCalculation)
+{
+    workIn({2019, 3});
+    joinConstruction("");
+    hire(4000, exempted);
+    Sal second = hire(6000, [](Sal& row) { exempted(row), row.gr = "2"; });
+    ASSERT_TRUE(calculateMonth(office, user));
+    EXPECT_EQ(obligation(declared(), 602), "650 0 650");
+    EXPECT_EQ(obligation(declared(), 432), "1000 0 1000");
+
+    second = contract(second.coda);
+    second.retrib = 8000;
+    store(second);
+    ASSERT_TRUE(calculateMonth(office, user, {Selection::Contract, second.coda}));
+    EXPECT_EQ(obligation(d112::loadDeclaration(db(), office.month), 602), "780 0 780");
+
+    Transaction tx(db());
+    tx.erase<Arhiva1>(where("coda = 1"));
+    tx.commit();
+    EXPECT_EQ(obligation(declared(), 602), "520 0 520");
+    EXPECT_EQ(valuesOf(db().select<X2019>(), "id coda"), Texts({"1 2"}));
+}
+
+TEST_F(EmployerSections, ARebuildThatCannotRunLeavesTheEarlierRows)
+{
+    archive(5000);
+    declared();
+    archive(3000);
+    verifDecl112(office, user, office.month);
+    {
+        Database other = office.databaseOf(office.company());
+        const Transaction held(other);
+        EXPECT_EQ(refusalOf([&] { declared(); }), "Datele D112 sunt folosite de alt utilizator!");
+    }
+    EXPECT_EQ(d112::loadDeclaration(db(), office.month).insured.size(), 1U);
+}
+
+} // namespace
+} // namespace brv::test

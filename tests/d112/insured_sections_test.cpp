@@ -1,0 +1,219 @@
+#include "archived_month.h"
+#include "tables/medical.h"
+
+namespace brv::test {
+namespace {
+
+using InsuredSections = ArchivedMonth;
+
+void byTheDay(Arhiva1& row)
+{
+    row.imp_co = dayLabourerHouse;
+    row.oel = 24;
+    row.dzl = 3;
+}
+
+TEST_F(InsuredSections, PersonsAreNumberedByPersonalCodeAndDeclaredWhenAnyContractHasPay)
+{
+    archive(0);
+    archiveFor(archive(0), 3000);
+    for (const int gross : {1000, 2000})
+        archive(gross, [](Arhiva1& row) { row.cnp = ""; });
+    archive(4000, [](Arhiva1& row) { row.deleted = true; });
+
+    declared();
+    EXPECT_EQ(valuesOf(db().select<Asigurat>(), "idasig numeasig"),
+              Texts({"1 ANGAJAT000004", "2 ANGAJAT000005", "4 ANGAJAT000002"}));
+}
+
+TEST_F(InsuredSections, OnlyAPlainContractGoesIntoSectionA)
+{
+    const struct {
+        const char* name;
+        Adjust adjust;
+        const char* section;
+    } cases[] = {
+        {"plain", {}, "A"},
+        {"whole days of part time", [](Arhiva1& r) { r.norma = false, r.tcimp1 = 4, r.aol = 84; }, "A"},
+        {"hours by the month", [](Arhiva1& r) { r.norma = false, r.tcimp1 = 4, r.aol = 84, r.oren = 84; },
+         "B"},
+        {"a broken day", [](Arhiva1& r) { r.aol = 165; }, "B"},
+        {"leave over a weekend only", [](Arhiva1& r) { r.fdsannet = 2; }, "B"},
+        {"special conditions", [](Arhiva1& r) { r.gr = "1"; }, "B"},
+        {"tickets in the health base", [](Arhiva1& r) { r.absa = 5400; }, "B"},
+        {"an insured administrator", [](Arhiva1& r) { r.cm = "PS", r.asig = true; }, "A"},
+        {"an uninsured one", [](Arhiva1& r) { r.cm = "PS", r.asig = false; }, "B"},
+        {"author rights", [](Arhiva1& r) { r.cm = "PS", r.tipcps = 1; }, "C"},
+    };
+    for (const auto& c : cases)
+        archive(5000, c.adjust);
+    const auto insured = declared().insured;
+    ASSERT_EQ(insured.size(), std::size(cases));
+    for (std::size_t i = 0; i < insured.size(); ++i)
+        EXPECT_EQ(insured[i].e3.at(0).e3_1, cases[i].section) << cases[i].name;
+}
+
+TEST_F(InsuredSections, TheInsuredTypeFollowsTheMonth)
+{
+    const struct {
+        Month month;
+        int kind, cad1, cad2, type;
+    } cases[] = {
+        {{2018, 12}, 2, 0, 0, 1},    {{2019, 1}, 2, 0, 0, 26},   {{2019, 4}, 4, 0, 0, 1},
+        {{2019, 5}, 4, 0, 0, 27},    {{2022, 5}, 3, 0, 0, 25},   {{2022, 6}, 2, 0, 0, 1},
+        {{2022, 12}, 1, 200, 0, 49}, {{2023, 1}, 1, 0, 200, 51}, {{2023, 10}, 3, 0, 0, 1},
+        {{2023, 11}, 3, 0, 0, 54},
+    };
+    Firma firma = office.firma();
+    firma.bifa_agcon = 3;
+    store(firma);
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(5000, [&](Arhiva1& row) { row.tips_2019 = c.kind, row.cad1 = c.cad1, row.cad2 = c.cad2; });
+        EXPECT_EQ(declared().insured.at(0).a->a_1, c.type) << c.month;
+    }
+}
+
+TEST_F(InsuredSections, ADayLabourerNeverHasTwoRowsInSectionA)
+{
+    archiveFor(archive(400, byTheDay), 600, byTheDay);
+    archiveFor(archive(400, byTheDay), 5000);
+
+    const auto insured = declared().insured;
+    EXPECT_EQ(db().count<AsiguratA>(), 1);
+    EXPECT_EQ(valuesOf(*insured[0].a, "a_1 a_6 a_8 a_13 a_14"), "3 48 6 1000 250");
+    EXPECT_EQ(valuesOf(insured[0].asigurat, "casasn asigci asigso"), "_N 2 2");
+    EXPECT_EQ(valuesOf(insured[0].e3, "e3_2 e3_3 e3_8"), Texts({"3 2 1000"}));
+    EXPECT_EQ(insured[1].b1.size(), 2U);
+}
+
+TEST_F(InsuredSections, APersonLeavesWithHisLastContract)
+{
+    const auto leaving = [](Date day) { return [=](Arhiva1& row) { row.data_plec = day; }; };
+    archiveFor(archive(1000, leaving({2025, 3, 20})), 1000, leaving({2025, 3, 10}));
+    archiveFor(archive(1000, leaving({2025, 3, 20})), 1000);
+    archive(1000, leaving({2025, 4, 1}));
+
+    const auto insured = declared().insured;
+    EXPECT_EQ(insured[0].asigurat.datasf, Date(2025, 3, 20));
+    EXPECT_TRUE(insured[1].asigurat.datasf.empty());
+    EXPECT_TRUE(insured[2].asigurat.datasf.empty());
+}
+
+TEST_F(InsuredSections, DependantsComeFromTheMonthsSnapshot)
+{
+    archive(5000);
+    int codp = 0;
+    const auto add = [&](int fel, const char* cnp, Date until) {
+        store(Sal2{.coda = 1, .codp = ++codp, .cnp = cnp, .datae = until, .deleted = !until.empty()});
+        store(Arhiva2{.an = 2025, .luna = 3, .coda = 1, .codp = codp, .fel = fel, .asig = true});
+    };
+    add(1, "2850202123451", {2025, 3, 1});
+    add(2, "5100101123456", {});
+    add(3, "1750303123458", {2025, 2, 28});
+    add(3, "", {});
+
+    const d112::Insured insured = declared().insured.at(0);
+    EXPECT_EQ(valuesOf(insured.coasigurati, "tip cnp"), Texts({"S 2850202123451"}));
+    EXPECT_EQ(insured.e1->e1_3, 3);
+}
+
+TEST_F(InsuredSections, IndemnitiesOfAllContractsAreDeclaredApartAndTheirPensionIsOwedOnce)
+{
+    workIn({2021, 3});
+    const Arhiva1 first = archive(4000, [](Arhiva1& row) {
+        row.scop39 = 400, row.zcop39 = 2, row.scop37 = 200, row.zcop37 = 1, row.ocop37 = 8, row.som32 = 1000;
+    });
+    archiveFor(first, 2000, [](Arhiva1& row) { row.scop39 = 200, row.zcop39 = 2; });
+
+    for (const char* activity : {"", "4120"}) {
+        Firma firma = office.firma();
+        firma.caenc = activity;
+        store(firma);
+        const d112::Declaration declaration = declared();
+        const d112::Insured& insured = declaration.insured.at(0);
+        EXPECT_EQ(
+            valuesOf(insured.b1, "idb b1_1 b1_5 b1_6 b1_17"),
+            Texts({"1 1 3400 160 0", "1 37 200 0 200", "1 39 600 0 600", "1 32 0 0 1000", "2 1 1800 168 0"}));
+        EXPECT_EQ(valuesOf(*insured.b4, "b4_5 b4_6 b4_7 b4_8 b4_19 b4_26 b4_27"),
+                  "7000 700 5200 1300 250 50 150");
+        EXPECT_EQ(valuesOf(insured.e3.at(0), "e3_8 e3_9 e3_14 e3_15 e3_16"), "3400 1190 2210 221 1989");
+        EXPECT_EQ(valuesOf(*insured.e2, "e2_1 e2_2 e2_3 e2_4"), "3000 1050 1950 195");
+        EXPECT_EQ(obligation(declaration, 412), "1750 0 0") << activity;
+        EXPECT_EQ(obligation(declaration, 602), "455 0 0");
+        EXPECT_EQ(declaration.c1.c1_11, 6000);
+    }
+}
+
+TEST_F(InsuredSections, TopUpsLeaveTheContributionsInAugust2022)
+{
+    const auto toppedUp = [](Arhiva1& row) { row.par_cas = 138, row.par_cass = 55; };
+    const struct {
+        Month month;
+        const char *a, *b;
+    } cases[] = {
+        {{2022, 7}, "255 638 0", "255 638"},
+        {{2022, 8}, "200 500 138", "200 500"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(2000, toppedUp);
+        archiveFor(archive(2000, toppedUp), 0);
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.insured[0].a, "a_12 a_14 a_14d"), c.a);
+        EXPECT_EQ(valuesOf(*declaration.insured[1].b4, "b4_6 b4_8"), c.b);
+        EXPECT_EQ(obligation(declaration, 458), c.month.month == 8 ? "276 0 0" : "none");
+    }
+}
+
+TEST_F(InsuredSections, TheWaivedHealthContributionIsDeclaredAndDeductedOnce)
+{
+    workIn({2018, 9});
+    archive(5000, [](Arhiva1& row) { row.gr = "2", row.fdsanimp = 380, row.subv2017 = 120; });
+    EXPECT_EQ(obligation(declared(), 432), "500 120 0");
+}
+
+TEST_F(InsuredSections, TheDeductionAndTheBenefitsAreBrokenDown)
+{
+    for (const int deduction : {700, 250})
+        archive(5000, [=](Arhiva1& row) {
+            row.deducere = deduction, row.dedsup_15 = 200, row.dedsup_100 = 100;
+            row.sumatic = 400, row.hnatura = 90, row.v_58 = 40, row.v_62 = 7, row.v_67 = 20, row.xp_fac = 30;
+        });
+    const auto insured = declared().insured;
+    EXPECT_EQ(valuesOf(*insured[0].e1, "e1_41 e1_42 e1_421 e1_422"), "400 300 200 100");
+    EXPECT_EQ(valuesOf(*insured[1].e1, "e1_41 e1_42 e1_421 e1_422"), "0 250 200 50");
+    EXPECT_EQ(valuesOf(insured[0].e3.at(0), "e3_8 e3_10 e3_60 e3_44 e3_69 e3_67 e3_90"),
+              "5400 400 490 450 7 50 50");
+}
+
+TEST_F(InsuredSections, CertificatesAreCountedByKindAndFromJuly2026ByPercent)
+{
+    workIn({2026, 7});
+    archive(5000, [](Arhiva1& row) { row.zcmcas = 9; });
+    int cod = 0;
+    for (const auto& [tip, percent] : {std::pair(1, 55), {1, 75}, {16, 100}, {7, 100}, {17, 85}})
+        store(Concmed{.cod = ++cod,
+                      .coda = 1,
+                      .luna = office.month.serial(),
+                      .tip = tip,
+                      .zilelucr = 3,
+                      .zilefirma = 1,
+                      .zilecas = 2,
+                      .procent = percent,
+                      .sumafirma = 100,
+                      .sumacas = 200,
+                      .dif_21a = tip == 1 ? 5 : 0,
+                      .cnpcopil = "1750303123458"});
+
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(valuesOf(declaration.c2, "c2_11 c2_12 c2_13 c2_14 c2_15 c2_16"), "3 9 2 6 200 610");
+    EXPECT_EQ(valuesOf(declaration.c2, "c2_21 c2_25 c2_211 c2_46a c2_t6"), "1 100 1 200 1010");
+    EXPECT_EQ(valuesOf(declaration.c2, "c2_121 c2_126 c2_131 c2_141 c2_156"), "1 205 0 1 10");
+    const d112::Insured& insured = declaration.insured.at(0);
+    EXPECT_EQ(valuesOf(insured.d.back(), "d_9 d_8 d_8a d_28"), "17 0 1750303123458 0");
+    EXPECT_EQ(insured.b2->b2_2, 8) << "23 working days, 15 of them on leave";
+}
+
+} // namespace
+} // namespace brv::test
