@@ -1,4 +1,5 @@
 #include "app/ui/program.h"
+#include "frame/reindexing.h"
 #include "frame/ui/capp.h"
 #include "frame/ui/windows.h"
 
@@ -11,6 +12,8 @@ void offerFrame()
     capp.offer("lunaprel", lunaprel);
     capp.offer("logon", logon);
     capp.offer("users", users);
+    capp.offer("reindex", reindex);
+    capp.offer("initializare", initializare);
     capp.offer("documentatie", documentatie);
     capp.offer("iesire", [] { capp.iesire(); });
 }

@@ -2,6 +2,7 @@
 #include "frame/printing.h"
 #include "frame/ui/capp.h"
 #include "frame/ui/mesaj.h"
+#include "personnel/cnp_report.h"
 #include "personnel/staff_lists.h"
 #include "personnel/ui/windows.h"
 
@@ -10,6 +11,7 @@ namespace brv {
 void offerPersonnel()
 {
     capp.offer("actlocm", actlocm);
+    capp.offer("verCNP", verCNP);
     capp.offer("listalfa", [] { listeaza(capp, user(), listalfa(capp)); });
     capp.offer("lsemn", [] { listeaza(capp, user(), lsemn(capp)); });
     capp.offer("oresup", [] { listeaza(capp, user(), oresup(capp)); });

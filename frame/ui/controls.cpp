@@ -152,6 +152,12 @@ Control Control::onEdit(std::function<void(int, const std::string&)> action)
     return *this;
 }
 
+Control Control::tinted(std::function<Tint(int)> tint)
+{
+    spec->tint = std::move(tint);
+    return *this;
+}
+
 Control Control::current(Source index)
 {
     spec->source = std::move(index);

@@ -84,10 +84,17 @@ struct Column {
     std::function<Value(int)> get;
     std::function<void(int, const Value&)> set;
     std::function<bool(int)> isEditable;
+    std::function<void(int)> press;
     Choices list;
     Mask mask;
     int shownWidth = 0;
 };
+
+/// A button in every row, pressed with a click or the space bar.
+Column buttonColumn(const std::string& caption, std::function<void(int row)> press);
+
+/// The background of a grid's row.
+enum class Tint { None, Yellow, Grey };
 
 /// The rows under a grid: how many there are and, where columns name fields, where each lies.
 struct Rows {
@@ -149,6 +156,9 @@ public:
     Control onDoubleClick(Action action);
     /// Of a grid, after a cell has been written.
     Control onEdit(std::function<void(int row, const std::string& field)> action);
+
+    /// Of a grid, in place of the alternating colours.
+    Control tinted(std::function<Tint(int row)> tint);
 
     /// The row of a grid (-1 is none) or the page of tabs.
     Control current(Source index);

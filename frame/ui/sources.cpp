@@ -91,6 +91,13 @@ Column Column::chars(int count) const
     return changed;
 }
 
+Column buttonColumn(const std::string& caption, std::function<void(int)> press)
+{
+    Column column("", [caption](int) { return caption; });
+    column.press = std::move(press);
+    return column;
+}
+
 Column Column::digits(int width, int decimals) const
 {
     Column changed = *this;

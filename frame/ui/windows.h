@@ -10,5 +10,6 @@ void lunaprel();
 bool logon(bool atStartUp);
 void users();
 void documentatie();
+void initializare();
 
 } // namespace brv

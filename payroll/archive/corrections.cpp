@@ -8,6 +8,20 @@
 #include <algorithm>
 
 namespace brv {
+namespace {
+
+std::string otherContractKind(const Arhiva1& row)
+{
+    if (row.cm == "CF")
+        return "CM";
+    if (row.cm == "CM" && !row.deducere && !row.coef)
+        return "CF";
+    throw Refusal("Pentru aceasta pozitie nu se poate schimba in acest mod tipul!\r"
+                  "Trebuie refacute calculele din luna selectata.",
+                  Refusal::Warning);
+}
+
+} // namespace
 
 std::vector<Locm> archivedWorkplaces(const Reader& db, const Query& rows)
 {
@@ -62,15 +76,16 @@ std::string contractKindName(const Sal& row)
     return row.cm == "CM" ? "Loc de baza" : row.cm == "CF" ? "alta functie" : "fara CIM";
 }
 
-std::string otherContractKind(const Arhiva1& row)
+std::string switchContractKind(Database& db, RowId key)
 {
-    if (row.cm == "CF")
-        return "CM";
-    if (row.cm == "CM" && !row.deducere && !row.coef)
-        return "CF";
-    throw Refusal("Pentru aceasta pozitie nu se poate schimba in acest mod tipul!\r"
-                  "Trebuie refacute calculele din luna selectata.",
-                  Refusal::Warning);
+    Transaction tx(db);
+    auto row = tx.first<Arhiva1>(where("rowid = ?", key));
+    if (!row)
+        throw Conflict();
+    row->cm = otherContractKind(*row);
+    tx.update(*row, "cm");
+    tx.commit();
+    return row->cm;
 }
 
 } // namespace brv

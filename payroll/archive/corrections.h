@@ -22,7 +22,8 @@ void deleteArchivedContract(const Office& office, Dialogue& user, Month month, i
 
 /// "Loc de baza", "alta functie" or "fara CIM".
 std::string contractKindName(const Sal& row);
-/// "CM" for "CF" and back. Refuses where the month's amounts would have been different.
-std::string otherContractKind(const Arhiva1& row);
+/// Turns the archive row from "CF" into "CM" or back, closed month or not, and returns its new kind.
+/// Refuses where the month's amounts would have been different.
+std::string switchContractKind(Database& db, RowId key);
 
 } // namespace brv

@@ -6,7 +6,10 @@ namespace brv {
 
 void rebuildIndexes(Transaction& tx, const Table& table)
 {
-    translated([&] { tx.connection().exec("REINDEX " + sqlName(table.name)); });
+    // Unlike other statements, this one does not look for the table in an attached file.
+    const auto& files = tx.connection().files;
+    const std::string& file = table.traits.home == Home::Shared ? files.front() : files.back();
+    translated([&] { tx.connection().exec("REINDEX " + file + "." + sqlName(table.name)); });
 }
 
 } // namespace brv

@@ -1,7 +1,7 @@
 #include "frame/companies.h"
 #include "frame/wiping.h"
 #include "support/activity_log.h"
-#include "support/company.h"
+#include "support/desk.h"
 #include "tables/arhiva.h"
 #include "tables/catalogue.h"
 #include "tables/locm.h"
@@ -68,6 +68,34 @@ TEST_F(Wiping, StopsAtATableThatItCannotHave)
     EXPECT_TRUE(db().exists<Sal2>());
     EXPECT_TRUE(has(activityLog(office), "[initializare]\tAngajati\r\n"));
     EXPECT_FALSE(has(activityLog(office), "\tX"));
+}
+
+using WipingWindow = Desk;
+
+TEST_F(WipingWindow, WipesOnlyAfterTheCodeIsCopied)
+{
+    const std::string wipeButton = "Vreau sa STERG DEFINITIV datele de mai sus";
+    hire(5000);
+    start();
+    choose("Intretinere/3. Initializare date");
+    tick("Toate");
+    press(wipeButton);
+    const std::string firstCode = shown("cod");
+    key("Esc");
+    tick("Toate", false);
+    pick("fisiere", "Angajati");
+    screenshot("initializare");
+
+    press(wipeButton);
+    type("confirmare", firstCode);
+    press("Confirm STERGEREA");
+    EXPECT_EQ(answer(), "Cod incorect!");
+    EXPECT_TRUE(db().exists<Sal>());
+    type("confirmare", lower(shown("cod")));
+    screenshot("confirma");
+    press("Confirm STERGEREA");
+    EXPECT_EQ(front(), "frmInit");
+    EXPECT_TRUE(!db().exists<Sal>() && db().exists<Locm>());
 }
 
 } // namespace

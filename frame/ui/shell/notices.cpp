@@ -45,6 +45,8 @@ void showNote(const std::string& text)
 {
     constexpr int shownMs = 3000;
     delete note;
+    if (text.empty())
+        return;
     note = new QLabel(qs(text), mainWindow(), Qt::ToolTip);
     note->setObjectName("note");
     note->setTextFormat(Qt::PlainText);

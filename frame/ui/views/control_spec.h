@@ -53,6 +53,7 @@ struct ControlSpec {
 
     Rows rows = {};
     std::vector<Column> columns = {};
+    std::function<Tint(int)> tint = {};
     std::vector<Value>* ticked = nullptr;
     QWidget* own = nullptr;
 

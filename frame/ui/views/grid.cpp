@@ -16,6 +16,16 @@
 namespace brv {
 namespace {
 
+QVariant colourOf(Tint tint)
+{
+    switch (tint) {
+    case Tint::Yellow: return QColor(0xFF, 0xF8, 0xD0);
+    case Tint::Grey: return QColor(0xE4, 0xE6, 0xE8);
+    case Tint::None: break;
+    }
+    return {};
+}
+
 /// Asks for a cell only when it is painted, so the number of rows costs nothing.
 class GridModel : public QAbstractTableModel {
 public:
@@ -66,6 +76,15 @@ public:
         });
     }
 
+    /// False when the cell is no button.
+    bool press(const QModelIndex& cell)
+    {
+        if (!exists(cell) || !column(cell).press)
+            return false;
+        surface.perform([&] { column(cell).press(cell.row()); });
+        return true;
+    }
+
     int rowCount(const QModelIndex& = {}) const override { return rows; }
     int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(spec.columns.size()); }
 
@@ -77,6 +96,8 @@ public:
 
     QVariant data(const QModelIndex& cell, int role) const override
     {
+        if (role == Qt::BackgroundRole && spec.tint && exists(cell))
+            return colourOf(spec.tint(cell.row()));
         if (role != Qt::DisplayRole && role != Qt::CheckStateRole && role != Qt::TextAlignmentRole)
             return {};
         const Value held = value(cell);
@@ -138,6 +159,18 @@ public:
     std::function<void()> entered;
 
 private:
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override
+    {
+        if (!model.column(cell).press)
+            return QStyledItemDelegate::paint(painter, option, cell);
+        QStyleOptionButton button;
+        button.QStyleOption::operator=(option);
+        button.state = option.state & (QStyle::State_Enabled | QStyle::State_HasFocus);
+        button.state |= QStyle::State_Raised | QStyle::State_KeyboardFocusChange;
+        button.text = cell.data().toString();
+        option.widget->style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& cell) const override
     {
@@ -225,8 +258,12 @@ public:
             if (spec.onDoubleClick)
                 this->surface.perform(spec.onDoubleClick);
         });
+        QObject::connect(table, &QTableView::clicked, table,
+                         [this](const QModelIndex& cell) { model->press(cell); });
         watchEvents(table, [this](QEvent& event) {
             const int key = event.type() == QEvent::KeyPress ? static_cast<QKeyEvent&>(event).key() : 0;
+            if (key == Qt::Key_Space && model->press(table->currentIndex()))
+                return true;
             const bool movesOn =
                 takesInput && !spec.onEnter && (key == Qt::Key_Return || key == Qt::Key_Enter);
             if (movesOn)
@@ -246,7 +283,7 @@ private:
         table->horizontalHeader()->setHighlightSections(false);
         table->horizontalHeader()->setMinimumSectionSize(24);
         table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        table->setAlternatingRowColors(true);
+        table->setAlternatingRowColors(!spec.tint);
         table->setWordWrap(false);
         table->setTabKeyNavigation(false);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -264,12 +301,13 @@ private:
             table->setColumnWidth(
                 i, std::max(widthOf(column.shownWidth ? column.shownWidth : characters), heading));
             total += table->columnWidth(i);
-            widest = table->columnWidth(i) > table->columnWidth(widest) ? i : widest;
+            widest = std::max(widest, table->columnWidth(i));
         }
         constexpr int scrollBar = 20, mostWidth = 1100;
         const int width = spec.chars ? widthOf(spec.chars) : std::min(total + scrollBar, mostWidth);
-        if (total + scrollBar <= width)
-            table->horizontalHeader()->setSectionResizeMode(widest, QHeaderView::Stretch);
+        for (int i = 0; i < std::ssize(spec.columns) && total + scrollBar <= width; ++i)
+            if (table->columnWidth(i) == widest)
+                table->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
         table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         table->setMinimumSize(width, lineHeight * ((spec.lines ? spec.lines : 10) + 1) + 6);
     }
