@@ -15,7 +15,7 @@ void offerPersonnel()
     capp.offer("listalfa", [] { listeaza(capp, user(), listalfa(capp)); });
     capp.offer("lsemn", [] { listeaza(capp, user(), lsemn(capp)); });
     capp.offer("oresup", [] { listeaza(capp, user(), oresup(capp)); });
-    capp.offer("zileco", [] { listeaza(capp, user(), zileco(capp)); });
+    capp.offer("zileco", [] { previewAside(pagesOf(capp, zileco(capp)), "zileco"); });
 }
 
 } // namespace brv

@@ -94,6 +94,12 @@ private:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+QDialog* previewWindow(const Document& document, const std::string& name)
+{
+    endProgress();
+    return makePreview(document, name, frontWindow(), [](const std::string& text) { user().error(text); });
+}
+
 class ScreenDialogue : public Dialogue {
     Answer mesaj(const std::string& text, int flags, const std::string& title) override
     {
@@ -105,10 +111,7 @@ class ScreenDialogue : public Dialogue {
 
     void preview(const Document& document, const std::string& name) override
     {
-        endProgress();
-        const std::unique_ptr<QDialog> window(
-            makePreview(document, name, frontWindow(), [this](const std::string& text) { error(text); }));
-        window->exec();
+        std::unique_ptr<QDialog>(previewWindow(document, name))->exec();
     }
 
     Path chooseFile(const std::string& title, const std::string& filter, const Path& start) override
@@ -170,6 +173,13 @@ bool guarded(const std::function<void()>& action)
         }
     }
     return false;
+}
+
+void previewAside(const Document& document, const std::string& name)
+{
+    QDialog* window = previewWindow(document, name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 Path chooseFolder(const std::string& title, const Path& start)

@@ -16,6 +16,9 @@ Answer mesaj(const std::string& text, int flags = msg::ok, const std::string& ti
 /// and the offer to try again. False when the action did not go through.
 bool guarded(const std::function<void()>& action);
 
+/// A preview beside which the user can go on working, or leave the program.
+void previewAside(const Document& document, const std::string& name);
+
 /// Empty when the user gives up.
 Path chooseFolder(const std::string& title, const Path& start);
 

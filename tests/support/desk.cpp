@@ -181,7 +181,7 @@ void Person::act(std::function<void()> action)
     });
     program->takeTurn();
     // Without a window manager nothing hands the keyboard back when a dialog goes.
-    QWidget* window = isRunning() ? frontWindow() : nullptr;
+    QWidget* window = !isRunning() ? nullptr : frontWidget() ? frontWidget()->window() : frontWindow();
     if (window && window->isVisible() && QApplication::activeWindow() != window) {
         window->activateWindow();
         program->takeTurn();
@@ -192,6 +192,9 @@ QWidget* Person::frontWidget()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "frmPreview" && window->isVisible())
+            return window;
     return isRunning() && capp.activeForm() ? capp.activeForm()->root() : nullptr;
 }
 

@@ -212,12 +212,13 @@ void MainWindow::activated()
 
 bool MainWindow::isPreviewing() const
 {
-    const auto* preview = findChild<QWidget*>("frmPreview");
-    return preview && preview->isVisible();
+    return std::ranges::any_of(findChildren<QWidget*>("frmPreview"), &QWidget::isModal);
 }
 
 void MainWindow::finish()
 {
+    for (QWidget* preview : findChildren<QWidget*>("frmPreview"))
+        preview->hide();
     hide();
     loop.quit();
 }

@@ -1,0 +1,127 @@
+#include "frame/companies.h"
+#include "frame/ui/mesaj.h"
+#include "support/desk.h"
+#include "tables/locm.h"
+
+namespace brv::test {
+namespace {
+
+struct Forms : Desk {
+    void openWorkplaces(int count)
+    {
+        for (int code = 2; code <= count; ++code)
+            store(Locm{code, cat("LOC ", code), 21, 0, 8, "CM", "T", "D"});
+        start();
+        choose("Actualizare/2. Locuri de munca");
+    }
+};
+
+TEST_F(Forms, ASaveOverAnotherUsersChangeIsRefusedAndLosesNothing)
+{
+    openWorkplaces(1);
+    type("denloc", "al meu");
+    Locm theirs = *db().first<Locm>();
+    theirs.zile = 19;
+    store(theirs);
+
+    key("Ctrl+S");
+    EXPECT_EQ(answer(), "Inregistrarea a fost modificata de alt utilizator!");
+    EXPECT_EQ(shown("denloc"), "AL MEU");
+    EXPECT_EQ(db().first<Locm>()->denloc, "EXEMPLU SRL");
+    key("Ctrl+Z");
+    EXPECT_EQ(shown("zile"), "19");
+}
+
+TEST_F(Forms, AnEndIsReportedByTheMoveThatTriesToPassIt)
+{
+    openWorkplaces(2);
+    key("Ctrl+PgDown");
+    EXPECT_EQ(shown("locm"), "2");
+    EXPECT_TRUE(isEnabled("Urmatoarea inregistrare"));
+    key("Ctrl+PgDown");
+    EXPECT_FALSE(isEnabled("Urmatoarea inregistrare"));
+
+    type("locm", "1");
+    key("Ctrl+Home");
+    answer("Da");
+    EXPECT_EQ(answer(), "Violare a cheii primare !");
+    EXPECT_EQ(shown("locm"), "2");
+    key("Ctrl+Home");
+    EXPECT_EQ(shown("locm"), "1");
+    EXPECT_TRUE(isEnabled("Urmatoarea inregistrare") && !isEnabled("Prima inregistrare"));
+    key("Esc");
+    EXPECT_TRUE(canChoose("Actualizare/2. Locuri de munca"));
+    EXPECT_FALSE(canChoose("Editare/Salvare date"));
+}
+
+TEST_F(Forms, TheCompanyChangesOnlyOnceItsWindowsHaveClosed)
+{
+    addCompany(office, "beta");
+    openWorkplaces(1);
+    type("denloc", "nesalvat");
+    choose("Diverse/9. Alegere societate");
+    pick("societati", "BETA");
+    press("Alege");
+    answer("Abandon");
+    EXPECT_EQ(capp.soc, 1);
+    press("Alege");
+    answer("Da");
+    EXPECT_EQ(capp.soc, 2);
+    EXPECT_EQ(office.setting("firma"), "2");
+    EXPECT_EQ(db().first<Locm>()->denloc, "NESALVAT");
+
+    choose("Diverse/9. Alegere societate");
+    press("Modifica");
+    typeOn("beta noua");
+    key("Return");
+    press("Invalideaza");
+    EXPECT_EQ(entries("societati"), Texts{"EXEMPLUSRL"});
+    press("Toate");
+    EXPECT_EQ(shown("societati"), "BETANOUA");
+}
+
+TEST_F(Forms, MessagesAnswerAsTheirFlagsSay)
+{
+    start();
+    const struct {
+        int flags;
+        const char* key;
+        Answer answer;
+    } cases[] = {
+        {0, "Return", Answer::Ok},
+        {292, "Return", Answer::No},
+        {36, "Return", Answer::Yes},
+        {36, "Esc", Answer::No},
+        {35, "Esc", Answer::Cancel},
+        {18, "Return", Answer::Abort},
+        {18 + 512, "Return", Answer::Ignore},
+    };
+    for (const auto& c : cases) {
+        Answer given = Answer::None;
+        act([&] { given = mesaj("<b>x", c.flags); });
+        key(c.key);
+        EXPECT_EQ(given, c.answer) << c.flags;
+    }
+    act([] { EXPECT_EQ(mesaj("x", 6), Answer::None); });
+}
+
+TEST_F(Forms, AnUnexpectedErrorIsShownAndCanBeRetried)
+{
+    start();
+    int divisor = 0;
+    act([&] { user.note((1_n / divisor++).text()); });
+    EXPECT_TRUE(has(answer("Incearca iar"), "Impartire la zero.\nMetoda : "));
+    EXPECT_EQ(user.notes, Texts{"1"});
+}
+
+TEST_F(Forms, TheHolidayListDoesNotHoldUpTheShutDown)
+{
+    start();
+    choose("Diverse/8. Concedii de Odihna");
+    ASSERT_EQ(front(), "frmPreview");
+    choose("Iesire");
+    EXPECT_FALSE(isRunning());
+}
+
+} // namespace
+} // namespace brv::test

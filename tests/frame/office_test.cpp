@@ -1,0 +1,140 @@
+#include "frame/address.h"
+#include "frame/codes.h"
+#include "frame/companies.h"
+#include "frame/export_files.h"
+#include "frame/working_month.h"
+#include "personnel/contract_codes.h"
+#include "support/company.h"
+#include "tables/locm.h"
+#include "tables/production.h"
+
+namespace brv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Installation = Company;
+
+TEST_F(Installation, SettingsAreReadLenientlyAndWrittenWithoutLosingOtherLines)
+{
+    writeFile(office.settingsFile(), "; al meu\n[setup]\nlogon=2\ndirdisc= d:\\export \nfirma=77\nsp2=0.75x\n"
+                                     "[setari1]\nproc1=12.346\ncoos1=5\ncoos2=-1\nnume1=\n");
+    Soc company = office.company();
+    company.tip = 128 + 7;
+    company.tip3 = 3;
+    company.suppropriu = false;
+    store(company);
+    office.open(installation.path);
+    office.citirevar();
+
+    EXPECT_EQ(office.soc, 1);
+    EXPECT_EQ(office.zluna, 1);
+    EXPECT_FALSE(office.logon);
+    EXPECT_EQ(office.dirdisc, "d:/export/");
+    EXPECT_EQ(office.spor1proc, 12.35_n);
+    EXPECT_TRUE(office.coos1 && !office.coos2);
+    EXPECT_EQ(office.spor1nume, "Spor 1");
+    EXPECT_EQ(std::tuple(office.inv, office.pontaj, office.trimsan, office.plataurm),
+              std::tuple(2, 7, 3, false));
+    EXPECT_EQ(office.company().sup2, 75);
+
+    ASSERT_TRUE(office.salvvar("nume2", "a\nlogon=1", 3));
+    EXPECT_TRUE(has(*readFile(office.settingsFile()), "; al meu"));
+    EXPECT_TRUE(has(*readFile(office.settingsFile()), "[setari3]\nnume2=a logon=1"));
+
+    fs::remove(office.settingsFile());
+    makeFolder(office.settingsFile());
+    EXPECT_FALSE(office.salvvar("logon", 1));
+}
+
+TEST_F(Installation, ANewCompanyNeverTakesAFolderThatExists)
+{
+    makeFolder(office.folder / "firme" / "date2");
+    const Soc added = addCompany(office, "beta srl");
+    EXPECT_EQ(std::tuple(added.cod, added.dir, added.tip), std::tuple(2, "date3", 128));
+
+    makeFolder(office.folder / "date0");
+    writeFile(Office::databaseIn(office.folder / "date0"), "not a database");
+    EXPECT_EQ(refusalOf([&] { addCompany(office, "gama"); }), "Societatea nu a putut fi creata!");
+    EXPECT_FALSE(fs::exists(office.folder / "firme" / "date4"));
+    EXPECT_EQ(db().count<Soc>(), 2);
+}
+
+TEST_F(Installation, AnUnusableDatabaseIsRefusedAndLeftAsItIs)
+{
+    const Soc other = addCompany(office, "beta");
+    const Path file = Office::databaseIn(office.folderOf(other));
+    std::string newer = *readFile(file);
+    newer[62] = 1; // The high bytes of the schema version.
+
+    const std::function<void()> spoilers[] = {
+        [&] { fs::permissions(file, fs::perms::owner_read); },
+        [&] { fs::remove(file); },
+        [&] { writeFile(file, ""); },
+        [&] { writeFile(file, std::string(5000, 'x')); },
+        [&] { writeFile(file, newer); },
+    };
+    for (const auto& spoil : spoilers) {
+        spoil();
+        const auto before = readFile(file);
+        EXPECT_EQ(refusalOf([&] { office.schimbaDir(other); }),
+                  "Nu se poate deschide baza de date a societatii!");
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_EQ(office.firma().den, "SC EXEMPLU SRL");
+    }
+}
+
+TEST_F(Installation, OldLeiAreConvertedOnlyWhenCrossingJuly2005)
+{
+    workIn({2005, 5});
+    hire(15'000'000, [](Sal& row) { row.avans = row.sumacm10 = 12'345; });
+    hire(15'000'000, [](Sal& row) { row.deleted = true; });
+    store(Produse{"A", "A", 12'345});
+
+    user.answers = {Answer::No, Answer::Yes, Answer::Yes};
+    chooseWorkingMonth(office, user, {2005, 6});
+    EXPECT_EQ(db().first<Locm>()->zile, 21);
+    chooseWorkingMonth(office, user, {2005, 8});
+
+    EXPECT_EQ(cat(contract(1).retrib, " ", contract(1).avans, " ", contract(1).sumacm10), "1500 1 0");
+    EXPECT_EQ(contract(2).retrib, 15'000'000);
+    EXPECT_EQ(db().first<Produse>()->pret, 1.2345_n);
+    EXPECT_EQ(db().first<Locm>()->zile, 23);
+    EXPECT_EQ(office.company().luna, 8);
+}
+
+TEST_F(Installation, ExportsStayInsideTheExportFolder)
+{
+    const Path source = office.folder / "a.txt";
+    writeFile(source, "nou");
+    EXPECT_TRUE(copyFis(user, source, "../b.txt", office.dirdisc, {"..", "A/B"}));
+    EXPECT_EQ(readFile(Path(office.dirdisc) / "_." / "A_B" / "_._b.txt"), "nou");
+
+    EXPECT_FALSE(copyFis(user, office.folder / "lipsa", "a.txt", office.folder));
+    EXPECT_FALSE(copyFis(user, source, "a.txt", office.folder / "lipsa"));
+    EXPECT_EQ(readFile(source), "nou");
+    EXPECT_EQ(user.notes, Texts{"Fisier copiat"});
+}
+
+TEST_F(Installation, NamesCodesAndTheLog)
+{
+    EXPECT_EQ(transNume("a1_$#_!%", "123", {2005, 3}, ""), "a1_0305_1233.dbf");
+    EXPECT_EQ(numeFisSan(db(), HealthFile::Insured, "123", {2007, 9}, 12, "CJ"), "0a_123_200709_CJ.dbf");
+    EXPECT_EQ(numeFisSan(db(), HealthFile::Employer, "123", {2007, 10}, 12, "CJ"), "1f_123_200710_CJ.dbf");
+    EXPECT_EQ(genAdresa(office.firma()), "CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1");
+    EXPECT_EQ(firstFree({5, 0, 2, 2, 1, 3, -1}), 4);
+
+    hire(1, [](Sal& row) { row.deleted = true; });
+    EXPECT_EQ(genCod(db(), Sal::table(), "coda"), 2);
+    EXPECT_EQ(calcMarca(db()), 1);
+    EXPECT_EQ(tipSomaj(true, "D", 7, "CM", 0) + tipSomaj(false, "D", 7, "CM", 0) +
+                  tipSomaj(true, "", 8, "PS", 1),
+              "50798");
+
+    office.scrieLog("[salvare luna]", Month{2024, 3});
+    const std::string log = *readFile(fs::directory_iterator(office.folder / "log")->path());
+    EXPECT_EQ(log.substr(15), "]\t[/1]\t[salvare luna]\tan=2024\tluna=3\r\n");
+}
+
+} // namespace
+} // namespace brv::test

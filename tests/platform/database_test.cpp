@@ -1,0 +1,97 @@
+#include "platform/database/database.h"
+#include "support/outside.h"
+
+#include <gtest/gtest.h>
+
+namespace brv::test {
+namespace {
+
+#define FIRST_FIELDS(X)       \
+    X(Int, cod, 3, 0, "")     \
+    X(Text, alter, 20, 0, "") \
+    X(Flag, deleted, 1, 0, "")
+#define SECOND_FIELDS(X)                   \
+    FIRST_FIELDS(X) X(Num, suma, 9, 2, "") \
+    X(Date, data, 10, 0, "")
+
+struct First {
+    BRV_ROW(FIRST_FIELDS)
+};
+struct Second {
+    BRV_ROW(SECOND_FIELDS)
+};
+
+BRV_TABLE(First, "t", FIRST_FIELDS, .uniqueAmongLive = "cod");
+BRV_TABLE(Second, "t", SECOND_FIELDS, .uniqueAmongLive = "cod");
+
+struct Storage : testing::Test, TemporaryFolder {
+    Storage() { Database::create(file, first); }
+
+    template <typename Row>
+    static void add(Database& db, const Row& row)
+    {
+        Transaction tx(db);
+        tx.insert(row);
+        tx.commit();
+    }
+
+    const Path file = path / "data.db";
+    const Schema first = {1, {&First::table()}, {}};
+    const Schema second = {2, {&Second::table()}, {}};
+};
+
+TEST_F(Storage, AnOlderFileIsMigratedAndANewerOneRefused)
+{
+    Database old(file, first);
+    add(old, First{1, "it's 100%"});
+
+    Database db(file, second);
+    add(db, Second{2, "ȘŐ", false, 12.345_n, {2025, 3, 1}});
+    const auto rows = db.select<Second>();
+    EXPECT_EQ(rows[0].alter, "it's 100%");
+    EXPECT_TRUE(rows[0].data.empty());
+    EXPECT_EQ(db.first<Second>(Query().is("suma", 12.35_n))->data, Date(2025, 3, 1));
+    EXPECT_EQ(db.count<Second>(where("contains(`alter`, ?)", "șő")), 1);
+    EXPECT_EQ(db.count<Second>(where("contains(`alter`, ?)", "%")), 1);
+    EXPECT_THROW(Database(file, first), StorageFailure);
+}
+
+TEST_F(Storage, ATransactionIsWholeOrNothing)
+{
+    Database db(file, first);
+    add(db, First{1});
+    EXPECT_THROW(add(db, std::vector<First>{{2}, {1}}), DuplicateKey);
+    EXPECT_EQ(db.count<First>(), 1);
+}
+
+TEST_F(Storage, AMarkedRowIsHiddenAndFreesItsKey)
+{
+    Database db(file, first);
+    add(db, First{1});
+    Transaction tx(db);
+    tx.remove<First>({});
+    tx.insert(First{1});
+    EXPECT_EQ(tx.count<First>(), 1);
+    EXPECT_EQ(tx.count<First>(Query().withDeleted()), 2);
+    tx.erase<First>(where("cod = ?", 1));
+    EXPECT_FALSE(tx.exists<First>(Query().withDeleted()));
+}
+
+TEST_F(Storage, WritersTakeTurnsAndSeeEachOthersChanges)
+{
+    Database mine(file, first), theirs(file, first);
+    add(mine, First{1});
+    const First read = *mine.first<First>();
+    const auto revision = mine.revision();
+    {
+        Transaction holder(theirs);
+        EXPECT_THROW(Transaction{mine}, Busy);
+        holder.set<First>({{"alter", "x"}});
+        holder.commit();
+    }
+    EXPECT_NE(mine.revision(), revision);
+    EXPECT_THROW(Transaction(mine).expectUnchanged(read), Conflict);
+}
+
+} // namespace
+} // namespace brv::test

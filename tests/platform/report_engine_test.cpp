@@ -1,0 +1,71 @@
+#include "frame/printing.h"
+#include "support/company.h"
+
+namespace brv::test {
+namespace {
+
+struct ReportEngine : Company {
+    Document pages(const std::string& layout, std::vector<Figures> rows)
+    {
+        writeFile(office.folder / "liste" / "proba.toml", layout);
+        return pagesOf(office, {"proba", {}, std::move(rows)});
+    }
+};
+
+TEST_F(ReportEngine, HeadingsRepeatAndGroupsAreSummedAcrossPages)
+{
+    std::vector<Figures> rows;
+    for (int i = 0; i < 150; ++i)
+        rows.push_back(Figures().set("grup", i / 100).set("suma", 1000.5_n));
+    const Document document = pages(R"toml(
+        template = "lista"
+        texts.titlu = "Proba"
+        totals = "TOTAL"
+        groups = [{ by = "grup", total = "Grup {grup} ({#count})" }]
+        columns = [{ heading = "Numarul", field = "#" }, { heading = "Suma", field = "suma", sum = true }])toml",
+                                    rows);
+
+    const std::string text = textOf(document);
+    ASSERT_GT(document.pageCount(), 2);
+    EXPECT_EQ(split(replaceAll(text, "Numarul", "\1"), '\1').size(), document.pageCount() + 1u);
+    EXPECT_TRUE(has(text, cat("Pagina 2 din ", document.pageCount())));
+    EXPECT_TRUE(has(text, "Grup 1 (50) 50.025,00"));
+    EXPECT_TRUE(has(text, "TOTAL 150.075,00"));
+}
+
+TEST_F(ReportEngine, ATableTooWideForThePageShrinksInsteadOfCutting)
+{
+    std::string layout = "columns = [";
+    Figures row;
+    for (int i = 10; i < 30; ++i) {
+        layout += cat("{ heading = \"C\", field = \"c", i, "\" },");
+        row.set(cat("c", i), -123'456'789'000_lei - i);
+    }
+    const std::string text = textOf(pages(layout + "]", {row}));
+    for (int i = 10; i < 30; ++i)
+        EXPECT_TRUE(has(text, cat("-123.456.789.0", i)));
+}
+
+TEST_F(ReportEngine, AFaultyLayoutGivesFileLineAndReason)
+{
+    const std::pair<const char*, const char*> faults[] = {
+        {"\ntitle = [{ text = \"{nimic}\" }]", "proba.toml, linia 2: camp necunoscut \"nimic\""},
+        {"\n\ncolumns = [{ headng = \"x\" }]", "proba.toml, linia 3: cheie necunoscuta \"headng\""},
+        {"title = [", "proba.toml, linia 1"},
+        {"template = \"proba\"", "sablonul \"proba\""},
+    };
+    for (const auto& fault : faults)
+        EXPECT_TRUE(has(refusalOf([&] { pages(fault.first, {}); }), fault.second));
+}
+
+TEST_F(ReportEngine, TheCompanysOwnLayoutWinsAndAMissingOneIsAskedFor)
+{
+    writeFile(office.folder / "liste" / "date1" / "lsemn.toml", "title = [{ text = \"al firmei\" }]");
+    listeaza(office, user, {"lsemn"});
+    listeaza(office, user, {"inexistent"});
+    ASSERT_EQ(user.printouts.size(), 1u);
+    EXPECT_TRUE(has(user.printouts[0].text, "al firmei"));
+}
+
+} // namespace
+} // namespace brv::test
