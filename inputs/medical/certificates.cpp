@@ -77,9 +77,11 @@ std::vector<Concmed> historyOf(const Reader& db, int coda)
     return db.select<Concmed>(where("coda = ?", coda).orderBy("data2, data desc"));
 }
 
-Settlement settlementFor(const Office& office, int coda)
+Settlement settlementFor(const Office& office, const Concmed& certificate)
 {
-    return {Calendar(office.db()), office.month, historyOf(office.db(), coda)};
+    // As it is stored, a certificate whose start has just moved could pass for its own predecessor.
+    const Query others = where("coda = ? AND rowid <> ?", certificate.coda, certificate.rowid);
+    return {Calendar(office.db()), office.month, office.db().select<Concmed>(others)};
 }
 
 Concmed addCertificate(const Office& office, int coda, const IncomeBase& base)
@@ -92,13 +94,32 @@ Concmed addCertificate(const Office& office, int coda, const IncomeBase& base)
     certificate.tip = code::ordinaryIllness;
     certificate.procent = percentOf(indemnityCodes(office.db(), office.month), certificate.tip);
     takeBase(certificate, base);
-    settlementFor(office, coda).startChanged(certificate);
+    settlementFor(office, certificate).startChanged(certificate);
 
     Transaction tx(office.db());
     certificate.cod = nextCode(tx);
     tx.store(certificate);
     tx.commit();
     return certificate;
+}
+
+void changeCertificate(Database& db, const Concmed& before, const Concmed& after)
+{
+    if (Concmed::table().sameValues(&before, &after))
+        return;
+    Transaction tx(db);
+    tx.expectUnchanged(before);
+    tx.update(after);
+    tx.commit();
+}
+
+void deleteCertificate(Database& db, const Concmed& certificate)
+{
+    // The key of a row that somebody else has deleted may have gone to a new one.
+    Transaction tx(db);
+    tx.expectUnchanged(certificate);
+    tx.remove(certificate);
+    tx.commit();
 }
 
 std::string faultsOf(const std::vector<Concmed>& certificates, Month working)

@@ -12,10 +12,14 @@ std::vector<Concmed> certificatesOf(const Reader& db, int coda, Month month);
 /// Those of every month, in the order in which they were granted.
 std::vector<Concmed> historyOf(const Reader& db, int coda);
 
-Settlement settlementFor(const Office& office, int coda);
+Settlement settlementFor(const Office& office, const Concmed& certificate);
 
 /// Stores a certificate of ordinary illness for the first day of the working month.
 Concmed addCertificate(const Office& office, int coda, const IncomeBase& base);
+
+/// Throws `Conflict` when the stored row is no longer `before`.
+void changeCertificate(Database& db, const Concmed& before, const Concmed& after);
+void deleteCertificate(Database& db, const Concmed& certificate);
 
 /// What keeps the certificates from being declared, a line for each fault; empty when nothing does.
 std::string faultsOf(const std::vector<Concmed>& certificates, Month working);

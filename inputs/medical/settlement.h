@@ -13,7 +13,7 @@ enum IssuedBy { FamilyDoctor = 1, Hospital, Clinic, HealthHouse };
 /// depend on it, so a figure typed by hand stays until a step above it runs.
 class Settlement {
 public:
-    /// `history` holds the contract's certificates of every month.
+    /// `history` holds the contract's other certificates, of every month.
     Settlement(Calendar calendar, Month working, std::vector<Concmed> history);
 
     /// The other end gives way, so that the certificate never ends before it starts.
