@@ -6,7 +6,11 @@ namespace brv {
 
 void offerInputs()
 {
-    // By the names that the menus and the rooms below use.
+    capp.offer(CertificatesOf::name, omcm);
+    capp.offer("rapcm", rapcm);
+    capp.offer("rectifcm", rectifcm);
+    capp.offer("pz", pz);
+    capp.offer("altetic", altetic);
 }
 
 } // namespace brv

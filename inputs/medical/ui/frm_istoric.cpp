@@ -28,7 +28,8 @@ public:
             Column("Cod diagnostic", "cod_urg1"),
             Column("Cod contag.", "cod_contag"),
         };
-        layOut({grid(&certificates, columns).named("grdcm").chars(170), buttons({exitButton().named("cmdEsc")})});
+        layOut({grid(&certificates, columns).named("grdcm").chars(170),
+                buttons({exitButton().named("cmdEsc")})});
     }
 
 private:

@@ -28,21 +28,26 @@ Control IncomePanel::controls()
 {
     const auto recompute = [this] { calcul(); };
     const auto total = [this] {
-        return cat("Total:", padLeft(computed.baza.text(0), 12), " lei -", padLeft(computed.zile.text(0), 4), " zile");
+        return cat("Total:", padLeft(computed.baza.text(0), 12), " lei -", padLeft(computed.zile.text(0), 4),
+                   " zile");
     };
     const auto print = [this] { listeaza(capp, user(), baseReport(capp, holder.coda, computed)); };
 
     return row({
         group("Venituri calculate", {baseMonths(), label(total).named("lblTot").bold()}),
-        group("Media zilnica", {
-            spinner("luni", &choice.months).named("spnLuni").range(0, 12).onChange(recompute),
-            check("fara Concedii Medicale", &choice.withoutMedicalLeave).enabledWhen(keepsLeaveApart).onChange(recompute),
-            text("Medie", &computed.medie).named("txtSal").mask(averageMask()).readOnly().bold(),
-            stretch(),
-            button("Recalculeaza Medie", recompute).chars(20),
-            button("Venituri baza", print).chars(20),
-        }),
-        group("Venituri anterioare", {earlierIncomes(), buttons({button("Adauga", [this] { addIncome(); }).named("adaugaVenit")})}),
+        group("Media zilnica",
+              {
+                  spinner("luni", &choice.months).named("spnLuni").range(0, 12).onChange(recompute),
+                  check("fara Concedii Medicale", &choice.withoutMedicalLeave)
+                      .enabledWhen(keepsLeaveApart)
+                      .onChange(recompute),
+                  text("Medie", &computed.medie).named("txtSal").mask(averageMask()).readOnly().bold(),
+                  stretch(),
+                  button("Recalculeaza Medie", recompute).chars(20),
+                  button("Venituri baza", print).chars(20),
+              }),
+        group("Venituri anterioare",
+              {earlierIncomes(), buttons({button("Adauga", [this] { addIncome(); }).named("adaugaVenit")})}),
     });
 }
 
@@ -57,7 +62,8 @@ void IncomePanel::calcul()
 Control IncomePanel::baseMonths()
 {
     const auto figure = [this](const char* heading, Number BaseMonth::*member, int width) {
-        return Column(heading, [=, this](int row) { return Value(computed.months[row].*member, 0); }).chars(width);
+        return Column(heading, [=, this](int row) { return Value(computed.months[row].*member, 0); })
+            .chars(width);
     };
     std::vector<Column> columns = {
         Column("Marca", [this](int row) { return computed.months[row].marca; }).chars(5),
@@ -78,8 +84,8 @@ Control IncomePanel::earlierIncomes()
     const auto typed = [](const char* field, int width) {
         return Column(std::string(Venant::table().field(field).caption), field).chars(width).editable();
     };
-    return grid(&incomes, {typed("luna", 3), typed("an", 4), typed("zile", 3), typed("zilecm", 3), typed("salar", 9),
-                           typed("sumacm", 8), typed("zreal", 3), typed("realiz", 8)})
+    return grid(&incomes, {typed("luna", 3), typed("an", 4), typed("zile", 3), typed("zilecm", 3),
+                           typed("salar", 9), typed("sumacm", 8), typed("zreal", 3), typed("realiz", 8)})
         .named(typedIncomes)
         .lines(shownLines)
         .current(&currentIncome)

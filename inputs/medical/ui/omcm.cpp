@@ -16,7 +16,8 @@ class CertificatesDialog : public form_modal {
 public:
     explicit CertificatesDialog(const CertificatesOf& holder)
         : form_modal("frmOmCM", archivedName(capp.db(), holder.coda), Frame::NoCloseBox), coda(holder.coda),
-          incomes(holder, [this] { show(current); }, [this] { focus(IncomePanel::typedIncomes, 0); })
+          incomes(
+              holder, [this] { show(current); }, [this] { focus(IncomePanel::typedIncomes, 0); })
     {
         read();
         edits(shown);
@@ -24,10 +25,13 @@ public:
             incomes.controls(),
             row({
                 certificateList(),
-                column({row({identity(), kind(), settlement()}), rectification()}).enabledWhen(anyShown).grows(),
+                column({row({identity(), kind(), settlement()}), rectification()})
+                    .enabledWhen(anyShown)
+                    .grows(),
             }),
             buttons({
-                button("Recalculeaza CM", [this] { change([this] { takeDialogsBase(); }); }).enabledWhen(anyShown),
+                button("Recalculeaza CM", [this] { change([this] { takeDialogsBase(); }); })
+                    .enabledWhen(anyShown),
                 button("Istoric CM", [this] { frm_istoric(coda, caption()); }),
                 exitButton(),
             }),
@@ -44,33 +48,42 @@ private:
 
     Control certificateList()
     {
-        const std::vector<Column> columns = {Column("Data", "data").chars(10), Column("Serie", "serie").chars(7),
-                                             Column("Numar", "numar").chars(8), Column("Zile", "zile").chars(3)};
-        return group("Certificatele lunii", {
-            grid(&certificates, columns).named("certificate").lines(5).current(&current).onChange([this] { show(current); }),
-            buttons({
-                button("Adauga", [this] { add(); }).named("adaugaCertificat"),
-                button("Sterge", [this] { remove(); }).enabledWhen(anyShown),
-            }),
-        });
+        const std::vector<Column> columns = {
+            Column("Data", "data").chars(10), Column("Serie", "serie").chars(7),
+            Column("Numar", "numar").chars(8), Column("Zile", "zile").chars(3)};
+        return group(
+            "Certificatele lunii",
+            {
+                grid(&certificates, columns).named("certificate").lines(5).current(&current).onChange([this] {
+                    show(current);
+                }),
+                buttons({
+                    button("Adauga", [this] { add(); }).named("adaugaCertificat"),
+                    button("Sterge", [this] { remove(); }).enabledWhen(anyShown),
+                }),
+            });
     }
 
     Control identity()
     {
         const auto continues = [this] { return shown.contin; };
-        return group("Certificat", {
-            box("data2"),
-            box("data", run(&Settlement::startChanged)).onLeave(changing(run(&Settlement::startChanged))),
-            box("data3", run(&Settlement::endChanged)).onLeave(changing(run(&Settlement::endChanged))),
-            box("zile", run(&Settlement::countWorkingDays)),
-            box("serie").capitals().chars(10),
-            box("numar").chars(10),
-            check("continuare", "contin").onChange([this] { continuationChanged(); }),
-            box("seriei").capitals().chars(10).enabledWhen(continues),
-            box("numari").chars(10).enabledWhen(continues),
-            box("data_cmi").enabledWhen(continues),
-            row({check("internare", "internare").onChange(changing()), check("prg national", "p_n_san1").onChange(changing())}),
-        });
+        return group("Certificat",
+                     {
+                         box("data2"),
+                         box("data", settle(&Settlement::startChanged))
+                             .onLeave(changing(settle(&Settlement::startChanged))),
+                         box("data3", settle(&Settlement::endChanged))
+                             .onLeave(changing(settle(&Settlement::endChanged))),
+                         box("zile", settle(&Settlement::countWorkingDays)),
+                         box("serie").capitals().chars(10),
+                         box("numar").chars(10),
+                         check("continuare", "contin").onChange([this] { continuationChanged(); }),
+                         box("seriei").capitals().chars(10).enabledWhen(continues),
+                         box("numari").chars(10).enabledWhen(continues),
+                         box("data_cmi").enabledWhen(continues),
+                         row({check("internare", "internare").onChange(changing()),
+                              check("prg national", "p_n_san1").onChange(changing())}),
+                     });
     }
 
     Control kind()
@@ -79,22 +92,31 @@ private:
         Choices names;
         for (const Tipcm& code : codes)
             names.push_back({code.den, code.cod});
-        const Choices places = {{"Medic de familie", int(FamilyDoctor)}, {"Spital", int(Hospital)},
-                                {"Ambulatoriu", int(Clinic)}, {"CAS", int(HealthHouse)}};
+        const Choices places = {{"Medic de familie", int(FamilyDoctor)},
+                                {"Spital", int(Hospital)},
+                                {"Ambulatoriu", int(Clinic)},
+                                {"CAS", int(HealthHouse)}};
 
-        return group("Date medicale", {
-            combo("Cod", "tip", names).chars(wide).caption([this] { return cat("Cod ", zeroFata(shown.tip, 2)); }).onChange(changing([this] { codeChosen(); })),
-            combo("Loc prescriere", "loc", places).chars(wide).onChange(changing(run(&Settlement::countWorkingDays))),
-            box("cod_urg1").capitals(),
-            box("cod_urg").enabledWhen([this] { return shown.tip == code::emergency; }),
-            box("cod_contag").enabledWhen([this] { return isInfectious(shown.tip); }),
-            box("cnpcopil").digitsOnly().enabledWhen([this] { return isCareOfAnother(shown.tip); }),
-            row({box("medic").chars(6), box("data4")}),
-            box("numemedic").chars(wide),
-            box("parafa"),
-            box("densan").chars(wide),
-            box("cuisan"),
-        });
+        return group(
+            "Date medicale",
+            {
+                combo("Cod", "tip", names)
+                    .chars(wide)
+                    .caption([this] { return cat("Cod ", zeroFata(shown.tip, 2)); })
+                    .onChange(changing([this] { codeChosen(); })),
+                combo("Loc prescriere", "loc", places)
+                    .chars(wide)
+                    .onChange(changing(settle(&Settlement::countWorkingDays))),
+                box("cod_urg1").capitals(),
+                box("cod_urg").enabledWhen([this] { return shown.tip == code::emergency; }),
+                box("cod_contag").enabledWhen([this] { return isInfectious(shown.tip); }),
+                box("cnpcopil").digitsOnly().enabledWhen([this] { return isCareOfAnother(shown.tip); }),
+                row({box("medic").chars(6), box("data4")}),
+                box("numemedic").chars(wide),
+                box("parafa"),
+                box("densan").chars(wide),
+                box("cuisan"),
+            });
     }
 
     Control settlement()
@@ -104,23 +126,24 @@ private:
             shown.medie = medie(shown.baza, shown.zmed, capp.month);
             Settlement::computeAmounts(shown);
         };
-        const auto split = run(&Settlement::splitDays);
+        const auto split = settle(&Settlement::splitDays);
         const auto employerPays = [this] { return hasEmployerDays(shown.tip); };
 
-        return group("Indemnizatie", {
-            box("baza", average),
-            row({box("zmed", average), box("procent", split).onLeave(changing(split))}),
-            box("medie", amounts).mask(averageMask()),
-            box("zilelucr", split),
-            box("zilefirma", amounts).enabledWhen(employerPays),
-            box("z_ne_f", amounts).chars(3).enabledWhen(employerPays),
-            box("sumafirma").enabledWhen(employerPays),
-            box("dif_20a"),
-            box("zilecas", amounts),
-            box("z_ne_c", amounts).chars(3),
-            box("sumacas"),
-            box("dif_21a"),
-        });
+        return group("Indemnizatie",
+                     {
+                         box("baza", average),
+                         row({box("zmed", average), box("procent", split).onLeave(changing(split))}),
+                         box("medie", amounts).mask(averageMask()),
+                         box("zilelucr", split),
+                         box("zilefirma", amounts).enabledWhen(employerPays),
+                         box("z_ne_f", amounts).chars(3).enabledWhen(employerPays),
+                         box("sumafirma").enabledWhen(employerPays),
+                         box("dif_20a"),
+                         box("zilecas", amounts),
+                         box("z_ne_c", amounts).chars(3),
+                         box("sumacas"),
+                         box("dif_21a"),
+                     });
     }
 
     Control rectification()
@@ -132,7 +155,8 @@ private:
     /// A field under its own caption; `follow` brings up to date what depends on it.
     Control box(const char* field, Action follow = {})
     {
-        return text(std::string(Concmed::table().field(field).caption), field).onChange(changing(std::move(follow)));
+        return text(std::string(Concmed::table().field(field).caption), field)
+            .onChange(changing(std::move(follow)));
     }
 
     Action changing(Action follow = {})
@@ -140,7 +164,7 @@ private:
         return [this, follow = std::move(follow)] { change(follow); };
     }
 
-    Action run(Step step)
+    Action settle(Step step)
     {
         return [this, step] { (settlementFor(capp, shown).*step)(shown); };
     }
@@ -177,7 +201,7 @@ private:
     void show(int index)
     {
         read(certificates.empty() ? 0 : certificates[index].rowid);
-        change(run(&Settlement::recompute));
+        change(settle(&Settlement::recompute));
     }
 
     void add()

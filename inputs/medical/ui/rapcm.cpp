@@ -27,12 +27,18 @@ struct CertificateList {
             if (!rows.empty())
                 move();
         };
-        return grid(&rows, {
-                Column("Nume", [this](int row) { return rows[row].nume; }).chars(28),
-                Column("Data acordarii", [this](int row) { return rows[row].certificate.data2; }).chars(10),
-                Column("Serie", [this](int row) { return rows[row].certificate.serie; }).chars(7),
-                Column("Numar", [this](int row) { return rows[row].certificate.numar; }).chars(10),
-            }).lines(14).current(&current).onDoubleClick(moveIfAny).onEnter(moveIfAny);
+        return grid(&rows,
+                    {
+                        Column("Nume", [this](int row) { return rows[row].nume; }).chars(28),
+                        Column("Data acordarii", [this](int row) { return rows[row].certificate.data2; })
+                            .chars(10),
+                        Column("Serie", [this](int row) { return rows[row].certificate.serie; }).chars(7),
+                        Column("Numar", [this](int row) { return rows[row].certificate.numar; }).chars(10),
+                    })
+            .lines(14)
+            .current(&current)
+            .onDoubleClick(moveIfAny)
+            .onEnter(moveIfAny);
     }
 };
 
@@ -45,25 +51,34 @@ public:
         layOut({
             row({
                 options("", &isNew, {{"Declaratie existenta", false}, {"Declaratie noua", true}})
-                    .horizontal().enabledWhen([this] { return !dates.empty(); }).onChange([this] { kindChosen(); }),
+                    .horizontal()
+                    .enabledWhen([this] { return !dates.empty(); })
+                    .onChange([this] { kindChosen(); }),
                 combo("Data", &listed, [this] { return dateChoices(); })
-                    .chars(13).visibleWhen([this] { return !isNew; }).onChange([this] { refacm(); }),
-                text("Data", &typed).visibleWhen([this] { return isNew; }).validIf([](const Value& day) { return !day.empty(); }),
+                    .chars(13)
+                    .visibleWhen([this] { return !isNew; })
+                    .onChange([this] { refacm(); }),
+                text("Data", &typed).visibleWhen([this] { return isNew; }).validIf([](const Value& day) {
+                    return !day.empty();
+                }),
             }),
             row({
-                group("Certificate neraportate", {
-                    waiting.control([this] { adauga(false); }).named("lstN"),
-                    buttons({button("Adauga toate certificatele", [this] { adauga(true); })}),
-                }),
-                group("Certificatele declaratiei", {
-                    reported.control([this] { sterge(false); }).named("lstCM"),
-                    buttons({button("Sterge toate certificatele", [this] { sterge(true); })}),
-                }),
+                group("Certificate neraportate",
+                      {
+                          waiting.control([this] { adauga(false); }).named("lstN"),
+                          buttons({button("Adauga toate certificatele", [this] { adauga(true); })}),
+                      }),
+                group("Certificatele declaratiei",
+                      {
+                          reported.control([this] { sterge(false); }).named("lstCM"),
+                          buttons({button("Sterge toate certificatele", [this] { sterge(true); })}),
+                      }),
             }),
             row({
                 label("Dublu clic sau Enter muta certificatul in cealalta lista."),
                 stretch(),
-                button("Listeaza", [this] { listeaza(capp, user(), reportList(capp.db(), listed)); }).enabledWhen(hasRows),
+                button("Listeaza", [this] { listeaza(capp, user(), reportList(capp.db(), listed)); })
+                    .enabledWhen(hasRows),
                 button("Copiaza", [this] { exportReport(capp, user(), listed); }).enabledWhen(hasRows),
                 exitButton(),
             }),

@@ -13,13 +13,15 @@ public:
     {
         Choices months;
         for (const Month month : medical::monthsWithCertificates(capp.db())) {
-            months.push_back({cat(padRight(monthName(capp.db(), month.month), 11), month.year), month.serial()});
+            months.push_back(
+                {cat(padRight(monthName(capp.db(), month.month), 11), month.year), month.serial()});
             chosen = month.serial();
         }
         const auto mark = [this] { medical::markMonth(capp.db(), Month::fromSerial(chosen), rectifying); };
         layOut({
             combo("Luna", &chosen, months),
-            options("Tip rectificative", &rectifying, {{"Initiale", false}, {"Rectificative (M)", true}}).horizontal(),
+            options("Tip rectificative", &rectifying, {{"Initiale", false}, {"Rectificative (M)", true}})
+                .horizontal(),
             buttons({button("Seteaza", mark).enabledWhen([this] { return chosen != 0; }), exitButton()}),
         });
     }

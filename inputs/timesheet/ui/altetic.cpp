@@ -11,7 +11,8 @@ public:
     {
         layOut({
             text("Valoare", &value).mask("9999999.99"),
-            buttons({button("Seteaza", [this] { timesheet::setOtherTickets(capp, user(), value); }), exitButton()}),
+            buttons({button("Seteaza", [this] { timesheet::setOtherTickets(capp, user(), value); }),
+                     exitButton()}),
         });
     }
 

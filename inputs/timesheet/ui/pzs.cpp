@@ -28,7 +28,9 @@ public:
             row({
                 text("Ore noapte", &extra.night).named("noapte").mask("99").range(0, 99),
                 options("", &extra.secondNightRate, rates(contract.spno, contract.spno2))
-                    .named("sporNoapte").horizontal().enabledWhen([] { return capp.sporn2; }),
+                    .named("sporNoapte")
+                    .horizontal()
+                    .enabledWhen([] { return capp.sporn2; }),
             }),
             buttons({button("Salveaza", [this] { save(); }).isDefault(), exitButton()}),
         });
@@ -38,7 +40,8 @@ private:
     void save()
     {
         if (extra.overtime > hours)
-            return refuse("Numarul orelor suplimentare nu poate depasi numarul orelor lucrate!", "suplimentare");
+            return refuse("Numarul orelor suplimentare nu poate depasi numarul orelor lucrate!",
+                          "suplimentare");
         if (extra.night > hours)
             return refuse("Numarul orelor de noapte nu poate depasi numarul orelor lucrate!", "noapte");
         sheet.setExtraHours(line, day, extra);

@@ -1,0 +1,133 @@
+#include "app/calculation.h"
+#include "support/activity_log.h"
+#include "support/desk.h"
+#include "tables/medical.h"
+#include "tables/timesheet.h"
+
+namespace brv::test {
+namespace {
+
+struct TimesheetWindows : Desk {
+    void openSheet()
+    {
+        start();
+        choose("Actualizare/1. Personal/6. Pontaj Zilnic");
+    }
+
+    /// Each entry followed by the key.
+    void enter(const Texts& entries, const char* move = "Return")
+    {
+        for (const std::string& entry : entries) {
+            typeOn(entry);
+            key(move);
+        }
+    }
+
+    std::string days(int line, int first, int last)
+    {
+        const Texts cells = split(rowsOf("pontaj").at(line), '|');
+        return join({cells.begin() + first, cells.begin() + last + 1}, "|");
+    }
+};
+
+TEST_F(TimesheetWindows, FilledFromTheKeyboard)
+{
+    workIn({2025, 2});
+    hire(5000);
+    hire(5000);
+    openSheet();
+    EXPECT_EQ(split(rowsOf("pontaj").front(), '|').size(), 1u + 28);
+
+    enter({"8", "co", "10", "n", "7", "6"});
+    EXPECT_EQ(days(0, 1, 11), "||8|CO|10|N|7|||6|");
+    enter({"25"}, "Right");
+    EXPECT_EQ(answer(), "Nu se pot ponta mai mult de 24 de ore intr-o zi!");
+    enter({"4"}, "Down");
+    enter({"5"}, "Tab");
+    enter({"9"}, "Esc");
+    EXPECT_EQ(days(0, 11, 12) + " " + days(1, 11, 12), "4| 5|");
+
+    key("Left");
+    pick("Completare", "La fel");
+    press("restul lunii");
+    press("OK");
+    key("Del");
+    EXPECT_EQ(days(1, 10, 17), "||5|5|5|||5");
+
+    typeOn("3");
+    press("Iesire");
+    EXPECT_EQ(db().first<Pz>(where("coda = 2 AND data = ?", Date(2025, 2, 11)))->ore, "3");
+}
+
+TEST_F(TimesheetWindows, GivesThePayOfTheSameMonthTypedAsTotals)
+{
+    const auto withNightBonus = [](Sal& row) { row.spno = 25; };
+    hire(5000, withNightBonus);
+    // Of 21 working days, 10 are sick leave and one is holiday; one day has two hours more.
+    hire(5000, [&](Sal& row) {
+        withNightBonus(row);
+        row.oel = 80, row.osup100 = 2, row.ono = 4, row.zco = 1;
+        row.zcmfp = row.zcmcas = 5, row.fdsannet = 2, row.sumacm10 = row.sumacmcas = 893;
+    });
+    const Sal typed = contract(2);
+    openSheet();
+
+    press("CM");
+    press("adaugaCertificat");
+    for (const auto& [box, text] : {std::pair{"data", "03032025"},
+                                    {"data3", "14032025"},
+                                    {"serie", "A"},
+                                    {"numar", "1"},
+                                    {"baza", "30000"},
+                                    {"zmed", "126"}})
+        type(box, text);
+    press("Iesire");
+    press("Luna intreaga");
+    typeCell("pontaj", 0, 17, "co");
+    typeCell("pontaj", 0, 18, "10");
+    key("Left");
+    doubleClick("pontaj");
+    type("Ore suplimentare", "11");
+    press("Salveaza");
+    EXPECT_EQ(answer(), "Numarul orelor suplimentare nu poate depasi numarul orelor lucrate!");
+    type("Ore suplimentare", "2");
+    type("Ore noapte", "4");
+    tick("neinclus in ore ef. lucr.");
+    screenshot("pzs");
+    press("Salveaza");
+    EXPECT_EQ(days(0, 13, 19), "CB|CB|||CO|10|8");
+    key("Down");
+    screenshot("pz");
+    press("Calcul pontaj");
+    EXPECT_TRUE(has(activityLog(office), "[calcul_pontaj_zilnic]\tan=2025\tluna=3"));
+
+    store(typed);
+    Concmed certificate = *db().first<Concmed>();
+    certificate.rowid = 0;
+    certificate.coda = certificate.cod = 2;
+    store(certificate);
+    ASSERT_TRUE(calculateMonth(office, user));
+    for (const char* field :
+         {"stoel", "co", "snop", "sumasup100", "salbrut", "strei", "fdsanimp", "impozit", "restpl"}) {
+        EXPECT_EQ(Record(contract(1)).get(field), Record(contract(2)).get(field)) << field;
+        EXPECT_GT(Record(contract(1)).get(field).number(), 0) << field;
+    }
+}
+
+TEST_F(TimesheetWindows, OtherTicketsGoToEveryContract)
+{
+    hire(5000, [](Sal& row) { row.nrtic = 20; });
+    hire(5000, [](Sal& row) { row.cm = "PS"; });
+    office.valtic = 15;
+    start();
+    choose("Diverse/l. Alte tichete");
+    type("Valoare", "40.5");
+    press("Seteaza");
+    EXPECT_EQ(note(), "Valoare tichete modificata");
+    EXPECT_EQ(cat(contract(1).sumatic, " ", contract(2).sumatic, " ", contract(2).evatic),
+              "340.50 40.50 40.50");
+    screenshot("altetic");
+}
+
+} // namespace
+} // namespace brv::test
