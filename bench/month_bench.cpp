@@ -1,6 +1,7 @@
 #include "app/calculation.h"
 #include "app/ordinary_company.h"
 #include "app/unattended.h"
+#include "d112/filing/filing.h"
 #include "floor.h"
 #include "mixed_company.h"
 #include "payroll/calculation/readiness.h"
@@ -30,6 +31,8 @@ void backUp(const Office& office, Dialogue&)
 const Figure figures[] = {
     {"backup_s", backUp},
     {"calcul_s", [](const Office& office, Dialogue& user) { calculateMonth(office, user); }},
+    {"xml_s",
+     [](const Office& office, Dialogue& user) { d112::fileDeclaration(office, user, office.month); }},
 };
 
 void measure(const char* name, const std::function<void()>& work)

@@ -5,6 +5,7 @@
 #include "app/cases/case_entry.h"
 #include "app/ordinary_company.h"
 #include "app/unattended.h"
+#include "d112/filing/filing.h"
 
 #include <map>
 
@@ -14,7 +15,9 @@ namespace {
 using Writer = void (*)(const Office&, Dialogue&);
 
 /// What a case can name in `write`. Each writes the file of the working month, or of its year.
-const std::map<std::string, Writer> writers = {};
+const std::map<std::string, Writer> writers = {
+    {"d112", [](const Office& office, Dialogue& user) { d112::fileDeclaration(office, user, office.month); }},
+};
 
 Writer writerOf(const TomlEntry& name)
 {

@@ -6,7 +6,8 @@ namespace brv {
 
 void offerD112()
 {
-    // By the names that the menus and the rooms below use.
+    capp.offer("decl112", decl112);
+    capp.offer("vector", editFiscalVector);
 }
 
 } // namespace brv

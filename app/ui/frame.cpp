@@ -15,6 +15,8 @@ void offerFrame()
     capp.offer("reindex", reindex);
     capp.offer("initializare", initializare);
     capp.offer("documentatie", documentatie);
+    capp.offer("dirdisc", dirdisc);
+    capp.offer("formnume", formnume);
     capp.offer("iesire", [] { capp.iesire(); });
 }
 

@@ -283,9 +283,10 @@ Control browse(Action action)
     return make({.type = ControlSpec::Browse, .action = std::move(action)});
 }
 
-Control folderBox(std::string label, std::string* path)
+Control folderBox(std::string label, std::string* path, std::string chooserTitle)
 {
-    return pathBox(label, path, [=] { return chooseFolder(label, *path); });
+    return pathBox(label, path,
+                   [=] { return chooseFolder(chooserTitle.empty() ? label : chooserTitle, *path); });
 }
 
 Control fileBox(std::string label, std::string* path, std::string filter)

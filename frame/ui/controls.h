@@ -197,7 +197,7 @@ Control button(std::string caption, Action action);
 /// The small button beside a box that opens a chooser.
 Control browse(Action action);
 /// A path with its chooser.
-Control folderBox(std::string label, std::string* path);
+Control folderBox(std::string label, std::string* path, std::string chooserTitle = {});
 Control fileBox(std::string label, std::string* path, std::string filter);
 /// A widget of the window's own; `refresh` is called whenever the controls are read again.
 Control widget(QWidget* own, Action refresh = {});

@@ -11,5 +11,8 @@ bool logon(bool atStartUp);
 void users();
 void documentatie();
 void initializare();
+/// The folders of the declarations, and the validator.
+void dirdisc();
+void formnume();
 
 } // namespace brv

@@ -1,0 +1,43 @@
+#include "d112/filing/filing.h"
+
+#include "d112/annexes/annexes.h"
+#include "d112/calc_d112.h"
+#include "d112/filing/xml_file.h"
+#include "frame/pages.h"
+#include "frame/validator.h"
+
+namespace brv::d112 {
+
+void fileDeclaration(const Office& office, Dialogue& user, Month month, Split split,
+                     Rectification rectification, bool validate)
+{
+    const Path file = genfis(office, month, split) + ".xml";
+    verifDecl112(office, user, month);
+    faDecl112(office, month, file, rectification);
+    if (validate && openDeclJava(office, user, file, "D112") == Validator::NotInstalled)
+        user.warn("Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
+    user.note("Declaratie finalizata");
+}
+
+void rebuildDeclaration(const Office& office, Dialogue& user, Month month)
+{
+    verifDecl112(office, user, month, true);
+    user.note("Refacere date D112 terminata...");
+}
+
+void showEmployerAnnex(const Office& office, Dialogue& user, Month month, Split split)
+{
+    verifDecl112(office, user, month);
+    const Path file = genfis(office, month, split) + "_anexa11.htm";
+    showPage(user, employerAnnex(loadEmployerSections(office.db(), month), office.db().select<D112r>()),
+             file);
+}
+
+void showInsuredAnnex(const Office& office, Dialogue& user, Month month, Split split, int rowsPerPage)
+{
+    verifDecl112(office, user, month);
+    const Path file = genfis(office, month, split) + "_anexa2.htm";
+    showPage(user, insuredAnnex(loadDeclaration(office.db(), month), rowsPerPage), file);
+}
+
+} // namespace brv::d112

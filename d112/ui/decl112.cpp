@@ -1,0 +1,133 @@
+#include "d112/filing/filing.h"
+#include "d112/ui/windows.h"
+#include "frame/ui/form.h"
+#include "frame/ui/windows.h"
+
+#include <algorithm>
+
+namespace brv {
+namespace {
+
+using d112::Split;
+
+constexpr int firstYear = 2011;
+
+class DeclarationScreen : public form_modal {
+public:
+    DeclarationScreen() : form_modal("frmDecl112", "Declaratia 112")
+    {
+        offerKindsOfMonth();
+        layOut({
+            row({declaration(), monthData()}),
+            annexes(),
+            settings(),
+            buttons({button("Corect", [this] { write(); }).isDefault(), exitButton()}),
+        });
+    }
+
+private:
+    Control declaration()
+    {
+        const auto monthChanged = [this] { offerKindsOfMonth(); };
+        return group(
+            "Declaratie",
+            {
+                row({
+                    spinner("Luna", &month.month).named("spnLuna").range(1, 12).onChange(monthChanged),
+                    spinner("An", &month.year).named("spnAn").range(firstYear, 9999).onChange(monthChanged),
+                    stretch(),
+                    check("Validare", &validate).named("chkValidare"),
+                }),
+                check("declaratie rectificativa - tip", &rectification.rectifies).named("chkRectif"),
+                combo("", &rectification.kind, [this] { return kinds; })
+                    .named("cboRectificativ")
+                    .chars(52)
+                    .grows(),
+                options("", &split,
+                        {{"In acelasi director", int(Split::None)},
+                         {"Separare luni", int(Split::ByMonth)},
+                         {"Separare firme", int(Split::ByCompany)}})
+                    .named("opgImpartire")
+                    .horizontal(),
+            });
+    }
+
+    Control monthData()
+    {
+        return group("Datele lunii",
+                     {
+                         button("Subventii/scutiri/reduceri somaj", [this] { editSubsidies(); }).grows(),
+                         button("Diferente impozit", [this] { impsuplim(month); }).grows(),
+                         button("Refacere date", [this] { rebuild(); }).grows(),
+                         stretch(),
+                     });
+    }
+
+    Control annexes()
+    {
+        return group(
+            "Anexe",
+            {row({
+                button("Anexa 1.1", [this] { showEmployerAnnex(capp, user(), month, Split(split)); }),
+                button("Anexa 1.2",
+                       [this] { showInsuredAnnex(capp, user(), month, Split(split), rowsPerPage); }),
+                spinner("rand./pag.", &rowsPerPage).named("spnRanduri").range(50, 99),
+                stretch(),
+            })});
+    }
+
+    static Control settings()
+    {
+        return group(
+            "Setari",
+            {
+                text("Director declaratie", &capp.dir112).named("dir112").readOnly().grows(),
+                text("Soft validare J", &capp.softj).named("softj").readOnly().grows(),
+                buttons({
+                    button("Setari declaratii", dirdisc),
+                    button("Instalare/Actualizare soft J", [] { capp.doform("updatej"); }).enabledWhen([] {
+                        return capp.knows("updatej");
+                    }),
+                }),
+            });
+    }
+
+    // A position means something else in the other list, so the choice does not outlive its list.
+    void offerKindsOfMonth()
+    {
+        const d112::RectificationKinds ofMonth = d112::rectificationKinds(month);
+        Choices offered;
+        for (const std::string& kind : ofMonth.names)
+            offered.push_back({kind, offered.size() + 1});
+        if (offered != kinds) {
+            kinds = offered;
+            rectification.kind = ofMonth.usual;
+        }
+    }
+
+    void write() { fileDeclaration(capp, user(), month, Split(split), rectification, validate); }
+
+    void rebuild() { d112::rebuildDeclaration(capp, user(), month); }
+
+    void editSubsidies()
+    {
+        if (scutsomaj(month))
+            rebuild();
+    }
+
+    Month month = {std::max(capp.month.year, firstYear), capp.month.month};
+    d112::Rectification rectification;
+    Choices kinds;
+    int split = int(Split::None);
+    bool validate = true;
+    int rowsPerPage = 75;
+};
+
+} // namespace
+
+void decl112()
+{
+    DeclarationScreen().run();
+}
+
+} // namespace brv

@@ -1,0 +1,53 @@
+#include "d112/entries/entries.h"
+#include "d112/ui/windows.h"
+#include "frame/ui/form.h"
+#include "platform/text.h"
+
+namespace brv {
+namespace {
+
+class SubsidyDialog : public form_modal {
+public:
+    explicit SubsidyDialog(Month month)
+        : form_modal("frmScutSomaj", cat("Subventii/scutiri/reduceri somaj", padLeft(cat(month.month), 3),
+                                         " /", padLeft(cat(month.year), 5))),
+          month(month)
+    {
+        read();
+        std::vector<Controls> cells = {{stretch(),
+                                        label("Sume recuperate din\ncontributia lunii curente").bold(),
+                                        label("Sume de restituit").bold()}};
+        for (const SubsidyScheme& scheme : subsidySchemes)
+            cells.push_back({label(std::string(scheme.label)), amount(cat(scheme.prefix, "rec")),
+                             amount(cat(scheme.prefix, "res"))});
+        layOut({matrix(cells), buttons({button("Corect", [this] { save(); }).isDefault(), exitButton()})});
+    }
+
+private:
+    Control amount(const std::string& field) { return text("", {&amounts, field}).named(field).chars(21); }
+
+    void read() { amounts = stored = subsidiesOf(capp.db(), capp.soc, month); }
+
+    void save()
+    {
+        try {
+            d112::storeSubsidies(capp, stored, amounts);
+        } catch (const Conflict&) {
+            read();
+            throw Refusal("Datele au fost modificate de alt utilizator!");
+        }
+        accept();
+    }
+
+    const Month month;
+    Sumesom stored, amounts;
+};
+
+} // namespace
+
+bool scutsomaj(Month month)
+{
+    return SubsidyDialog(month).run();
+}
+
+} // namespace brv

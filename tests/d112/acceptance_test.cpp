@@ -1,0 +1,229 @@
+#include "app/calculation.h"
+#include "cross_checks.h"
+#include "d112/entries/entries.h"
+#include "d112/filing/xml_file.h"
+#include "inputs/medical/certificates.h"
+#include "support/company.h"
+#include "tables/locm.h"
+#include "tables/organisation.h"
+#include "tables/periods.h"
+
+namespace brv::test {
+
+/// From the contracts, through the calculation, to what the tax office reads.
+class D112Acceptance : public Company {
+protected:
+    void hireMixedStaff(Month month)
+    {
+        workIn(month);
+        minimum = periodOf<Difproc>(db(), month).salminim;
+
+        const Sal married = employ("INTREG", 3 * minimum / 2);
+        store(Sal2{.coda = married.coda,
+                   .codp = 1,
+                   .nume = "INTREG",
+                   .prenume = "ANA",
+                   .cnp = "2850202123451",
+                   .fel = 1,
+                   .datai = {2005, 1, 1},
+                   .asig = true});
+        employ("PARTIAL", minimum / 2, [&](Sal& row) { workPartTime(row, 4); });
+        const Sal first = employ("DUBLU", 2 * minimum);
+        employ("DUBLU", minimum + 12, [&](Sal& row) {
+            workPartTime(row, 2);
+            row.cnp = first.cnp;
+            row.cm = "CF";
+        });
+        fallIll(employ("BOLNAV", 2 * minimum));
+        employ("TICHETE", 2 * minimum, [](Sal& row) {
+            row.nrtic = 20;
+            row.sumatic = 180;
+        });
+        employ("HANDICAP", 2 * minimum, [](Sal& row) { row.handicapat = 1; });
+        employ("ZILIER", 2 * minimum, [](Sal& row) {
+            row.cm = "PS";
+            row.imp_co = dayLabourerHouse;
+            row.dzl = 5;
+            row.oel = 40;
+        });
+        employ("AUTOR", 3000, [](Sal& row) {
+            row.cm = "PS";
+            row.tipcps = 1;
+        });
+
+        Locm workplace = *db().first<Locm>();
+        workplace.rowid = 0;
+        workplace.locm = 2;
+        store(workplace);
+        store(Filiale{.cod = 2, .nume = "PUNCT DE LUCRU", .codfisc = 23456783});
+        store(Locf{.codl = 2, .codf = 2});
+        employ("FILIALA", 3 * minimum, [](Sal& row) { row.locm = 2; });
+    }
+
+    void hireBuilders()
+    {
+        Firma firma = office.firma();
+        firma.bifa_cam = firma.bifa_agcon = 1;
+        firma.caenc = "4120";
+        store(firma);
+        const auto exempt = [](Sal& row) {
+            row.tips_2019 = 3;
+            row.scut_2019 = true;
+            row.maj = maj::notTaxPayer;
+        };
+        employ("ZIDAR", 5000, exempt);
+        fallIll(employ("DULGHER", 6000, exempt));
+        if (office.month >= Month{2019, 7})
+            employ("INGINER", 32000, exempt);
+    }
+
+    Element declare()
+    {
+        calculateMonth(office, user);
+        EXPECT_EQ(user.messages, Texts());
+        faDecl112(office, office.month, file);
+        if (const auto kept = pictureFolder())
+            copyFile(file, *kept / cat("d112-", office.month.yyyymm(), "-", office.firma().bifa_cam, ".xml"));
+        return readXml(file);
+    }
+
+    Sal employ(const std::string& name, const Number& wage, const std::function<void(Sal&)>& adjust = {})
+    {
+        return hire(wage, [&](Sal& row) {
+            row.nume = name;
+            if (adjust)
+                adjust(row);
+        });
+    }
+
+    void workPartTime(Sal& row, int hours) const
+    {
+        row.norma = false;
+        row.tcimp1 = hours;
+        row.oel = office.zilel * hours;
+    }
+
+    /// For twelve days, so that the fund pays for some of them.
+    void fallIll(Sal contract)
+    {
+        const Number base = 6 * contract.retrib;
+        Concmed certificate = medical::addCertificate(
+            office, contract.coda, {{}, base, 127, medical::medie(base, 127, office.month)});
+        certificate.serie = "CCMAB";
+        certificate.numar = cat(1000000 + contract.coda);
+        certificate.cod_urg1 = "999";
+        certificate.data3 = certificate.data + 11;
+        medical::settlementFor(office, contract.coda).endChanged(certificate);
+        medical::totalsOf({store(certificate)}, medical::CodeTable::Tipcm).writeInto(contract);
+        contract.oel -= 8 * (contract.zcmfp + contract.zcmcas + contract.zcm);
+        store(contract);
+    }
+
+    const Path file = installation.path / "d112.xml";
+    Number minimum;
+};
+
+// But for the address, the file of 2018 is one that the tax office's validator accepted; that of 2025
+// was worked out by hand from the published rules.
+TEST_F(D112Acceptance, OneEmployeeGivesTheKnownFile)
+{
+    store(Firma{.den = "EXEMPLU SRL",
+                .codfisc = "12345674",
+                .localitate = "DEJ",
+                .judet = "CLUJ",
+                .casa_san = "CJ",
+                .caennou = "6201",
+                .contab = "POP ANA",
+                .func = "ADMINISTRATOR",
+                .rowid = office.firma().rowid});
+    d112::storeFiscalVector(office, {602, 412, 432, 480});
+    Sal contract = employ("IONESCU", 5000, [](Sal& row) {
+        row.prenume = "DAN";
+        row.cnp = "1800101123450";
+        row.data_ang = {2016, 2, 1};
+    });
+    for (const Month month : {Month{2018, 3}, {2025, 3}}) {
+        workIn(month);
+        contract.oel = 8 * office.zilel;
+        store(contract);
+        declare();
+        const auto known = readFile(sourceFile(cat("tests/d112/known/", month.yyyymm(), ".xml")));
+        EXPECT_EQ(replaceAll(*readFile(file), "><", ">\n<") + "\n", known.value());
+    }
+}
+
+TEST_F(D112Acceptance, OddNamesAndBlankCodesGiveAWellFormedFile)
+{
+    for (const char* name : {"Ş&<\"\x01'Ñ", "B"})
+        employ(name, 5000, [](Sal& row) { row.cnp.clear(); });
+    const Element declaration = declare();
+    outputOf("xmllint", {"--noout", file.string()});
+    ASSERT_EQ(declaration.all("asigurat").size(), 2u);
+    EXPECT_EQ(declaration.first("asigurat").text("numeAsig"), "Ș&<\" 'Ñ");
+    EXPECT_EQ(declaration.first("asigurat").text("cnpAsig"), "0");
+}
+
+// The published schemas neither parse nor compile as they are, and some of their lists of values
+// lag behind the rules. Names, order, required attributes and all other types are theirs.
+TEST_F(D112Acceptance, FitsThePublishedSchemas)
+{
+    const Path schemas = sourceFile("../shared/data/xsd");
+    if (!isFolder(schemas))
+        GTEST_SKIP() << "the tax office's schemas are not beside the checkout";
+    constexpr auto repair = R"py(
+import re, sys
+text = open(sys.argv[1], encoding='utf-8').read()
+text = re.sub(r'(_sal[12]) type', r'\1" type', text).replace('"asiguratDet1"', '"AsiguratDet1Type"')
+text = text.replace('IntInt3_4SType', 'xs:integer').replace('"E3_88"', '"E3_87"', text.count('"E3_88"') - 1)
+text = re.sub(r'(name="(A_codBugetar|A_codOblig|casaSn)" type=)"\w+"', r'\1"xs:string"', text)
+open(sys.argv[2], 'w', encoding='utf-8').write(text)
+)py";
+    hireMixedStaff({2023, 3});
+    hireBuilders();
+    for (const auto& [month, schema] :
+         {std::pair{Month{2023, 3}, "d112_15022023.xsd"}, {{2023, 12}, "d112_13122023.xsd"}}) {
+        workIn(month);
+        declare();
+        const Path repaired = installation.path / schema;
+        python(repair, {(schemas / schema).string(), repaired.string()});
+        outputOf("xmllint", {"--noout", "--schema", repaired.string(), file.string()});
+    }
+}
+
+struct Filed {
+    Month month;
+    bool builders = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Filed& filed)
+{
+    return out << filed.month.yyyymm() << (filed.builders ? "Builders" : "");
+}
+
+class D112CrossChecks : public D112Acceptance, public testing::WithParamInterface<Filed> {};
+
+TEST_P(D112CrossChecks, HoldForAMixedCompany)
+{
+    hireMixedStaff(GetParam().month);
+    if (GetParam().builders)
+        hireBuilders();
+    const Element declaration = declare();
+    EXPECT_EQ(declaration.all("asigurat").size(), db().distinct(Sal::table(), "cnp").size());
+
+    // Meal tickets stand both in E3_10 and among the other benefits of E3_44.
+    const Texts known =
+        office.month >= Month{2022, 6} ? Texts{"TICHETE: the benefits <= E3_60: 360, 180"} : Texts();
+    EXPECT_EQ(brokenCrossChecks(declaration, office.zilel), known);
+}
+
+const Filed monthsOfEverySchema[] = {
+    {{2011, 3}},       {{2013, 9}},       {{2015, 3}},       {{2017, 9}},        {{2018, 3}},
+    {{2018, 9}},       {{2019, 2}, true}, {{2019, 5}, true}, {{2019, 9}, true},  {{2021, 3}},
+    {{2021, 3}, true}, {{2022, 9}, true}, {{2023, 3}},       {{2023, 12}, true}, {{2024, 9}, true},
+    {{2025, 3}},       {{2025, 9}},       {{2026, 7}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, D112CrossChecks, testing::ValuesIn(monthsOfEverySchema),
+                         testing::PrintToStringParamName());
+
+} // namespace brv::test

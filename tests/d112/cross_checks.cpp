@@ -1,0 +1,329 @@
+#include "cross_checks.h"
+
+#include "platform/text.h"
+#include "platform/value.h"
+
+#include <set>
+
+namespace brv::test {
+namespace {
+
+constexpr Month from2018 = {2018, 1};
+// From here on the employer's top-up to the minimum-wage base is declared apart.
+constexpr Month topUpApart = {2022, 8};
+
+Number total(const Element& element, std::string_view attributes)
+{
+    Number sum;
+    for (const std::string& attribute : split(attributes, ' '))
+        sum += element.sum(attribute);
+    return sum;
+}
+
+class CrossChecks {
+public:
+    CrossChecks(const Element& root, int workingDays)
+        : root(root), month{root["an_r"].toInt(), root["luna_r"].toInt()}, workingDays(workingDays)
+    {
+        values();
+        obligations();
+        contributions();
+        month < from2018 ? employerFunds() : workInsurance();
+        incomeTax();
+        headCounts();
+        indemnities();
+        for (const Element* person : root.all("asigurat")) {
+            subject = person->text("numeAsig");
+            sections(*person);
+            sectionA(*person);
+            sectionsB(*person);
+            certificates(*person);
+            if (month >= Month{2014, 1})
+                taxSections(*person);
+        }
+    }
+
+    std::vector<std::string> broken;
+
+private:
+    void values()
+    {
+        const std::set<std::string> withDecimals = {"tRisc", "D_19", "pond1", "pond1_a"};
+        for (const Element* element : root.all())
+            for (const auto& [name, text] : element->attributes) {
+                const auto number = Number::parse(text);
+                if (text.empty() || (number && !isDigits(text) && !withDecimals.contains(name)))
+                    broken.push_back(cat(name, " is \"", text, "\""));
+            }
+    }
+
+    void obligations()
+    {
+        same("totalPlata_A = the amounts to pay", root.sum("totalPlata_A"), root.sum("A_plata"));
+        for (const Element* row : root.all("angajatorA"))
+            same(cat("A_plata of ", row->text("A_codOblig")), (*row)["A_plata"],
+                 (*row)["A_datorat"] - total(*row, "A_deductibil A_scutit"));
+        same("481 and 482 deduct nothing", obligation(481)["A_deductibil"] + obligation(482)["A_deductibil"],
+             0);
+        distinct("angajatorA", "A_codOblig");
+        distinct("angajatorF2", "F2_cif");
+        distinct("asigurat", "cnpAsig");
+    }
+
+    void contributions()
+    {
+        const Number exempt = due(483) + due(486) + due(488);
+        same("412 with the exempt sectors = A_14 + B4_8", due(412) + exempt, total(root, "A_14 B4_8"));
+        if (month >= Month{2019, 7})
+            same("the exempt sectors = A_14f + B4_8f", exempt, total(root, "A_14f B4_8f"));
+        same("432 = A_12 + B4_6", due(432), total(root, "A_12 B4_6"));
+        same("458 = A_14D + B4_8D", due(458), total(root, "A_14D B4_8D"));
+        same("459 = A_12D + B4_6D", due(459), total(root, "A_12D B4_6D"));
+        same("C1_T1 = its parts", root.sum("C1_T1"), total(root, "C1_11 C1_21 C1_31"));
+    }
+
+    void employerFunds()
+    {
+        same("411 = C1_T3", due(411), root.sum("C1_T3"));
+        same("C1_11 = the uncapped bases", root.sum("C1_11"), total(root, "A_20 B2_5"));
+        same("422 = A_10 + B4_4", due(422), total(root, "A_10 B4_4"));
+        same("C6_baza = A_9 + B4_3", root.sum("C6_baza"), total(root, "A_9 B4_3"));
+        same("421 = C6_ct", due(421), root.sum("C6_ct"));
+        same("C7_baza = A_5 + B4_14", root.sum("C7_baza"), total(root, "A_5 B4_14"));
+        same("423 = C7_ct", due(423), root.sum("C7_ct"));
+        same("439 = C2_9", due(439), root.sum("C2_9"));
+    }
+
+    void workInsurance()
+    {
+        same("C4_baza = A_5 + B4_14 - C5_baza", root.sum("C4_baza"),
+             total(root, "A_5 B4_14") - root.sum("C5_baza"));
+        same("C4_ct = 2.25 % of C4_baza", root.sum("C4_ct"), round(root.sum("C4_baza") * 2.25_pct));
+        same("480 = C4_ct", due(480), root.sum("C4_ct"));
+        same("C1_11 = the insured's bases", root.sum("C1_11"), total(root, "A_13 B2_5 B1_16 A_13S B2_5S"));
+        same("C2_140 = C2_10", root.sum("C2_140"), root.sum("C2_10"));
+    }
+
+    void incomeTax()
+    {
+        same("602 = F1_suma + F2_suma", due(602), total(root, "F1_suma F2_suma"));
+        for (const std::string section : {"F1", "F2"})
+            for (const Element* office : root.all("angajator" + section))
+                if (office->has(section + "_deplata"))
+                    same(section + "_deplata", (*office)[section + "_deplata"],
+                         (*office)[section + "_suma"] -
+                             total(*office, cat(section, "_suma_ded ", section, "_suma_scut")));
+
+        if (month < Month{2014, 1})
+            return;
+        Number onWages, onAuthorRights;
+        for (const Element* row : root.all("asiguratE3")) {
+            onWages += row->text("E3_1") != "C" ? (*row)["E3_15"] : 0;
+            onAuthorRights += row->text("E3_2") == "17" ? (*row)["E3_15"] : 0;
+        }
+        same("602 less the exempt = E3_15 of A and B", due(602) - obligation(602)["A_scutit"], onWages);
+        same("611 = E3_15 of type 17", due(611), onAuthorRights);
+    }
+
+    void headCounts()
+    {
+        int againstUnemployment = 0, owingPension = 0;
+        for (const Element* person : root.all("asigurat")) {
+            againstUnemployment += person->text("asigSO") == "1" && total(*person, "A_1 B1_1");
+            owingPension += total(*person, "A_14 B4_8") > 0;
+        }
+        same("B_cnp = the employees with asigSO 1", root.sum("B_cnp"), againstUnemployment);
+        atMost("B_pensie <= those who owe CAS", root.sum("B_pensie"), owingPension);
+    }
+
+    void indemnities()
+    {
+        const std::pair<const char*, const char*> groups[] = {{"C2_1", "01 02 03 04 05 06 12 13 14 16 51"},
+                                                              {"C2_2", "07 10"},
+                                                              {"C2_3", "08"},
+                                                              {"C2_4", "09 91 92"},
+                                                              {"C2_5", "15"}};
+        for (const auto& [row, codes] : groups) {
+            Element group;
+            for (const Element* certificate : root.all("asiguratD"))
+                if (contains(codes, certificate->text("D_9")))
+                    group.children.push_back(*certificate);
+            same(cat(row, "1 = the certificates"), root.sum(cat(row, 1)), group.children.size());
+            for (const auto& [column, attribute] :
+                 {std::pair{2, "D_16"}, {3, "D_14"}, {4, "D_15"}, {5, "D_20"}, {6, "D_21"}})
+                same(cat(row, column, " = ", attribute), root.sum(cat(row, column)), group.sum(attribute));
+        }
+        same("C2_T6 = D_21", root.sum("C2_T6"), root.sum("D_21"));
+        same("C2_10 = C2_T6", root.sum("C2_10"), root.sum("C2_T6"));
+    }
+
+    void sections(const Element& person)
+    {
+        const auto count = [&](const char* section) { return person.all(cat("asigurat", section)).size(); };
+        atMost("one A, or B with D", count("A") + (count("B1") + count("D") > 0), 1);
+        same("B4 goes with B1", count("B4"), int(count("B1") > 0));
+        atMost("casaSn goes with A or B", count("A") + count("B4"), int(person.has("casaSn")));
+        if (month < Month{2014, 1})
+            return;
+
+        atMost("E1 or E2 goes with A or B", count("A") + count("B4"), count("E1") + count("E2"));
+        std::set<std::string> declared, taxed;
+        for (const Element& section : person.children) {
+            for (const std::string type : {"A_1", "B1_1", "C_1"})
+                if (section.has(type))
+                    declared.insert(type.front() + section.text(type));
+            if (section.has("E3_1"))
+                taxed.insert(section.text("E3_1") + section.text("E3_2"));
+        }
+        same("the insured types are those of E3", int(declared == taxed), 1);
+    }
+
+    void sectionA(const Element& person)
+    {
+        for (const Element* row : person.all("asiguratA")) {
+            const Element& a = *row;
+            if (!isExempt(person))
+                rate("A_14 is 25 % of A_13", a["A_14"], a["A_13"] * 25_pct);
+            rate("A_12 is 10 % of A_11", a["A_12"], a["A_11"] * 10_pct);
+            if (!person.all("asiguratA1").empty())
+                same("A_14 = A_14i + A_14f", a["A_14"], total(person, "A_14i A_14f"));
+            atMost("A_8 <= the working days", a["A_8"], workingDays);
+            contract(a, "A");
+            for (const std::string amount : {"A_12", "A_14"})
+                if (a.has(amount + "P"))
+                    same(amount + "D is the difference", a[amount + "D"], a[amount + "P"] - a[amount]);
+        }
+    }
+
+    void sectionsB(const Element& person)
+    {
+        for (const Element* b1 : person.all("asiguratB1"))
+            contract(*b1, "B1");
+        // Sick pay kept its old rate for a part of 2018.
+        if (!isExempt(person) && !(month.year == 2018 && person.sum("B3_7")))
+            rate("B4_8 is 25 % of B4_7", person.sum("B4_8"), person.sum("B4_7") * 25_pct);
+        rate("B4_6 is 10 % of B4_5", person.sum("B4_6"), person.sum("B4_5") * 10_pct);
+        if (!person.all("asiguratB41").empty())
+            same("B4_8 = B4_8i + B4_8f", person.sum("B4_8"), total(person, "B4_8i B4_8f"));
+        same("B4_1 = the days of B2", person.sum("B4_1"), total(person, "B2_2 B2_3 B2_4"));
+        same("B4_7 = its parts", person.sum("B4_7"), total(person, "B2_5 B2_6 B2_7 B3_7"));
+        same("B4_3 = B1_10", person.sum("B4_3"), person.sum("B1_10"));
+        same("B4_14 = B1_5", person.sum("B4_14"), person.sum("B1_5"));
+        atMost("days worked and of leave <= the working days", total(person, "B4_1 B3_1 B3_2 B3_3"),
+               workingDays);
+    }
+
+    void contract(const Element& row, const std::string& section)
+    {
+        const std::string workingTime = row.text(section + "_3");
+        const Number norm = row[section + "_4"];
+        const Number dailyHours = workingTime == "N" ? norm : Number::leading(workingTime.substr(1));
+        atMost("hours <= those of the month", row[section + "_6"] + row[section + "_7"],
+               workingDays * dailyHours);
+        atMost("the norm is 6 to 8 hours", abs(norm - 7), 1);
+        if (row.has(section + "_sal1"))
+            atMost("a wage is stated", 1, row[section + "_sal1"] + row[section + "_sal2"]);
+    }
+
+    void certificates(const Element& person)
+    {
+        for (const Element* d : person.all("asiguratD")) {
+            same("D_16 = D_14 + D_15", (*d)["D_16"], total(*d, "D_14 D_15"));
+            same("D_19 = D_17 / D_18", (*d)["D_19"], round(quotientOrZero((*d)["D_17"], (*d)["D_18"]), 2));
+        }
+        same("B3_12 = D_20", person.sum("B3_12"), person.sum("D_20"));
+        same("B3_13 = D_21", person.sum("B3_13"), person.sum("D_21"));
+        same("B3_6 = D_16", person.sum("B3_6"), person.sum("D_16"));
+    }
+
+    void taxSections(const Element& person)
+    {
+        std::map<std::string, Element> byFunction;
+        for (const Element* row : person.all("asiguratE3")) {
+            byFunction[row->text("E3_3")].children.push_back(*row);
+            incomeDetails(*row);
+        }
+        const char* const ofE1[] = {"E3_8", "E3_9", "E3_11", "E3_12", "E3_13", "E3_14", "E3_15"};
+        const char* const ofE2[] = {"E3_8", "E3_9", "E3_14", "E3_15"};
+        for (int i = 0; const char* detail : ofE1) {
+            const std::string sum = cat("E1_", ++i);
+            same(cat(sum, " = ", detail), person.sum(sum), byFunction["1"].sum(detail));
+        }
+        for (int i = 0; const char* detail : ofE2) {
+            const std::string sum = cat("E2_", ++i);
+            same(cat(sum, " = ", detail), person.sum(sum), byFunction["2"].sum(detail));
+        }
+        if (person.has("Timp_E3"))
+            same("Timp_E3 = E3_15", person["Timp_E3"], person.sum("E3_15"));
+    }
+
+    void incomeDetails(const Element& e)
+    {
+        if (e.text("E3_3") != "1")
+            same("deductions only at the base function", total(e, "E3_11 E3_12 E3_13"), 0);
+        if (month >= Month{2023, 1})
+            same("E3_12 = E3_121 + E3_122", e["E3_12"], total(e, "E3_121 E3_122"));
+        if (month < Month{2022, 6})
+            return;
+        atMost("the benefits <= E3_60", total(e, "E3_10 E3_72 E3_73 E3_74 E3_75 E3_57 E3_58 E3_44"),
+               e["E3_60"]);
+        atMost("its rows <= E3_59", total(e, "E3_52 E3_53 E3_54 E3_55 E3_56"), e["E3_59"]);
+        atMost(
+            "their rows <= E3_69 + E3_90",
+            total(e, "E3_62 E3_63 E3_64 E3_86 E3_65 E3_66 E3_67 E3_68 E3_71 E3_76 E3_94 E3_77 E3_78 E3_79"),
+            total(e, "E3_69 E3_90"));
+        atMost("its parts <= E3_8", total(e, "E3_61 E3_59 E3_60 E3_69"), e["E3_8"]);
+    }
+
+    static bool isExempt(const Element& person) { return person["asigScu"] > 1; }
+
+    const Element& obligation(int code) const
+    {
+        for (const Element* row : root.all("angajatorA"))
+            if ((*row)["A_codOblig"] == code)
+                return *row;
+        return root.first("none");
+    }
+
+    Number due(int code) const { return obligation(code)["A_datorat"]; }
+
+    void distinct(const char* element, const char* key)
+    {
+        std::set<std::string> keys;
+        for (const Element* row : root.all(element))
+            keys.insert(row->text(key));
+        same(cat(key, " appears once"), keys.size(), root.all(element).size());
+    }
+
+    /// While the top-up was part of the contribution, the contribution could be more than its rate.
+    void rate(const std::string& rule, const Number& contribution, const Number& exact)
+    {
+        if (month < from2018)
+            return;
+        expect(month < topUpApart ? contribution >= round(exact) : contribution == round(exact), rule,
+               contribution, round(exact));
+    }
+
+    void same(const std::string& rule, const Number& a, const Number& b) { expect(a == b, rule, a, b); }
+    void atMost(const std::string& rule, const Number& a, const Number& b) { expect(a <= b, rule, a, b); }
+
+    void expect(bool holds, const std::string& rule, const Number& a, const Number& b)
+    {
+        if (!holds)
+            broken.push_back(cat(subject, ": ", rule, ": ", a, ", ", b));
+    }
+
+    const Element& root;
+    Month month;
+    int workingDays;
+    std::string subject = "employer";
+};
+
+} // namespace
+
+std::vector<std::string> brokenCrossChecks(const Element& declaration, int workingDays)
+{
+    return CrossChecks(declaration, workingDays).broken;
+}
+
+} // namespace brv::test

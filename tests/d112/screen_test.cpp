@@ -1,0 +1,186 @@
+#include "app/calculation.h"
+#include "d112/declaration.h"
+#include "d112/entries/entries.h"
+#include "support/desk.h"
+#include "support/java_stand_in.h"
+#include "tables/arhiva.h"
+#include "tables/organisation.h"
+#include "written_xml.h"
+
+namespace brv::test {
+
+class D112Screen : public Desk {
+protected:
+    /// On a calculated month with one employee.
+    void open(Month month = {2025, 3})
+    {
+        workIn(month);
+        hire(5000);
+        calculateMonth(office, user);
+        start();
+        choose("Diverse/j. Declaratia 112");
+    }
+
+    Path file(const std::string& ending, const std::string& month = "2025_03") const
+    {
+        return cat(capp.dir112, "d112_", month, "_12345674_EXEMPLUSRL", ending);
+    }
+
+    Number due(int code) const
+    {
+        return db().first<AngajatorA>(where("a_codoblig = ?", code)).value().a_datorat;
+    }
+};
+
+TEST_F(D112Screen, WritesTheFileAndHandsItToTheValidator)
+{
+    const JavaStandIn java;
+    open();
+    screenshot("decl112");
+    press("Corect");
+    EXPECT_EQ(answer(), "Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
+    EXPECT_EQ(readXml(file(".xml")).sum("totalPlata_A"), 2146);
+
+    press("Setari declaratii");
+    type("Soft validare J", java.jar);
+    press("OK");
+    EXPECT_EQ(shown("softj"), java.jar);
+    tick("chkRectif");
+    pick("cboRectificativ", "3.Decl.- inspectie fiscala");
+    press("Corect");
+    EXPECT_EQ(java.call().back(), file(".xml"));
+    EXPECT_EQ(note(), "Declaratie finalizata");
+    EXPECT_EQ(front(), "frmDecl112");
+    const Element root = readXml(file(".xml"));
+    EXPECT_EQ(root["d_rec"], 1);
+    EXPECT_EQ(root["tip_rec"], 3);
+
+    press("Anexa 1.1");
+    press("Anexa 1.2");
+    EXPECT_EQ(opened(), (std::vector{file("_anexa11.htm"), file("_anexa2.htm")}));
+    EXPECT_TRUE(has(*readFile(opened()[0]), cat(">", root.sum("C4_ct"), "<")));
+    EXPECT_TRUE(has(*readFile(opened()[1]), cat(">", root.sum("E3_16"), "<")));
+}
+
+TEST_F(D112Screen, TheKindsOfRectificationFollowTheMonth)
+{
+    open({2010, 9});
+    EXPECT_EQ(shown("spnAn"), "2011");
+    pick("cboRectificativ", "inspectie");
+    type("spnAn", "2017");
+    EXPECT_EQ(shown("cboRectificativ"), "Decl. rectificativa - inspectie fiscala");
+    type("spnLuna", "10");
+    EXPECT_EQ(entries("cboRectificativ").size(), 9u);
+    EXPECT_EQ(shown("cboRectificativ"), "6.Necompletat");
+
+    tick("chkValidare", false);
+    press("Corect");
+    const Element empty = readXml(file(".xml", "2017_10"));
+    EXPECT_EQ(empty.outline(), "angajator");
+    EXPECT_FALSE(empty.has("tip_rec") || empty.all("angajatorA").empty());
+
+    type("spnLuna", "9");
+    EXPECT_EQ(shown("cboRectificativ"), "Declaratie rectificativa");
+}
+
+TEST_F(D112Screen, StoredRowsAreWrittenUntilTheyAreRebuilt)
+{
+    open();
+    Arhiva1 archived = *db().first<Arhiva1>();
+    archived.impozit = 300;
+    store(archived);
+    tick("chkValidare", false);
+    press("Corect");
+    EXPECT_EQ(readXml(file(".xml")).sum("F1_suma"), 283);
+
+    press("Refacere date");
+    EXPECT_EQ(note(), "Refacere date D112 terminata...");
+    press("Corect");
+    EXPECT_EQ(readXml(file(".xml")).sum("F1_suma"), 300);
+}
+
+TEST_F(D112Screen, AMissingFolderStopsEverything)
+{
+    open();
+    capp.dir112 += "missing/";
+    for (const char* button : {"Corect", "Anexa 1.1"}) {
+        press(button);
+        EXPECT_EQ(answer(), "Fisierul nu poate fi creat!");
+    }
+    press("Separare firme");
+    press("Anexa 1.2");
+    EXPECT_EQ(answer(), "Directorul selectat nu poate fi accesat!");
+    EXPECT_EQ(front(), "frmDecl112");
+    EXPECT_NE(note(), "Declaratie finalizata");
+    EXPECT_TRUE(opened().empty());
+}
+
+TEST_F(D112Screen, ExtraTaxesReachTheDeclarationAtOnce)
+{
+    open();
+    press("Diferente impozit");
+    EXPECT_EQ(rowsOf("impozite"),
+              (Texts{"Impozit drepturi de autor|0", "Impozit conventii civile|0", "Impozit sediu|0"}));
+    typeCell("impozite", 0, 1, "40");
+    typeCell("impozite", 2, 1, "17");
+    screenshot("impsuplim");
+    press("Corect");
+    EXPECT_EQ(due(611), 40);
+    EXPECT_EQ(due(602), 283 + 17);
+    EXPECT_EQ(db().count<Impsupl>(), 3);
+
+    d112::storeFiscalVector(office, {602, 611});
+    store(Filiale{.cod = 120, .nume = "PUNCT DE LUCRU CU UN NUME FOARTE LUNG"});
+    press("Diferente impozit");
+    EXPECT_EQ(rowsOf("impozite"),
+              (Texts{"Impozit drepturi de autor|40", "PUNCT DE LUCRU CU UN NUME FOAR|0"}));
+    typeCell("impozite", 1, 1, "5");
+    press("Iesire");
+    EXPECT_EQ(db().count<Impsupl>(), 3);
+}
+
+TEST_F(D112Screen, SubsidiesNeverOverwriteAnotherUsers)
+{
+    open({2015, 3});
+    press("Subventii/scutiri/reduceri somaj");
+    type("sub85rec", "9");
+    press("Iesire");
+    EXPECT_EQ(db().count<Sumesom>(), 0);
+
+    press("Subventii/scutiri/reduceri somaj");
+    type("sub85rec", "9");
+    screenshot("scutsomaj");
+    store(Sumesom{.firma = office.soc, .an = 2015, .luna = 3, .sub116res = 70});
+    press("Corect");
+    EXPECT_EQ(answer(), "Datele au fost modificate de alt utilizator!");
+    EXPECT_EQ(shown("sub116res"), "70");
+    type("sub80rec", "12");
+    press("Corect");
+
+    EXPECT_EQ(note(), "Refacere date D112 terminata...");
+    Texts schemes;
+    for (const AngajatorC5& row : db().select<AngajatorC5>())
+        schemes.push_back(cat(row.c5_subv, " ", row.c5_recuperat, " ", row.c5_restituit));
+    EXPECT_EQ(schemes, (Texts{"1 12 0", "6 0 70"}));
+}
+
+TEST_F(D112Screen, TheFiscalVectorIsStoredWholeOrNotAtAll)
+{
+    d112::storeFiscalVector(office, {412, 602, 999});
+    start();
+    choose("Intretinere/j. Setare Vector Fiscal");
+    pick("obligatii", "CAS asigurati (412)");
+    pick("obligatii", "(480)");
+    screenshot("vector");
+    {
+        const Transaction otherUser(db());
+        press("Salvare");
+        EXPECT_EQ(answer(), "Datele nu au putut fi salvate!");
+    }
+    EXPECT_EQ(d112::fiscalVector(db()), (std::set{412, 602, 999}));
+    press("Salvare");
+    EXPECT_EQ(front(), "");
+    EXPECT_EQ(d112::fiscalVector(db()), (std::set{480, 602}));
+}
+
+} // namespace brv::test
