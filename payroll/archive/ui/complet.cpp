@@ -29,7 +29,7 @@ public:
         };
         layOut({
             row({combo("Luna", &month.month, monthChoices()).onChange(show),
-                 spinner("An", &month.year).range(2000, 2100).onChange(show)}),
+                 spinner("An", &month.year).range(std::min(month.year, 2000), 2100).onChange(show)}),
             grid(&rows, columns)
                 .named("arhiva")
                 .lines(16)

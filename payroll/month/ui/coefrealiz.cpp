@@ -107,7 +107,7 @@ public:
         };
         layOut({
             row({spinner("Luna", &month.month).range(1, 12).onChange(show),
-                 spinner("An", &month.year).range(2011, 9999).onChange(show)}),
+                 spinner("An", &month.year).range(std::min(month.year, 2011), 9999).onChange(show)}),
             workplaces.controls("Locuri de munca", "Loc de munca", "locuri"),
             employees.controls("Angajati", "Angajat", "angajati"),
             buttons({button("Aplica coeficienti", [this] { applyAchievement(capp, user(), month); }),
