@@ -113,7 +113,7 @@ protected:
         certificate.numar = cat(1000000 + contract.coda);
         certificate.cod_urg1 = "999";
         certificate.data3 = certificate.data + 11;
-        medical::settlementFor(office, contract.coda).endChanged(certificate);
+        medical::settlementFor(office, certificate).endChanged(certificate);
         medical::totalsOf({store(certificate)}, medical::CodeTable::Tipcm).writeInto(contract);
         contract.oel -= 8 * (contract.zcmfp + contract.zcmcas + contract.zcm);
         store(contract);
