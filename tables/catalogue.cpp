@@ -2,6 +2,7 @@
 
 #include "platform/database/csv_rows.h"
 
+#include "tables/accounting.h"
 #include "tables/arhiva.h"
 #include "tables/coefic.h"
 #include "tables/d112/employer.h"
@@ -15,11 +16,13 @@
 #include "tables/health_houses.h"
 #include "tables/init_fis.h"
 #include "tables/installation.h"
+#include "tables/labour_history.h"
 #include "tables/legal.h"
 #include "tables/locm.h"
 #include "tables/medical.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
+#include "tables/other_incomes.h"
 #include "tables/production.h"
 #include "tables/sal.h"
 #include "tables/timesheet.h"
@@ -94,6 +97,23 @@ constexpr const Table& (*catalogue[])() = {
     // The health houses before 2011
     Declsan::table,
     Platisan::table,
+
+    // The labour directorate before 2011
+    Decldmt::table,
+    Datesup::table,
+
+    // The other incomes of the D205
+    Alteven::table,
+    Altiang::table,
+    Tipaven::table,
+
+    // The accounting note
+    Conturi::table,
+    Conturi::table2018,
+    Contset::table,
+    Contset::table2018,
+    Notec::table,
+    Notec::table2018,
 
     // The D112
     D112c::table,

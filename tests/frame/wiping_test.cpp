@@ -21,7 +21,7 @@ struct Wiping : Company {
 TEST_F(Wiping, EveryTableOfACompanysRecordsIsOffered)
 {
     // What a company keeps when it starts afresh: its identity, and code lists.
-    const std::set<std::string_view> kept = {"firma"};
+    const std::set<std::string_view> kept = {"firma", "conturi", "conturi2018", "contset", "contset2018"};
 
     int offered = 0;
     for (const Home home : {Home::Company, Home::Shared})
