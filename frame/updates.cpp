@@ -77,6 +77,11 @@ Path validatorHome(const Office& office)
 
 } // namespace
 
+std::string unreachable(const std::string& url)
+{
+    return "Adresa internet inaccesibila.\r\n" + url;
+}
+
 std::optional<std::string> citesteURL(Dialogue& user, const std::string& url)
 {
     if (!hasNetworkFor(url)) {
@@ -85,7 +90,7 @@ std::optional<std::string> citesteURL(Dialogue& user, const std::string& url)
     }
     auto content = download(url, agent);
     if (!content)
-        user.warn("Adresa internet inaccesibila.\r\n" + url);
+        user.warn(unreachable(url));
     return content;
 }
 

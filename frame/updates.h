@@ -12,6 +12,8 @@ namespace brv {
 /// The line of a window that tells how a download goes.
 using StatusLine = std::function<void(const std::string&)>;
 
+/// The warning for an address that does not answer.
+std::string unreachable(const std::string& url);
 /// The whole file; nothing after the user has been told why not.
 std::optional<std::string> citesteURL(Dialogue& user, const std::string& url);
 

@@ -8,7 +8,11 @@ namespace brv {
 void offerFrame()
 {
     capp.offer("about", about);
+    capp.offer("updatej", updatej);
     capp.offer("setsoc", setsoc);
+    capp.offer("firma", firma);
+    capp.offer("contab", contab);
+    capp.offer("setfirma", setfirma);
     capp.offer("lunaprel", lunaprel);
     capp.offer("logon", logon);
     capp.offer("users", users);

@@ -4,6 +4,7 @@
 #include "frame/ui/mesaj.h"
 #include "personnel/cnp_report.h"
 #include "personnel/staff_lists.h"
+#include "personnel/ui/pickers.h"
 #include "personnel/ui/windows.h"
 
 namespace brv {
@@ -11,6 +12,10 @@ namespace brv {
 void offerPersonnel()
 {
     capp.offer("actlocm", actlocm);
+    capp.offer("district", district);
+    capp.offer("roluri", roluri);
+    capp.offer("alegecor", alegecor);
+    capp.offer("alegesiruta", alegesiruta);
     capp.offer("verCNP", verCNP);
     capp.offer("listalfa", [] { listeaza(capp, user(), listalfa(capp)); });
     capp.offer("lsemn", [] { listeaza(capp, user(), lsemn(capp)); });

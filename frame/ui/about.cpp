@@ -1,9 +1,11 @@
 #include "frame/ui/form.h"
 #include "frame/ui/shell/toolkit.h"
 #include "frame/ui/windows.h"
+#include "frame/updates.h"
 #include "frame/version.h"
 
 #include <QLabel>
+#include <QTextBrowser>
 
 namespace brv {
 namespace {
@@ -23,6 +25,22 @@ Control productName()
     return widget(name);
 }
 
+class NewsDialog : public form_modal {
+public:
+    NewsDialog() : form_modal("frmNews", "Vezi modificari")
+    {
+        auto* page = new QTextBrowser;
+        page->setOpenExternalLinks(true);
+        page->document()->setDocumentMargin(24);
+        page->setHtml(qs(readFile(programFolder() / "brvnews.html").value_or("")));
+        layOut({widget(page).named("pagina").grows(),
+                row({stretch(), exitButton("OK").isDefault(), stretch()})});
+    }
+
+private:
+    void opened() override { root()->showMaximized(); }
+};
+
 class AboutBox : public form_modal {
 public:
     AboutBox() : form_modal("frmAbout", "Despre", Frame::NoTitleBar)
@@ -30,8 +48,14 @@ public:
         layOut({
             row({emblem(), column({productName(), label("Versiunea " + pcversiune()).chars(36),
                                    label("Zelvor Software")})}),
-            buttons({exitButton("OK").isDefault()}),
+            buttons({
+                button("Vezi modificari", [] { NewsDialog().run(); }),
+                button("Verifica versiune", [] { checkVersion(capp, user()); }),
+                button("Actualizare", [this] { accept(); }).visibleWhen([] { return capp.intrat; }),
+                exitButton("OK").named("ok").isDefault(),
+            }),
         });
+        focus("ok");
     }
 };
 
@@ -39,7 +63,9 @@ public:
 
 void about()
 {
-    AboutBox().run();
+    const bool wantsUpdate = AboutBox().run();
+    if (wantsUpdate)
+        upgrade();
 }
 
 void documentatie()

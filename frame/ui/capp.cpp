@@ -1,5 +1,6 @@
 #include "frame/ui/capp.h"
 
+#include "frame/national_lists.h"
 #include "frame/ui/shell/main_window.h"
 #include "frame/ui/tavro_form.h"
 #include "frame/ui/windows.h"
@@ -49,6 +50,7 @@ bool aplicatie::start()
     }
     refa();
     mainWindow->showMaximized();
+    loadNationalLists(db(), user());
 
     about();
     if (soc == 0 && !unavailable)

@@ -3,5 +3,7 @@
 namespace brv {
 
 void actlocm();
+void district();
+void roluri();
 
 } // namespace brv

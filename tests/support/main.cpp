@@ -13,6 +13,8 @@ int main(int argc, char** argv)
             "offscreen:configfile=" + QByteArray(brv::test::sourceFile("tests/support/screen.json").c_str()));
     qputenv("QT_NO_GLIB", "1");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
+    // A test that wants the national lists loads them itself.
+    qunsetenv("BREVANA_NOMENCLATOARE");
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     brv::applyLook();
