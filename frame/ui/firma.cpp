@@ -130,7 +130,7 @@ private:
                  inCapitals("Etaj", "etaj").chars(3), inCapitals("Ap.", "ap").chars(3),
                  inCapitals("Cod postal", "cod_postal").chars(7).grows()}),
             row({inCapitals("Telefon", "telefon").chars(14), text("Email", "email").chars(20).grows()}),
-            memo("Sediu fiscal", "adresafisc").lines(2).grows(),
+            memo("Sediu fiscal", "adresafisc").lines(2).chars(64),
         };
         return group("Adresa", items);
     }
