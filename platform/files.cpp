@@ -52,9 +52,10 @@ void makeFolder(const Path& folder)
 
 void writeFile(const Path& file, std::string_view bytes)
 {
+    // Without the flush, `commit` would rename a file whose last buffer did not fit on the disk.
     QSaveFile out(QString::fromStdU16String(file.u16string()));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) ||
-        !out.commit())
+        !out.flush() || !out.commit())
         throw WriteFailure();
 }
 

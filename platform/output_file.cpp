@@ -29,7 +29,8 @@ void OutputFile::write(std::string_view bytes)
 
 void OutputFile::commit()
 {
-    expectWritten(draft->commit());
+    // Left to itself, `commit` renames a file whose last buffer did not fit on the disk.
+    expectWritten(draft->flush() && draft->commit());
 }
 
 } // namespace brv

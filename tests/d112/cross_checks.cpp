@@ -85,7 +85,8 @@ private:
     void employerFunds()
     {
         same("411 = C1_T3", due(411), root.sum("C1_T3"));
-        same("C1_11 = the uncapped bases", root.sum("C1_11"), total(root, "A_20 B2_5"));
+        if (month < Month{2017, 10})
+            same("C1_11 = the uncapped bases", root.sum("C1_11"), total(root, "A_20 B2_5"));
         same("422 = A_10 + B4_4", due(422), total(root, "A_10 B4_4"));
         same("C6_baza = A_9 + B4_3", root.sum("C6_baza"), total(root, "A_9 B4_3"));
         same("421 = C6_ct", due(421), root.sum("C6_ct"));

@@ -4,6 +4,10 @@
 #include "platform/xml.h"
 #include "support/company.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace brv::test {
 
 TEST(Markup, EscapesAndConvertsLetters)
@@ -41,6 +45,27 @@ TEST(Markup, AnUnfinishedDocumentLeavesTheEarlierFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
     EXPECT_EQ(refusalOf([&] { XmlWriter(folder.path / "missing" / "d.xml"); }),
               "Fisierul nu poate fi creat!");
+}
+
+TEST(Markup, AFullDiskLeavesTheEarlierFile)
+{
+    const TemporaryFolder folder;
+    const Path file = folder.path / "page.htm";
+    writeFile(file, "earlier");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full = {100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::string refusal = refusalOf([&] { html::Page("Pagina").save(file); });
+    const std::string ofWholeFile = refusalOf([&] { writeFile(file, std::string(200, 'x')); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(refusal, "Fisierul nu poate fi scris!");
+    EXPECT_EQ(ofWholeFile, WriteFailure().what());
+    EXPECT_EQ(readFile(file), "earlier");
 }
 
 TEST(Markup, APageTakesEverythingAsText)
