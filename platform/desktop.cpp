@@ -1,7 +1,9 @@
 #include "platform/desktop.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace brv {
@@ -10,6 +12,15 @@ namespace {
 std::function<bool(const Path&)> interceptor;
 
 } // namespace
+
+Path makePrivateFolder()
+{
+    QTemporaryDir folder(QDir::temp().filePath("brevana-XXXXXX"));
+    folder.setAutoRemove(false);
+    if (!folder.isValid())
+        throw WriteFailure();
+    return folder.path().toStdU16String();
+}
 
 bool openDocument(const Path& file)
 {
@@ -38,6 +49,20 @@ bool startProgram(const std::string& program, const std::vector<std::string>& ar
         words << QString::fromStdString(argument);
     return QProcess::startDetached(QString::fromStdString(program), words,
                                    QString::fromStdU16String(folder.u16string()));
+}
+
+bool runProgram(const Path& program, const Path& folder)
+{
+    QProcess process;
+    QEventLoop waiting;
+    QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    process.setWorkingDirectory(QString::fromStdU16String(folder.u16string()));
+    process.start(QString::fromStdU16String(absolute(program).u16string()), {});
+    if (!process.waitForStarted())
+        return false;
+    if (process.state() != QProcess::NotRunning)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 } // namespace brv

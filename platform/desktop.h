@@ -7,6 +7,9 @@
 
 namespace brv {
 
+/// A new folder among the system's temporary ones that no other user can read: files handed to
+/// other programs hold wages. Throws `WriteFailure`.
+Path makePrivateFolder();
 /// Hands a file to the program that the desktop keeps for its kind.
 bool openDocument(const Path& file);
 /// Shows a web address in the default browser.
@@ -15,5 +18,7 @@ bool openAddress(const std::string& url);
 void interceptDocuments(std::function<bool(const Path&)> receiver);
 /// Starts a program without a shell and does not wait for it.
 bool startProgram(const std::string& program, const std::vector<std::string>& arguments, const Path& folder);
+/// The same, but waits for its end, with the windows kept painted. False when it cannot start.
+bool runProgram(const Path& program, const Path& folder);
 
 } // namespace brv

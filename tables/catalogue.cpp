@@ -12,6 +12,7 @@
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
 #include "tables/d112_schema.h"
+#include "tables/contpers.h"
 #include "tables/firma.h"
 #include "tables/health_houses.h"
 #include "tables/init_fis.h"
@@ -73,6 +74,7 @@ constexpr const Table& (*catalogue[])() = {
     Sal::table,
     Sal2::table,
     Coefic::table,
+    Contpers::table,
 
     // The archive
     Arhiva1::table,

@@ -142,6 +142,7 @@ Pair readPair(const toml::node& node)
 {
     Keys keys(node);
     Pair pair;
+    keys.read("each", pair.each);
     keys.read("label", pair.label);
     keys.read("field", pair.field);
     keys.read("bold", pair.bold);

@@ -69,6 +69,8 @@ struct Grid {
 };
 
 struct Pair {
+    /// The name of a list, for each of whose rows the pair is repeated.
+    Text each;
     Text label;
     Text field;
     bool bold = false;

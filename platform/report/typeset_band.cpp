@@ -40,26 +40,36 @@ Strip sideBySide(const Band& blocks, const Scope& scope, const Style& style, dou
     return row;
 }
 
+Strip pairLine(const Pair& pair, const Value& value, const Scope& scope, const Style& style, double width)
+{
+    const Style label = within(style, {.bold = pair.bold});
+    const Style figure = within(label, {.align = Align::Right});
+    const std::string text = scope.format(value, "", pair.field.place);
+    const double figureWidth = std::min(Face::of(figure).width(QString::fromStdString(text)), width * 0.6);
+
+    constexpr double lead = 0.3 * millimetre;
+    Strip line;
+    line.place(joined(paragraph(scope.expand(pair.label), label, width - figureWidth - padding)), 0, lead);
+    line.place(joined(paragraph(text, figure, figureWidth)), width - figureWidth, lead);
+    line.height += lead;
+    line.draw(Mark::Hairline, 0, line.height, width, 0);
+    return line;
+}
+
 Strips pairs(const Block& block, const Scope& scope, const Style& style, double width)
 {
     Strips lines;
+    const auto add = [&](const Pair& pair, const Scope& in) {
+        const Value value = pair.field.empty() ? Value() : in.value(pair.field);
+        if (!block.omitZero || !value.empty() || pair.bold)
+            lines.push_back(pairLine(pair, value, in, style, width));
+    };
     for (const Pair& pair : block.pairs) {
-        const Value value = pair.field.empty() ? Value() : scope.value(pair.field);
-        if (block.omitZero && value.empty() && !pair.bold)
-            continue;
-        const Style label = within(style, {.bold = pair.bold});
-        const Style figure = within(label, {.align = Align::Right});
-        const std::string text = scope.format(value, "", pair.field.place);
-        const double figureWidth =
-            std::min(Face::of(figure).width(QString::fromStdString(text)), width * 0.6);
-
-        constexpr double lead = 0.3 * millimetre;
-        Strip& line = lines.emplace_back();
-        line.place(joined(paragraph(scope.expand(pair.label), label, width - figureWidth - padding)), 0,
-                   lead);
-        line.place(joined(paragraph(text, figure, figureWidth)), width - figureWidth, lead);
-        line.height += lead;
-        line.draw(Mark::Hairline, 0, line.height, width, 0);
+        if (pair.each.empty())
+            add(pair, scope);
+        else
+            for (const Figures& row : scope.list(pair.each))
+                add(pair, scope.inner(row, {}));
     }
     return lines;
 }

@@ -1,0 +1,190 @@
+#include "reports/lists/list_kinds.h"
+
+#include "reports/lists/obligations.h"
+#include "reports/lists/pay_sheets.h"
+#include "reports/lists/pay_slips.h"
+#include "reports/lists/person_lists.h"
+#include "reports/lists/sick_leave_lists.h"
+#include "tables/arhiva.h"
+
+#include <algorithm>
+
+namespace brv {
+namespace {
+
+using Months = ListKind::Months;
+using Offer = ListKind::Offer;
+using All = ListKind::All;
+using Branch = ListKind::Branch;
+
+constexpr ListKind::Options ordering = {"Ordonare", "Dupa nume", "Dupa marca"};
+
+bool secondOption(const ListRequest& request)
+{
+    return request.option == 2;
+}
+
+bool extraTicked(const ListRequest& request)
+{
+    return request.extra;
+}
+
+bool yearOfD205(const ListRequest& request)
+{
+    return request.year >= 2012;
+}
+
+// A branch without a rule is a list that the program cannot make; the dialog then disables "Corect".
+
+constexpr Branch unemploymentSheet = {.when = secondOption};
+constexpr Branch incomeCertificate = {.when = extraTicked};
+constexpr Branch personalSheet = {};
+
+constexpr Branch d205 = {.when = yearOfD205, .needsArchive = false};
+constexpr Branch fiscalSheets = {};
+
+constexpr Branch healthHouseList = {};
+constexpr Branch healthHouseDeclaration = {};
+constexpr Branch pensionAnnexes = {.when = secondOption};
+constexpr Branch unemploymentDeclaration = {};
+constexpr Branch sickLeaveDeclaration = {};
+constexpr Branch workBookDeclaration = {};
+
+constexpr Branch timesheet = {};
+
+constexpr Branch technicalUnemployment = {};
+constexpr Branch childCareDays = {};
+constexpr Branch returnToWork = {};
+
+ListKind paySheet(std::string_view caption, Offer workplaces, void (*rule)(ListRun&),
+                  std::string_view extra = "Costuri estimative")
+{
+    return {.caption = caption,
+            .workplaces = workplaces,
+            .all = All::Unticked,
+            .options = ordering,
+            .extra = extra,
+            .branches = {{rule}}};
+}
+
+ListKind currentStaffList(std::string_view caption, void (*rule)(ListRun&))
+{
+    return {.caption = caption,
+            .months = Months::Fixed,
+            .options = ordering,
+            .branches = {{.rule = rule, .needsArchive = false}}};
+}
+
+ListKind employeesList(std::string_view caption, Branch branch, char dateSeparator)
+{
+    return {.caption = caption,
+            .workplaces = Offer::WithEmployees,
+            .all = All::AsItWas,
+            .dateSeparator = dateSeparator,
+            .branches = {branch}};
+}
+
+} // namespace
+
+const Branch& ListKind::branchFor(const ListRequest& request) const
+{
+    return *std::find_if(branches.begin(), branches.end() - 1,
+                         [&](const Branch& branch) { return !branch.when || branch.when(request); });
+}
+
+std::span<const ListKind> listKinds()
+{
+    static const ListKind kinds[] = {
+        paySheet("Stat de plata invers", Offer::Inverse, printInversePaySheet),
+        paySheet("Stat complet de plata direct", Offer::Direct, printFullPaySheet),
+        paySheet("Stat scurt de plata direct", Offer::Direct, printShortPaySheet),
+        paySheet("Stat de plata prestari servicii", Offer::Services, printServicesPaySheet, {}),
+        {.caption = "Stat secret", .workplaces = Offer::OfMonth, .branches = {{printSecretPaySheet}}},
+        {.caption = "Centralizator",
+         .options = {"Tip centralizator", "Scurt", "Complet"},
+         .branches = {{printFullSummary, secondOption}, {printShortSummary}}},
+        {.caption = "Lista avans pe loc de munca",
+         .months = Months::Fixed,
+         .workplaces = Offer::OfMonth,
+         .options = ordering,
+         .branches = {{printWorkplaceAdvances}}},
+        currentStaffList("Lista avans pe total", printAllAdvances),
+        currentStaffList("Lista alfabetica + salar", printWages),
+        {.caption = "Fluturasi",
+         .workplaces = Offer::OfMonth,
+         .all = All::Ticked,
+         .options = {"Fel fluturas", "Lichidare", "Avans"},
+         .branches = {{.rule = printAdvanceSlips, .when = secondOption, .needsArchive = false},
+                      {printPaySlips}}},
+        {.caption = "Lista invoiri", .branches = {{printAbsences}}},
+        {.caption = "Lista directia sanitara",
+         .options = {"Tip lista", "Generala", "Miscari"},
+         .copiesFiles = true,
+         .branches = {healthHouseList}},
+        {.caption = "Fisa personal",
+         .months = Months::WholeArchive,
+         .workplaces = Offer::OfAnyMonth,
+         .all = All::Ticked,
+         .asksPerson = true,
+         .options = {"Tip", "fisa personal", "fisa somaj"},
+         .extra = "adeverinta",
+         .branches = {unemploymentSheet, incomeCertificate, personalSheet}},
+        {.caption = "Declaratie Directia Sanitara",
+         .options = {"Listare", "Declaratie", "Angajati"},
+         .extra = "luna curenta",
+         .copiesFiles = true,
+         .branches = {healthHouseDeclaration}},
+        {.caption = "Lista persoane aflate in intretinere", .branches = {{printDependants}}},
+        {.caption = "Fise fiscale / Declaratia 205",
+         .months = Months::Year,
+         .extra = "rectificativa",
+         .branches = {d205, fiscalSheets},
+         .doneNote = "Fise Fiscale gata"},
+        {.caption = "Viramente", .asksPeriod = true, .branches = {{printPaymentOrders}}},
+        {.caption = "Declaratie Directia Muncii",
+         .options = {"Tip", "Somaj", "Anexe CAS"},
+         .copiesFiles = true,
+         .branches = {pensionAnnexes, unemploymentDeclaration}},
+        {.caption = "Situatie Concedii Medicale",
+         .months = Months::WholeArchive,
+         .workplaces = Offer::OfAnyMonth,
+         .all = All::Ticked,
+         .asksPerson = true,
+         .branches = {{printSickLeaveHistory}}},
+        {.caption = "Declaratie Concedii Medicale", .copiesFiles = true, .branches = {sickLeaveDeclaration}},
+        {.caption = "Declaratie Carnete de Munca", .branches = {workBookDeclaration}},
+        employeesList("Pontaj Zilnic", timesheet, '.'),
+        {.caption = "Cerere/Centralizator CM",
+         .months = Months::FromWorkingMonth,
+         .branches = {{printSickPayClaim}}},
+        employeesList("Somaj tehnic 2020", technicalUnemployment, '/'),
+        employeesList("Ingrijire copil sub 12 ani 2020", childCareDays, '/'),
+        employeesList("OUG 92", returnToWork, '/'),
+    };
+    return kinds;
+}
+
+const ListKind& listKind(int number)
+{
+    if (number < 1 || number > std::ssize(listKinds()))
+        throw Error(cat("Nu exista lista ", number, "."));
+    return listKinds()[number - 1];
+}
+
+void runList(const Office& office, Dialogue& user, const ListKind& kind, ListRequest& request)
+{
+    const Branch& branch = kind.branchFor(request);
+    if (!branch.rule)
+        throw Refusal("Lista nu este disponibila !");
+    if (branch.needsArchive && !office.db().exists<Arhiva1>())
+        throw Refusal("Nu exista luni calculate !");
+
+    ListRun run(office, user, request, kind.dateSeparator);
+    run.attempt([&] { branch.rule(run); });
+    if (run.failed())
+        user.error("Eroare");
+    else if (!kind.doneNote.empty())
+        user.note(std::string(kind.doneNote));
+}
+
+} // namespace brv
