@@ -33,6 +33,7 @@ void addPayFigures(Figures& figures, const Arhiva1& row, const PayStatement& pay
         .set("realizat", pay.sum(Worked))
         .set("suplimentare", pay.sum(Overtime))
         .set("sporuri", pay.sum(Supplements))
+        .set("alte_sporuri", pay.sum(Supplements) - row.snop - row.svec)
         .set("prime", pay.sum(Premiums))
         .set("concediu", pay.sum(Holiday))
         .set("cm_firma", pay.sum(EmployerSickPay))
