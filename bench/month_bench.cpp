@@ -6,6 +6,8 @@
 #include "mixed_company.h"
 #include "payroll/calculation/readiness.h"
 #include "platform/text.h"
+#include "reports/lists/pay_sheets.h"
+#include "reports/lists/pay_slips.h"
 #include "tool.h"
 
 #include <sys/resource.h>
@@ -27,12 +29,29 @@ void backUp(const Office& office, Dialogue&)
         throw Error(textOf(*hindrance));
 }
 
+ListRequest everybody(const Office& office)
+{
+    return {.month = office.month, .allWorkplaces = true};
+}
+
+void writePaySheet(const Office& office, Dialogue&)
+{
+    pagesOf(office, employeesPaySheet(office, everybody(office), "nstats")).writePdf(office.folder / "stat.pdf");
+}
+
+void writeSlips(const Office& office, Dialogue&)
+{
+    pagesOf(office, paySlips(office, everybody(office))).writePdf(office.folder / "fluturasi.pdf");
+}
+
 /// The work of a month in its order. What a step writes goes under `office.folder`.
 const Figure figures[] = {
     {"backup_s", backUp},
     {"calcul_s", [](const Office& office, Dialogue& user) { calculateMonth(office, user); }},
     {"xml_s",
      [](const Office& office, Dialogue& user) { d112::fileDeclaration(office, user, office.month); }},
+    {"paysheet_s", writePaySheet},
+    {"slips_s", writeSlips},
 };
 
 void measure(const char* name, const std::function<void()>& work)

@@ -6,7 +6,8 @@ namespace brv {
 
 void offerReports()
 {
-    // By the names that the menus and the rooms below use.
+    capp.offer("raport", raport);
+    capp.offer("cardb", cardb);
 }
 
 } // namespace brv

@@ -88,6 +88,7 @@ void ListChoices::chooseMonth(Month month)
 void ListChoices::chooseWorkplace(std::size_t place)
 {
     const Workplace chosen = place < offered.size() ? offered[place] : Workplace();
+    chosenWorkplace = place;
     request.locm = chosen.locm;
     request.denloc = chosen.denloc;
     listPersons();
@@ -96,6 +97,7 @@ void ListChoices::chooseWorkplace(std::size_t place)
 void ListChoices::choosePerson(std::size_t place)
 {
     const Person chosen = place < people.size() ? people[place] : Person();
+    chosenPerson = place;
     request.coda = chosen.coda;
     request.cnp = chosen.cnp;
 }

@@ -35,6 +35,9 @@ public:
     const std::vector<Workplace>& workplaces() const { return offered; }
     const std::vector<Person>& persons() const { return people; }
 
+    std::size_t workplacePlace() const { return chosenWorkplace; }
+    std::size_t personPlace() const { return chosenPerson; }
+
     ListRequest request;
 
 private:
@@ -49,6 +52,7 @@ private:
     std::vector<int> fiscalYears;
     std::vector<Workplace> offered;
     std::vector<Person> people;
+    std::size_t chosenWorkplace = 0, chosenPerson = 0;
 };
 
 } // namespace brv

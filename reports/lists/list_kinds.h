@@ -23,6 +23,8 @@ struct ListKind {
     enum class All { Disabled, Unticked, Ticked, AsItWas };
     struct Options {
         std::string_view heading, first, second;
+
+        bool operator==(const Options&) const = default;
     };
     struct Branch {
         /// Null while the program has no such list.

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace brv {
+
+/// The lists dialog, opened on a kind from 1 to 26.
+void raport(const std::string& kind);
+/// "Card Bancar"
+void cardb();
 
 } // namespace brv
