@@ -36,7 +36,8 @@ ListRequest everybody(const Office& office)
 
 void writePaySheet(const Office& office, Dialogue&)
 {
-    pagesOf(office, employeesPaySheet(office, everybody(office), "nstats")).writePdf(office.folder / "stat.pdf");
+    pagesOf(office, employeesPaySheet(office, everybody(office), "nstats"))
+        .writePdf(office.folder / "stat.pdf");
 }
 
 void writeSlips(const Office& office, Dialogue&)

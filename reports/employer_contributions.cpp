@@ -83,7 +83,8 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
     owed.accidents = share(bases.accidents, procCaen(db, month.year, firma.caen, firma.caennou, month.month));
     owed.guaranteeFund = share(bases.guarantee, guaranteeFundPercent);
     if (month < singleDeclarationStart)
-        owed.workBooks = share(bases.guarantee, month.year < ownCommissionSince ? rates.carti : firma.pr_comis);
+        owed.workBooks =
+            share(bases.guarantee, month.year < ownCommissionSince ? rates.carti : firma.pr_comis);
     return owed;
 }
 

@@ -67,7 +67,8 @@ DbaseTable sursa(const PaymentOrder& order, const Payments& payments)
 DbaseTable fcard(const PaymentOrder& order, const Payments& payments, Date today)
 {
     DbaseTable table{{textColumn("codfirma"), textColumn("cont"), convertedAmountColumn(order),
-                      textColumn("sens", 1), textColumn("data", 8), textColumn("cod", 2), textColumn("stare", 1)}};
+                      textColumn("sens", 1), textColumn("data", 8), textColumn("cod", 2),
+                      textColumn("stare", 1)}};
     for (const Payment& payment : payments)
         table.rows.push_back({order.companyCode, payment.account, leiAtTheBank(payment.amount, order), "C",
                               cat(today.yyyymmdd()), "00", "0"});
@@ -76,29 +77,32 @@ DbaseTable fcard(const PaymentOrder& order, const Payments& payments, Date today
 
 DbaseTable bancarb(const Payments& payments)
 {
-    DbaseTable table{{{"nrcrt", Kind::Num, 7}, nameColumn(), codeColumn("cnp"), textColumn("cont"), amountColumn()}};
+    DbaseTable table{
+        {{"nrcrt", Kind::Num, 7}, nameColumn(), codeColumn("cnp"), textColumn("cont"), amountColumn()}};
     for (const Payment& payment : payments)
-        table.rows.push_back({table.rows.size() + 1, payment.name, Number::leading(payment.cnp), payment.account,
-                              payment.amount * 100});
+        table.rows.push_back({table.rows.size() + 1, payment.name, Number::leading(payment.cnp),
+                              payment.account, payment.amount * 100});
     return table;
 }
 
 DbaseTable model(const PaymentOrder& order, const Payments& payments, const std::string& monthName)
 {
     const std::string date = cat(left(order.documentDate.text(), 6), left(yymmdd(order.documentDate), 2));
-    const std::string explanation = cat(order.kind == PaymentKind::RestToPay ? "LICHIDARE" : "AVANS", " LUNA ",
-                                        upper(monthName), " ANUL ", order.month.year);
-    DbaseTable table{{codeColumn("nrdoc"), textColumn("datadoc", 8), textColumn("tipdoc"), textColumn("contd"),
-                      textColumn("contc"), convertedAmountColumn(order), textColumn("expl")}};
+    const std::string explanation = cat(order.kind == PaymentKind::RestToPay ? "LICHIDARE" : "AVANS",
+                                        " LUNA ", upper(monthName), " ANUL ", order.month.year);
+    DbaseTable table{{codeColumn("nrdoc"), textColumn("datadoc", 8), textColumn("tipdoc"),
+                      textColumn("contd"), textColumn("contc"), convertedAmountColumn(order),
+                      textColumn("expl")}};
     for (const Payment& payment : payments)
-        table.rows.push_back({order.documentNumber, date, order.documentType, order.companyCode, payment.account,
-                              leiAtTheBank(payment.amount, order), explanation});
+        table.rows.push_back({order.documentNumber, date, order.documentType, order.companyCode,
+                              payment.account, leiAtTheBank(payment.amount, order), explanation});
     return table;
 }
 
 DbaseTable card(const Payments& payments)
 {
-    DbaseTable table{{nameColumn(), textColumn("cont"), codeColumn("cnp"), amountColumn(), nameColumn("titular")}};
+    DbaseTable table{
+        {nameColumn(), textColumn("cont"), codeColumn("cnp"), amountColumn(), nameColumn("titular")}};
     for (const Payment& payment : payments)
         table.rows.push_back(
             {payment.name, payment.account, Number::leading(payment.cnp), payment.amount, payment.name});

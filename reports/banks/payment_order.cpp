@@ -35,7 +35,8 @@ Number amountFor(const Sal& row, const PaymentOrder& order)
     switch (order.kind) {
     case PaymentKind::Advance:
         return order.bank == Bank::Ing && order.withNetPremiums ? row.avans + row.mspssn : Number(row.avans);
-    case PaymentKind::RestToPay: return order.bank == Bank::Brd && row.cm != "CM" ? 0_lei : Number(row.restpl);
+    case PaymentKind::RestToPay:
+        return order.bank == Bank::Brd && row.cm != "CM" ? 0_lei : Number(row.restpl);
     case PaymentKind::Premiums: return order.isWorkbook() ? 0_lei : Number(row.premii);
     }
     return {};
@@ -53,7 +54,8 @@ std::vector<Payment> paymentsOf(const Reader& db, const PaymentOrder& order)
     const auto consider = [&](const Sal& row) {
         const Number amount = amountFor(row, order);
         if (amount > 0 && takes(order.bank, accounts[row.coda]))
-            payments.push_back({cat(trim(row.nume), " ", trim(row.prenume)), row.cnp, accounts[row.coda], amount});
+            payments.push_back(
+                {cat(trim(row.nume), " ", trim(row.prenume)), row.cnp, accounts[row.coda], amount});
     };
     if (order.kind == PaymentKind::RestToPay || order.isWorkbook())
         db.forEach<Arhiva1>(inMonth(order.month).orderBy("nume, prenume"), consider);

@@ -52,7 +52,8 @@ Query rowsBehind(Offer offer, Month month)
 } // namespace
 
 ListChoices::ListChoices(const Office& office, int kind)
-    : office(office), archived(archivedMonths(office.db())), fiscalYears(yearsWithIncome(office.db(), archived))
+    : office(office), archived(archivedMonths(office.db())),
+      fiscalYears(yearsWithIncome(office.db(), archived))
 {
     schimbtip(kind);
 }

@@ -60,7 +60,8 @@ const char* layoutFor(MonthRange months)
 std::map<int, Obligation> obligationsOf(const Reader& db, MonthRange months)
 {
     std::map<int, Obligation> sums;
-    for (Month month = months.first; month <= months.last && month < singleDeclarationStart; month = month + 1)
+    for (Month month = months.first; month <= months.last && month < singleDeclarationStart;
+         month = month + 1)
         addFromArchive(sums, db, month);
 
     const Query declared = where("ln BETWEEN ? AND ?", months.first.ln(), months.last.ln()).orderBy("ln");

@@ -60,7 +60,8 @@ Report districtsPaySheet(const ListRun& run)
 
 Report summary(const ListRun& run, std::string layout)
 {
-    return paySheet(run.office, std::move(layout), run.request.month, inMonth(run.request.month).orderBy("locm"));
+    return paySheet(run.office, std::move(layout), run.request.month,
+                    inMonth(run.request.month).orderBy("locm"));
 }
 
 void printContributions(ListRun& run)
@@ -109,7 +110,8 @@ void printServicesPaySheet(ListRun& run)
 
 void printSecretPaySheet(ListRun& run)
 {
-    const Query rows = inMonth(run.request.month).where("locm = ?", run.request.locm).orderBy("nume, prenume");
+    const Query rows =
+        inMonth(run.request.month).where("locm = ?", run.request.locm).orderBy("nume, prenume");
     Report report = paySheet(run.office, "statsec", run.request.month, rows);
     // Each strip is a table of one line, which takes its figures from the person's row around it.
     report.values.list("rand", {Figures()});

@@ -51,7 +51,8 @@ void printPaySlips(ListRun& run)
 void printAdvanceSlips(ListRun& run)
 {
     Report report = reportFor(run.office, "fluta", run.office.month);
-    report.rows = contractRows<Sal>(run.office.db(), atChosenWorkplace(orderBy(handingOutOrder), run.request));
+    report.rows =
+        contractRows<Sal>(run.office.db(), atChosenWorkplace(orderBy(handingOutOrder), run.request));
     run.print(std::move(report));
 }
 

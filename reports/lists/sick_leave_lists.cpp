@@ -47,7 +47,8 @@ void printSickLeaveHistory(ListRun& run)
     const ListRequest& request = run.request;
     const Query ofPerson = where("coda = ?", request.coda);
     Report report = reportFor(run.office, "sitcm", request.month, request.lastMonth);
-    report.values.with(db.first<Arhiva1>(ofPerson.orderBy("an desc, luna desc")).value_or(Arhiva1()), "angajat");
+    report.values.with(db.first<Arhiva1>(ofPerson.orderBy("an desc, luna desc")).value_or(Arhiva1()),
+                       "angajat");
 
     const Query months = inMonths(request.month, request.lastMonth).where("coda = ?", request.coda);
     for (const Arhiva1& row : db.select<Arhiva1>(months.orderBy("an, luna"))) {
@@ -65,7 +66,8 @@ void printSickLeaveHistory(ListRun& run)
     }
 
     std::vector<Figures> certificates;
-    for (const Concmed& certificate : db.select<Concmed>(certificatesIn(request).where("coda = ?", request.coda)))
+    for (const Concmed& certificate :
+         db.select<Concmed>(certificatesIn(request).where("coda = ?", request.coda)))
         certificates.push_back(certificateRow(certificate, request));
     report.values.list("certificate", std::move(certificates));
     run.print(std::move(report));
@@ -81,8 +83,8 @@ void printSickPayClaim(ListRun& run)
             byContract.emplace(certificate.coda, certificate);
 
     const bool setsOffContribution = run.office.month < contributionsTransfer;
-    Report claim =
-        reportFor(run.office, setsOffContribution ? "cererecm" : "cererecm1", request.month, request.lastMonth);
+    Report claim = reportFor(run.office, setsOffContribution ? "cererecm" : "cererecm1", request.month,
+                             request.lastMonth);
     Number paidForTheFund;
     const Query everybody = orderBy("nume, prenume").withDeleted().only("coda, nume, prenume, cnp");
     for (const Sal& person : db.select<Sal>(everybody)) {
@@ -94,7 +96,8 @@ void printSickPayClaim(ListRun& run)
     }
 
     const Number contribution =
-        setsOffContribution ? obligationsOf(db, {request.month, request.lastMonth})[sickLeaveFundCode].due : 0;
+        setsOffContribution ? obligationsOf(db, {request.month, request.lastMonth})[sickLeaveFundCode].due
+                            : 0;
     claim.values.set("indemnizatii", paidForTheFund)
         .set("contributie", contribution)
         .set("solicitat", max(paidForTheFund - contribution, 0));

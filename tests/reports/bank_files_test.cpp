@@ -129,7 +129,8 @@ TEST_F(BankFiles, TextFilesHaveTheirColumns)
     run(Bank::BancPost);
     EXPECT_EQ(readFile(exported.path / "restplb.txt"),
               "\"ALBU ION                 \" \"1800101120011   \"  \"123/456                 \" 900\r\n"
-              "\"\xAA" "ERBAN  X  ION           \" \"1800101120011   \"  \"RO22BTRL0000000000000002\" 2100\r\n"
+              "\"\xAA"
+              "ERBAN  X  ION           \" \"1800101120011   \"  \"RO22BTRL0000000000000002\" 2100\r\n"
               "\"                         \" \"                \"  \"TOTAL                   \" 3000\r\n");
     EXPECT_EQ(edited, office.folder / "restplb.txt");
     EXPECT_FALSE(order.copy);
@@ -154,7 +155,8 @@ TEST_F(BankFiles, TablesAreReadByAnotherReader)
         {Bank::Bcr, "fcard.dbf",
          cat("123|123/456|900|C|", today, "|00|0\n123|", otherIban, "|2100|C|", today, "|00|0\n")},
         {Bank::Romaneasca, "banca.dbf",
-         cat("1|ALBU ION|1800101120011|123/456|90000\n2|", serban, "|1800101120011|", otherIban, "|210000\n")},
+         cat("1|ALBU ION|1800101120011|123/456|90000\n2|", serban, "|1800101120011|", otherIban,
+             "|210000\n")},
         {Bank::Transilvania, "model.dbf",
          cat("41|09/04/25|OP|123|123/456|900|LICHIDARE LUNA MARTIE ANUL 2025\n41|09/04/25|OP|123|", otherIban,
              "|2100|LICHIDARE LUNA MARTIE ANUL 2025\n")},
@@ -193,8 +195,8 @@ TEST_F(BankFiles, WorkbooksReadTheArchive)
     EXPECT_EQ(proposedPaymentOrder(office).documentNumber, 41);
 
     run(Bank::Ing);
-    EXPECT_EQ(sheet(), cat("Foaie1\n'POP ION' '", brdIban, "' 1500 'Salariu Martie 2025'\n'POP ION' '", brdIban,
-                           "' 300 'Salariu Martie 2025'\n'ȘERBAN \"X\" ION' '", otherIban,
+    EXPECT_EQ(sheet(), cat("Foaie1\n'POP ION' '", brdIban, "' 1500 'Salariu Martie 2025'\n'POP ION' '",
+                           brdIban, "' 300 'Salariu Martie 2025'\n'ȘERBAN \"X\" ION' '", otherIban,
                            "' 2100 'Salariu Martie 2025'\n"));
     order.withNetPremiums = true;
     run(Bank::Ing, PaymentKind::Advance);

@@ -135,7 +135,8 @@ TEST_P(ListsOfAnyPeriod, EveryRowAddsUpAndEveryItemHasItsName)
         EXPECT_EQ(sum({"realizat", "suplimentare", "sporuri", "prime", "concediu", "cm_firma", "cm_fnuass",
                        "alte_venituri"}),
                   sum({"salbrut"}));
-        EXPECT_EQ(sum({"salbrut", "alte_sume"}) - sum({"strei", "fdsanimp", "sunu", "impozit"}), sum({"net"}));
+        EXPECT_EQ(sum({"salbrut", "alte_sume"}) - sum({"strei", "fdsanimp", "sunu", "impozit"}),
+                  sum({"net"}));
         EXPECT_EQ(sum({"net"}) - sum({"avans", "retineri"}), sum({"restpl"}));
     }
     run(10);
@@ -227,9 +228,12 @@ TEST_F(Lists, ThePeriodChoosesTheLayout)
         int first, last;
         const char* afterSheet;
     } cases[] = {
-        {{2004, 2}, Year, "viram", 2, 2, "nstats"},        {{2006, 5}, Quarter, "viram2", 5, 5, "statdm"},
-        {{2008, 5}, Quarter, "viram3", 4, 6, "statdm"},    {{2010, 12}, Month, "viram2", 12, 12, "statdm"},
-        {{2011, 5}, HalfYear, "viram4", 1, 6, "statdm11"}, {{2018, 7}, Year, "viram4_2018", 1, 12, "statdm11"},
+        {{2004, 2}, Year, "viram", 2, 2, "nstats"},
+        {{2006, 5}, Quarter, "viram2", 5, 5, "statdm"},
+        {{2008, 5}, Quarter, "viram3", 4, 6, "statdm"},
+        {{2010, 12}, Month, "viram2", 12, 12, "statdm"},
+        {{2011, 5}, HalfYear, "viram4", 1, 6, "statdm11"},
+        {{2018, 7}, Year, "viram4_2018", 1, 12, "statdm11"},
     };
     hire(3000);
     for (const auto& c : cases) {

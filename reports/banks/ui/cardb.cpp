@@ -17,7 +17,8 @@ public:
             storeAccount(capp.db(), accounts[row].coda, trim(typed.text()));
             accounts[row].cont = trim(typed.text());
         };
-        Column account = Column("Cont", [this](int row) { return accounts[row].cont; }).editable(store).capitals();
+        Column account =
+            Column("Cont", [this](int row) { return accounts[row].cont; }).editable(store).capitals();
         account.mask.width = Contpers::table().field("cont").width;
         layOut({
             grid(&accounts,
@@ -40,7 +41,8 @@ private:
 template <typename Enum>
 Source numbered(Enum* choice)
 {
-    return {Kind::Int, [=] { return int(*choice); }, [=](const Value& code) { *choice = Enum(code.toInt()); }};
+    return {Kind::Int, [=] { return int(*choice); },
+            [=](const Value& code) { *choice = Enum(code.toInt()); }};
 }
 
 Choices numberedFromOne(std::initializer_list<const char*> captions)
@@ -55,9 +57,9 @@ class BankDialog : public form_modal {
 public:
     BankDialog() : form_modal("frmCardB", "Card Bancar")
     {
-        const Choices banks =
-            numberedFromOne({"Raiffeisen Huedin", "BRD", "Raiffeisen Cluj", "BCR", "Romaneasca", "Transilvania",
-                             "BancPost", "Alpha Bank", "Romexterra", "Transilvania dbf", "ING"});
+        const Choices banks = numberedFromOne({"Raiffeisen Huedin", "BRD", "Raiffeisen Cluj", "BCR",
+                                               "Romaneasca", "Transilvania", "BancPost", "Alpha Bank",
+                                               "Romexterra", "Transilvania dbf", "ING"});
         layOut({
             row({
                 group("Banca", {options("", numbered(&order.bank), banks).named("opgBanca")}),
@@ -75,7 +77,8 @@ private:
     Control payment()
     {
         return group("Plata", {
-                                  options("Tip", numbered(&order.kind), numberedFromOne({"Avans", "Lichidare", "Premii"}))
+                                  options("Tip", numbered(&order.kind),
+                                          numberedFromOne({"Avans", "Lichidare", "Premii"}))
                                       .named("opgTip")
                                       .horizontal(),
                                   row({
@@ -100,7 +103,10 @@ private:
                         .capitals()
                         .maxLength(10)
                         .enabledWhen(numbersItsDocument),
-                    text("Nr", &order.documentNumber).named("txtDocN").mask("999999999").enabledWhen(numbersItsDocument),
+                    text("Nr", &order.documentNumber)
+                        .named("txtDocN")
+                        .mask("999999999")
+                        .enabledWhen(numbersItsDocument),
                 }),
                 text("Data", &order.documentDate).named("txtDocD"),
                 check("Copiere pe discheta", &order.copy).named("chkDisk"),

@@ -71,12 +71,16 @@ private:
         const Source last = chosenBy([this] { return request.lastMonth.serial(); },
                                      [this](int month) { request.lastMonth = Month::fromSerial(month); });
         return {
-            combo("Lista", kind, byPlace(listKinds(), &ListKind::caption, 1)).named("cboTip").chars(listWidth),
+            combo("Lista", kind, byPlace(listKinds(), &ListKind::caption, 1))
+                .named("cboTip")
+                .chars(listWidth),
             combo("Din luna", first, archived)
                 .named("cboAn")
                 .chars(16)
                 .caption([=] { return takesRange() ? "Din luna" : "Luna"; })
-                .enabledWhen([this] { return !months({Months::Fixed, Months::Year}); }),
+                .enabledWhen([this] {
+                    return !months({Months::Fixed, Months::Year});
+                }),
             combo("Pana in luna", last, archived).named("cboAn2").chars(16).visibleWhen(takesRange),
             combo("Anul", &request.year, years).named("cboAn1").chars(16).visibleWhen([this] {
                 return months({Months::Year});
@@ -105,8 +109,9 @@ private:
                 .named("cboLocm")
                 .chars(listWidth)
                 .enabledWhen([this] { return choices.workplaceCanBeChosen(); }),
-            check("Toate", all).named("chkLocm").enabledWhen(
-                [this] { return choices.kind().all != ListKind::All::Disabled; }),
+            check("Toate", all).named("chkLocm").enabledWhen([this] {
+                return choices.kind().all != ListKind::All::Disabled;
+            }),
         });
     }
 
@@ -133,11 +138,11 @@ private:
         const Source period = chosenBy([this] { return int(request.period); },
                                        [this](int chosen) { request.period = PaymentPeriod(chosen); });
         Controls items = optionGroups();
-        items.push_back(
-            options("Perioada", period, {{"Lunara", 1}, {"Trimestriala", 2}, {"Semestriala", 3}, {"Anuala", 4}})
-                .named("opgVir")
-                .horizontal()
-                .visibleWhen([this] { return choices.kind().asksPeriod; }));
+        items.push_back(options("Perioada", period,
+                                {{"Lunara", 1}, {"Trimestriala", 2}, {"Semestriala", 3}, {"Anuala", 4}})
+                            .named("opgVir")
+                            .horizontal()
+                            .visibleWhen([this] { return choices.kind().asksPeriod; }));
         items.push_back(check("", &request.extra)
                             .named("chkCosturi")
                             .caption([this] { return std::string(choices.kind().extra); })
