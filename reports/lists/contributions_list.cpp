@@ -42,7 +42,7 @@ std::vector<Line> owedByEmployer(const Reader& db, Month month, const std::vecto
         {"Sanatate", owed.health},
         {"Concedii si indemnizatii", owed.sickLeaveFund},
         {"Somaj", owed.unemployment},
-        {"Fond de garantare", owed.guaranteeFund},
+        {"Fond de garantare", month >= guaranteeFundStart ? owed.guaranteeFund : Share()},
         {"Comision carnete de munca", owed.workBooks},
         {"Contributia asiguratorie pentru munca (CAM)", owed.workInsurance},
         {"CAS pana la salariul minim", {0, total(rows, &Arhiva1::par_cas)}},

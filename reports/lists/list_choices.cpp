@@ -128,12 +128,14 @@ void ListChoices::listWorkplaces()
 
 void ListChoices::listPersons()
 {
-    if (!current->asksPerson)
+    if (current->person == ListKind::Person::None)
         return;
+    const bool withCnp = current->person == ListKind::Person::ContractAndCnp;
+    const char* fields = withCnp ? "nume, prenume, coda, cnp" : "nume, prenume, coda";
     people.clear();
-    const Query rows = atChosenWorkplace({}, request).orderBy("nume, prenume, coda, cnp");
-    for (const auto& row : office.db().distinct(Arhiva1::table(), "nume, prenume, coda, cnp", rows))
-        people.push_back({trim(cat(row[0], " ", row[1])), row[2].toInt(), row[3].text()});
+    for (const auto& row :
+         office.db().distinct(Arhiva1::table(), fields, atChosenWorkplace(orderBy(fields), request)))
+        people.push_back({trim(cat(row[0], " ", row[1])), row[2].toInt(), withCnp ? row[3].text() : ""});
     choosePerson(0);
 }
 

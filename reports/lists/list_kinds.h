@@ -21,6 +21,8 @@ struct ListKind {
     enum class Offer { None, Inverse, Direct, Services, OfMonth, WithEmployees, OfAnyMonth };
     /// What becomes of the box "Toate".
     enum class All { Disabled, Unticked, Ticked, AsItWas };
+    /// A contract whose personal code was corrected is on offer once for each `ContractAndCnp`.
+    enum class Person { None, Contract, ContractAndCnp };
     struct Options {
         std::string_view heading, first, second;
 
@@ -38,7 +40,7 @@ struct ListKind {
     Months months = Months::One;
     Offer workplaces = Offer::None;
     All all = All::Disabled;
-    bool asksPerson = false;
+    Person person = Person::None;
     bool asksPeriod = false;
     Options options = {};
     /// The caption of the extra box, when it is shown.

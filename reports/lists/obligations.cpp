@@ -38,7 +38,8 @@ void addFromArchive(std::map<int, Obligation>& sums, const Reader& db, Month mon
     owe(411, employer.pension.amount + employer.pensionOnSickPay.amount);
     owe(416, employer.accidents.amount);
     owe(421, employer.unemployment.amount);
-    owe(423, employer.guaranteeFund.amount);
+    if (month >= guaranteeFundStart)
+        owe(423, employer.guaranteeFund.amount);
     owe(431, employer.health.amount);
     owe(sickLeaveFundCode, employer.sickLeaveFund.amount, min(paidForTheFund, employer.sickLeaveFund.amount));
     owe(workBookCommission, employer.workBooks.amount);
@@ -66,6 +67,8 @@ std::map<int, Obligation> obligationsOf(const Reader& db, MonthRange months)
 
     const Query declared = where("ln BETWEEN ? AND ?", months.first.ln(), months.last.ln()).orderBy("ln");
     for (const AngajatorA& row : db.select<AngajatorA>(declared)) {
+        if (!row.a_datorat && !row.a_deducere && !row.a_plata)
+            continue;
         Obligation& sum = sums[row.a_codoblig];
         sum.account = row.a_codbuget;
         sum.due += row.a_datorat;

@@ -5,7 +5,6 @@
 #include "reports/lists/pay_sheets.h"
 #include "support/desk.h"
 #include "tables/arhiva.h"
-#include "tables/organisation.h"
 
 namespace brv::test {
 namespace {

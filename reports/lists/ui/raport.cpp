@@ -92,7 +92,7 @@ private:
                   [this] { return byPlace(choices.persons(), &ListChoices::Person::name); })
                 .named("cboNume")
                 .chars(listWidth)
-                .enabledWhen([this] { return choices.kind().asksPerson; }),
+                .enabledWhen([this] { return choices.kind().person != ListKind::Person::None; }),
         };
     }
 
