@@ -19,23 +19,28 @@ protected:
         edits(company);
     }
 
-    void store(std::string_view fields) const
+    void store(std::string_view fields)
     {
-        Transaction tx(capp.db());
-        tx.update(company, fields);
-        tx.commit();
+        try {
+            Transaction tx(capp.db());
+            tx.update(company, fields);
+            tx.commit();
+        } catch (const Error&) {
+            // The dialog must not go on showing what was not stored.
+            company = capp.firma();
+            throw;
+        }
     }
 
     bool queryUnload() override { return scriebuffer(); }
 
-    Firma company = capp.firma();
-
-private:
     void edited(const std::string& field) override
     {
         if (!field.empty())
             store(field);
     }
+
+    Firma company = capp.firma();
 };
 
 Control inCapitals(std::string label, const char* field)
@@ -121,9 +126,7 @@ private:
         const Controls items = {
             row({inCapitals("Localitate", "localitate").chars(22).grows(),
                  pickedCode("siruta", Localitati::table(), "SIRUTA", [this] { pickLocality(); })}),
-            row({combo("Judet", "codjud", countyChoices()).chars(22).grows().onChange([this] {
-                     nameCounty();
-                 }),
+            row({combo("Judet", "codjud", countyChoices()).chars(22).grows(),
                  text("", "judet").readOnly().chars(16), inCapitals("Sector", "sector")}),
             row({inCapitals("Strada", "strada").grows(), inCapitals("Nr.", "nr").chars(6)}),
             row({inCapitals("Bloc", "bloc").chars(4), inCapitals("Scara", "scara").chars(3),
@@ -153,8 +156,7 @@ private:
             [this](const Value& percent) { company.pr_comis = percent.number(); });
         const Controls items = {
             activity("CAEN", "caennou", company.caennou, currentActivities),
-            activity("CAEN vechi", "caen", company.caen, codesAndNames(Caen::table(), "descriere"))
-                .onChange([this] { takeRisk(); }),
+            activity("CAEN vechi", "caen", company.caen, codesAndNames(Caen::table(), "descriere")),
             combo("Casa Sanatate", "casa_san", healthHouses()),
             text("Ziua platii salariilor", "ziplata"),
             row({options("Comision ITM", commission, {{"0.25", 0.25_n}, {"0.75", 0.75_n}})
@@ -218,16 +220,17 @@ private:
         store("siruta, localitate");
     }
 
-    void nameCounty()
+    void edited(const std::string& field) override
     {
-        company.judet = capp.db().first<Judete>(where("cod = ?", company.codjud)).value().den;
-        store("judet");
-    }
-
-    void takeRisk()
-    {
-        company.pr_risc = riskOfOldActivity(capp.db(), company.caen);
-        store("pr_risc");
+        if (field == "codjud") {
+            company.judet = capp.db().first<Judete>(where("cod = ?", company.codjud)).value().den;
+            store("codjud, judet");
+        } else if (field == "caen") {
+            company.pr_risc = riskOfOldActivity(capp.db(), company.caen);
+            store("caen, pr_risc");
+        } else {
+            FirmaDialog::edited(field);
+        }
     }
 
     bool queryUnload() override

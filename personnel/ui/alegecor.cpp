@@ -1,5 +1,6 @@
 #include "frame/ui/form.h"
 #include "personnel/ui/pickers.h"
+#include "platform/accents.h"
 #include "platform/text.h"
 #include "tables/nomenclatures.h"
 
@@ -8,12 +9,17 @@
 namespace brv {
 namespace {
 
+std::string searchForm(std::string_view name)
+{
+    return lower(withoutAccents(trim(name)));
+}
+
 class OccupationPicker : public form_modal {
 public:
     explicit OccupationPicker(const std::string& code) : form_modal("frmCOR", "Alegere COR")
     {
         for (const Cor& occupation : all)
-            lowerNames.push_back(lower(occupation.nume));
+            searchedNames.push_back(searchForm(occupation.nume));
         current = code.empty() ? firstFrom("") : placeOf(code);
 
         const auto save = [this] { accept(); };
@@ -57,16 +63,16 @@ private:
     void narrow()
     {
         const std::string before = cor();
-        const std::string piece = lower(trim(soughtName));
+        const std::string piece = searchForm(soughtName);
         listed.clear();
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (contains(lowerNames[i], piece))
+            if (contains(searchedNames[i], piece))
                 listed.push_back(all[i]);
         current = std::max(placeOf(before), firstFrom(""));
     }
 
     const std::vector<Cor> all = capp.db().select<Cor>(orderBy("cod"));
-    std::vector<std::string> lowerNames;
+    std::vector<std::string> searchedNames;
     std::vector<Cor> listed = all;
     int current = -1;
     std::string soughtName, soughtCode;

@@ -1,6 +1,7 @@
 #include "frame/codes.h"
 #include "frame/ui/form.h"
 #include "personnel/ui/pickers.h"
+#include "platform/accents.h"
 #include "platform/text.h"
 #include "tables/nomenclatures.h"
 
@@ -81,9 +82,20 @@ private:
 
     void seek()
     {
-        if (const std::string name = trim(sought); !name.empty())
-            standOn(
-                std::ranges::find_if(listed, [&](const auto& one) { return collate(one.nume, name) >= 0; }));
+        const std::string name = trim(sought);
+        if (name.empty())
+            return;
+        auto place =
+            std::ranges::find_if(listed, [&](const auto& one) { return collate(one.nume, name) >= 0; });
+        if (place == listed.end() || !place->nume.starts_with(name)) {
+            const auto accented =
+                std::ranges::find_if(listed, [plain = withoutAccents(name)](const auto& one) {
+                    return withoutAccents(one.nume).starts_with(plain);
+                });
+            if (accented != listed.end())
+                place = accented;
+        }
+        standOn(place);
     }
 
     void standOn(std::vector<Localitati>::iterator place)

@@ -134,7 +134,7 @@ TEST_F(CompanyWindows, WorkplacesAreSharedOutAmongTheBranches)
     EXPECT_EQ(db().count<Locf>(), 2);
 }
 
-TEST_F(CompanyWindows, EachSpecialSettingReachesItsOwnMember)
+TEST_F(CompanyWindows, SpecialSettingsHoldAtOnceAndAfterARestart)
 {
     const std::pair<const char*, bool Settings::*> boxes[] = {
         {"+ CO", &Settings::invco},

@@ -2,6 +2,7 @@
 
 #include "frame/version.h"
 #include "platform/download.h"
+#include "platform/signature.h"
 #include "support/company.h"
 #include "support/download_server.h"
 
@@ -54,6 +55,16 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     Texts line;
     StatusLine show = [this](const std::string& text) { line.push_back(text); };
 };
+
+TEST(Signatures, ThoseMadeWithOpensslVerify)
+{
+    const std::string key = "gTziBKDyosm048vxaa7Itr8f2RlfantlUImvbNYEZEA=";
+    const std::string signature =
+        "QAjZJ4lb7JdxtC5AbVYUM9klEE6zG52IyAM1BLbjnoFMzNLVF345rZgiJPmD2oam5HD2cn5xpaoCg7yVsw6dCg==\n";
+    EXPECT_TRUE(isSignedBy(key, "program", signature));
+    EXPECT_FALSE(isSignedBy(key, "Program", signature));
+    EXPECT_FALSE(isSignedBy(key, "program", signature.substr(0, 44)));
+}
 
 TEST_F(Updates, OnlyACompleteSuccessfulReplyIsContent)
 {

@@ -78,7 +78,7 @@ TEST_F(CodeWindows, OccupationsAreFoundByNameAndByCode)
     }
 
     pickOccupation("251202");
-    type("Cautare denumire", "%");
+    type("Cautare denumire", "sofer 100%");
     EXPECT_EQ(rowsOf("ocupatii"), Texts{"832201|șofer 100%"});
     type("Cautare denumire", " INGINER");
     EXPECT_EQ(rowsOf("ocupatii").size(), 2u);
@@ -96,9 +96,10 @@ TEST_F(CodeWindows, OccupationsAreFoundByNameAndByCode)
 
 TEST_F(CodeWindows, LocalitiesAreListedByCounty)
 {
-    for (const Localitati& row : {Localitati{120, "JUDETUL DOI", 12, 0}, Localitati{54984, "ORAS", 12, 120},
-                                  Localitati{500, "CATUN", 12, 54984}, Localitati{10, "JUDETUL UNU", 1, 0},
-                                  Localitati{101, "VALEA", 1, 10}, Localitati{102, "DEALU", 1, 10}})
+    for (const Localitati& row :
+         {Localitati{120, "JUDETUL DOI", 12, 0}, Localitati{54984, "ORAS", 12, 120},
+          Localitati{500, "CATUN", 12, 54984}, Localitati{10, "JUDETUL UNU", 1, 0},
+          Localitati{103, "VATRA", 1, 10}, Localitati{101, "VÂLCEA", 1, 10}, Localitati{102, "DEALU", 1, 10}})
         store(row);
     start();
     for (const auto& [code, saved] :
@@ -113,6 +114,10 @@ TEST_F(CodeWindows, LocalitiesAreListedByCounty)
     EXPECT_EQ(rowsOf("localitati"), (Texts{"CATUN|ORAS", "ORAS|JUDETUL DOI"}));
     type("cautare", "d");
     EXPECT_EQ(leaveBy("Salveaza"), " 54984|ORAS");
+
+    pickLocality("");
+    type("cautare", "valc");
+    EXPECT_EQ(leaveBy("Salveaza"), "   101|VÂLCEA");
 
     pickLocality("500");
     type("cautare", "z");
@@ -130,7 +135,7 @@ TEST_F(CodeWindows, ThePublishedListsLoadAndCanBeSearched)
 
     pickOccupation("331302");
     screenshot("alegecor");
-    typeOn("zidar roșar");
+    typeOn("zidar rosar");
     EXPECT_EQ(leaveBy("Salveaza"), "711205");
     pickLocality("54984");
     screenshot("alegesiruta");
