@@ -1,6 +1,8 @@
 #include "app/ordinary_company.h"
 
+#include "app/unattended.h"
 #include "frame/companies.h"
+#include "frame/national_lists.h"
 #include "inputs/medical/certificates.h"
 #include "inputs/medical/indemnity_codes.h"
 #include "personnel/cnp.h"
@@ -47,6 +49,9 @@ void openFreshInstallation(Office& office, const Path& folder)
     if (isFolder(folder / "firme"))
         throw Error(folder.string() + " already holds an installation");
     office.open(absolute(folder));
+    // The declarations before 2018 take their work-accident rate from the list of activities.
+    Unattended nobody;
+    loadNationalLists(office.db(), nobody);
 }
 
 void openOrdinaryCompany(Office& office, Month month)
