@@ -3,8 +3,8 @@
 #include "frame/codes.h"
 #include "platform/text.h"
 #include "reports/lists/list_rows.h"
-#include "tables/catalogue.h"
 #include "tables/months.h"
+#include "tables/other_incomes.h"
 
 #include <algorithm>
 #include <set>
@@ -19,9 +19,8 @@ std::vector<int> yearsWithIncome(const Reader& db, const std::vector<Month>& arc
     std::set<int> years;
     for (const Month month : archived)
         years.insert(month.year);
-    if (const Table* otherIncomes = findTable("alteven"))
-        for (const auto& day : db.distinct(*otherIncomes, "data", where("data IS NOT NULL")))
-            years.insert(day.front().date().year());
+    for (const auto& day : db.distinct(Alteven::table(), "data", where("data IS NOT NULL")))
+        years.insert(day.front().date().year());
     return {years.begin(), years.end()};
 }
 

@@ -4,45 +4,78 @@
 #include "reports/lists/list_rows.h"
 #include "tables/d112/employer.h"
 #include "tables/d112/workings.h"
+#include "tables/labour_history.h"
 #include "tables/months.h"
 
 namespace brv {
 namespace {
 
-constexpr int firstYearOfLongerPeriods = 2007;
+constexpr int firstYearOfSickLeaveFund = 2006, firstYearOfLongerPeriods = 2007;
 /// The work-book commission went to the labour inspectorate, outside the tax office's codes.
 constexpr int workBookCommission = 0;
 
-void addFromArchive(std::map<int, Obligation>& sums, const Reader& db, Month month)
+using Amounts = std::map<int, Number>;
+
+Amounts fromArchive(const Reader& db, Month month, const std::vector<Arhiva1>& rows)
 {
+    const EmployerContributions employer = employerContributions(db, month, rows);
+    Amounts due = {
+        {411, employer.pension.amount + employer.pensionOnSickPay.amount},
+        {416, employer.accidents.amount},
+        {421, employer.unemployment.amount},
+        {423, month >= guaranteeFundStart ? employer.guaranteeFund.amount : 0},
+        {431, employer.health.amount},
+        {sickLeaveFundCode, employer.sickLeaveFund.amount},
+        {workBookCommission, employer.workBooks.amount},
+    };
+    for (const Arhiva1& row : rows) {
+        due[602] += row.impozit;
+        due[412] += row.strei;
+        due[422] += row.sunu;
+        due[432] += row.fdsanimp;
+    }
+    return due;
+}
+
+/// As the D100 takes them.
+Amounts fromDeclarations(const Decldmt& totals, const Datesup& leave)
+{
+    Amounts due = {{412, totals.pensie},  {421, totals.somaj5},     {422, totals.somaj1},
+                   {423, totals.fondgar}, {431, totals.contr_anga}, {432, totals.contr_asig}};
+    if (totals.penstot)
+        due[411] = totals.penstot + leave.casancm - leave.sumad;
+    if (totals.total)
+        due[416] =
+            totals.total - (leave.sumatt + leave.sumait + leave.sumart + leave.sumacc + leave.cass145a);
+    if (totals.an >= firstYearOfSickLeaveFund)
+        due[sickLeaveFundCode] = totals.rest_angaj;
+    return due;
+}
+
+void addMonthBeforeD112(std::map<int, Obligation>& sums, const Office& office, Month month)
+{
+    const Reader& db = office.db();
     const auto rows = db.select<Arhiva1>(inMonth(month));
     if (rows.empty())
         return;
-    const auto owe = [&](int code, const Number& due, const Number& deductible = {}) {
-        if (!due)
-            return;
-        sums[code].due += due;
-        sums[code].deductible += deductible;
-        sums[code].toPay += due - deductible;
-    };
+    // The month had two declarations, and either of them may not have been made.
+    Amounts due = fromArchive(db, month, rows);
+    const Decldmt totals = declaredTotalsOf(db, office.soc, month);
+    for (const auto& [code, amount] : fromDeclarations(totals, leaveDetailsOf(db, office.soc, month)))
+        if (amount)
+            due[code] = amount;
 
-    Number paidForTheFund;
-    for (const Arhiva1& row : rows) {
-        owe(602, row.impozit);
-        owe(412, row.strei);
-        owe(422, row.sunu);
-        owe(432, row.fdsanimp);
-        paidForTheFund += row.sumacmcas + row.banimat;
+    Number owedByTheFund = totals.antercm;
+    for (const Arhiva1& row : rows)
+        owedByTheFund += row.sumacmcas + row.banimat;
+    for (const auto& [code, amount] : due) {
+        if (!amount)
+            continue;
+        const Number deductible = code == sickLeaveFundCode ? min(owedByTheFund, amount) : 0;
+        sums[code].due += amount;
+        sums[code].deductible += deductible;
+        sums[code].toPay += amount - deductible;
     }
-    const EmployerContributions employer = employerContributions(db, month, rows);
-    owe(411, employer.pension.amount + employer.pensionOnSickPay.amount);
-    owe(416, employer.accidents.amount);
-    owe(421, employer.unemployment.amount);
-    if (month >= guaranteeFundStart)
-        owe(423, employer.guaranteeFund.amount);
-    owe(431, employer.health.amount);
-    owe(sickLeaveFundCode, employer.sickLeaveFund.amount, min(paidForTheFund, employer.sickLeaveFund.amount));
-    owe(workBookCommission, employer.workBooks.amount);
 }
 
 const char* layoutFor(MonthRange months)
@@ -58,15 +91,15 @@ const char* layoutFor(MonthRange months)
 
 } // namespace
 
-std::map<int, Obligation> obligationsOf(const Reader& db, MonthRange months)
+std::map<int, Obligation> obligationsOf(const Office& office, MonthRange months)
 {
     std::map<int, Obligation> sums;
     for (Month month = months.first; month <= months.last && month < singleDeclarationStart;
          month = month + 1)
-        addFromArchive(sums, db, month);
+        addMonthBeforeD112(sums, office, month);
 
     const Query declared = where("ln BETWEEN ? AND ?", months.first.ln(), months.last.ln()).orderBy("ln");
-    for (const AngajatorA& row : db.select<AngajatorA>(declared)) {
+    for (const AngajatorA& row : office.db().select<AngajatorA>(declared)) {
         if (!row.a_datorat && !row.a_deducere && !row.a_plata)
             continue;
         Obligation& sum = sums[row.a_codoblig];
@@ -97,7 +130,7 @@ void printPaymentOrders(ListRun& run)
 
     Report report = reportFor(run.office, layoutFor(months), months.first, months.last);
     std::map<std::string, Number> byAccount;
-    for (const auto& [code, sum] : obligationsOf(db, months)) {
+    for (const auto& [code, sum] : obligationsOf(run.office, months)) {
         report.rows.emplace_back()
             .set("cod", code)
             .set("denumire", names[code])

@@ -15,9 +15,9 @@ struct Obligation {
 /// The employer's contribution for leave and indemnities, up to 2017.
 constexpr int sickLeaveFundCode = 439;
 
-/// By code, summed over the months: as the D112 declared them, and before 2011 as the archive gives
-/// them.
-std::map<int, Obligation> obligationsOf(const Reader& db, MonthRange months);
+/// By code, summed over the months: as they were declared. What a month before 2011 left undeclared
+/// is worked out from its archive.
+std::map<int, Obligation> obligationsOf(const Office& office, MonthRange months);
 
 /// The quarter, half-year or year that holds the month; before 2007 always the month alone.
 MonthRange paymentMonths(Month month, PaymentPeriod period);

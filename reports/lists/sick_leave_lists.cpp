@@ -96,8 +96,9 @@ void printSickPayClaim(ListRun& run)
     }
 
     const Number contribution =
-        setsOffContribution ? obligationsOf(db, {request.month, request.lastMonth})[sickLeaveFundCode].due
-                            : 0;
+        setsOffContribution
+            ? obligationsOf(run.office, {request.month, request.lastMonth})[sickLeaveFundCode].due
+            : 0;
     claim.values.set("indemnizatii", paidForTheFund)
         .set("contributie", contribution)
         .set("solicitat", max(paidForTheFund - contribution, 0));

@@ -5,6 +5,7 @@
 #include "reports/lists/pay_sheets.h"
 #include "support/desk.h"
 #include "tables/arhiva.h"
+#include "tables/labour_history.h"
 
 namespace brv::test {
 namespace {
@@ -244,6 +245,19 @@ TEST_F(Lists, ThePeriodChoosesTheLayout)
         EXPECT_EQ(paymentMonths(c.month, c.period).last.month, c.last) << c.month;
         EXPECT_EQ(run(3).back(), c.afterSheet);
     }
+}
+
+// 3000 lei in 2009: the employee's CAS is 10.5 %, 315 lei.
+TEST_F(Lists, PaymentOrdersBefore2011TakeWhatWasDeclared)
+{
+    hire(3000, [](Sal& row) { row.cm = "PS"; });
+    for (const int month : {4, 5}) {
+        workIn({2009, month});
+        calculate();
+    }
+    store(Decldmt{.firma = office.soc, .an = 2009, .luna = 5, .pensie = 320});
+    store(Decldmt{.firma = office.soc + 1, .an = 2009, .luna = 4, .pensie = 999});
+    EXPECT_EQ(obligationsOf(office, {{2009, 4}, {2009, 6}})[412].toPay, 315 + 320);
 }
 
 TEST_F(Lists, AFaultyLayoutDoesNotStopTheOthers)
