@@ -16,6 +16,7 @@ public:
     const Locm* find(int code) const;
     /// A blank row for a workplace that was removed.
     const Locm& operator[](int code) const;
+    const std::map<int, Locm>& all() const { return byCode; }
 
 private:
     std::map<int, Locm> byCode;

@@ -11,6 +11,9 @@ namespace brv {
 
 void offerPersonnel()
 {
+    capp.offer("general", general);
+    capp.offer("reangaj", reangaj);
+    capp.offer("rel_intr", rel_intr);
     capp.offer("actlocm", actlocm);
     capp.offer("district", district);
     capp.offer("roluri", roluri);

@@ -110,6 +110,12 @@ Control Control::password()
     return *this;
 }
 
+Control Control::blankZero()
+{
+    spec->blankZero = true;
+    return *this;
+}
+
 Control Control::validIf(std::function<bool(const Value&)> check)
 {
     spec->valid = std::move(check);

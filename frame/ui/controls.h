@@ -140,6 +140,8 @@ public:
     Control capitals();
     Control digitsOnly();
     Control password();
+    /// A number box that is empty while it holds 0.
+    Control blankZero();
     Control range(Number lowest, Number highest);
     Control range(Number lowest, std::function<Number()> highest);
     /// A value for which it answers false is not stored, and the focus stays.

@@ -17,7 +17,7 @@ void tavro_form_2pagini::build(Pages content)
                                .tip("Inchidere Fereastra")
                                .isCancel());
     const Control entry = column(std::move(content.entry)).grows().enabledWhen([this] {
-        return noua() || (cedit && hasRow());
+        return isEntryEnabled();
     });
 
     Controls list;
@@ -62,6 +62,8 @@ void tavro_form_2pagini::turnTo(int page)
     capp.refa();
     if (page == List)
         enterList();
+    else if (page == Filter)
+        filterEntered();
     if (isReleased())
         return;
     refaform();

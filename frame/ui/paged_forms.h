@@ -37,6 +37,8 @@ protected:
     /// Controls of the window's own, under the list.
     Controls underList;
 
+    virtual bool isEntryEnabled() const { return noua() || (cedit && hasRow()); }
+    virtual void filterEntered() {}
     /// The filter page has been left: call `showRows`.
     virtual void applyFilter() {}
 

@@ -37,7 +37,7 @@ void tavro_form::catchUp()
     if (!hasRow() || noua() || !scriebuffer() || datemodificate())
         return;
     if (capp.db().first(buffer.table(), where("rowid = ?", original.key()).withDeleted()) != original)
-        stergemodificari();
+        rereadOrClose();
 }
 
 void tavro_form::release()
@@ -75,12 +75,13 @@ Rows tavro_form::allRows()
             [this](int i) { return rows[i].data(); }};
 }
 
-void tavro_form::showRows(Query other)
+void tavro_form::showRows(Query other, CurrentRow outsider)
 {
     query = std::move(other);
     revision.reset();
     readRows();
-    if (at < 0 && !noua() && !datemodificate())
+    const bool stays = noua() || datemodificate() || (hasRow() && outsider == CurrentRow::Stays);
+    if (at < 0 && !stays)
         goTo(0);
 }
 
@@ -123,8 +124,10 @@ Answer tavro_form::intreabapentrusalvare(bool withoutCancel)
 {
     const Answer answer = mesaj(caption() + ": Salvati modificarile facute ?",
                                 msg::question + (withoutCancel ? msg::yesNo : msg::yesNoCancel));
-    if (answer == Answer::No)
+    if (answer == Answer::No) {
+        reverting();
         reread();
+    }
     return answer == Answer::No || (answer == Answer::Yes && salveaza()) ? answer : Answer::Cancel;
 }
 
@@ -134,7 +137,8 @@ Move tavro_form::prima()
     if (!leaveRow())
         return Move::Refused;
     if (currentRows().empty()) {
-        release();
+        if (!hasRow())
+            release();
         return Move::AtLast;
     }
     if (at == 0 && !wasNew)
@@ -149,11 +153,11 @@ Move tavro_form::ultima()
     if (!leaveRow())
         return Move::Refused;
     const int last = static_cast<int>(currentRows().size()) - 1;
-    if (last < 0)
+    if (last < 0 && !hasRow())
         release();
     else if (at == last && !wasNew)
         return Move::Refused;
-    else
+    else if (last >= 0)
         goTo(last);
     return Move::AtLast;
 }
@@ -163,7 +167,7 @@ Move tavro_form::step(int by, Move pastEnd)
     if (!leaveRow())
         return Move::Refused;
     const int count = static_cast<int>(currentRows().size());
-    if (count == 0)
+    if (count == 0 && !hasRow())
         release();
     const int target = at < 0 ? 0 : at + by;
     if (target < 0 || target >= count)
@@ -285,6 +289,12 @@ bool tavro_form::sterge()
 }
 
 void tavro_form::stergemodificari()
+{
+    reverting();
+    rereadOrClose();
+}
+
+void tavro_form::rereadOrClose()
 {
     reread();
     if (!hasRow())

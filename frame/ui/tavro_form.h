@@ -76,11 +76,16 @@ protected:
     /// Inside the save's transaction, just before the row is written: checks (which throw a `Refusal`),
     /// new codes, rows of other tables. What it changes in the row is undone when the save fails.
     virtual void storing(Transaction&) {}
+    /// The user drops his changes: the place to drop those that the window keeps beside the row.
+    virtual void reverting() {}
     /// Inside the deletion's transaction.
     virtual void deleting(Transaction&) {}
 
+    /// What becomes of an unchanged current row that is not among the rows to be shown.
+    enum class CurrentRow { Yields, Stays };
+
     /// Other rows, or another order. The current row stays if it is among them or has changes.
-    void showRows(Query query);
+    void showRows(Query query, CurrentRow outsider = CurrentRow::Yields);
     /// Settles the current row's changes with the user. False when he stays.
     bool leaveRow();
     /// Reads the current row again, dropping its changes: after something else has rewritten it.
@@ -100,6 +105,7 @@ private:
     void readRows();
     bool read(RowId key);
     Move step(int by, Move pastEnd);
+    void rereadOrClose();
     void writeRow();
 
     Record original;

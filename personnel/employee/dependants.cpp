@@ -57,11 +57,19 @@ void PendingDependants::markFormer(const Sal2& shown)
     change(shown, former);
 }
 
-void PendingDependants::commitWith(Transaction& tx, int newcomer)
+void PendingDependants::store(Database& database)
 {
-    const auto waits = [&](int coda) { return coda == 0 && newcomer == 0; };
+    Transaction tx(database);
+    writeInto(tx, 0);
+    tx.commit();
+    std::erase_if(changes, [](const auto& employee) { return employee.first != 0; });
+}
+
+void PendingDependants::writeInto(Transaction& tx, int newcomer) const
+{
     for (const auto& [coda, rows] : changes) {
-        if (waits(coda))
+        const int owner = coda ? coda : newcomer;
+        if (owner == 0)
             continue;
         for (const auto& [codp, change] : rows) {
             Sal2 row = change.edited;
@@ -69,14 +77,12 @@ void PendingDependants::commitWith(Transaction& tx, int newcomer)
                 tx.expectUnchanged(change.read);
             } else {
                 // Another user may have taken the number since it was proposed.
-                row.coda = coda ? coda : newcomer;
-                row.codp = std::max(codp, largestNumber(tx, row.coda) + 1);
+                row.coda = owner;
+                row.codp = std::max(codp, largestNumber(tx, owner) + 1);
             }
             tx.store(row);
         }
     }
-    tx.commit();
-    std::erase_if(changes, [&](const auto& employee) { return !waits(employee.first); });
 }
 
 std::string relationName(int fel)

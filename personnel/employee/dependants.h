@@ -15,6 +15,7 @@ public:
 
     /// Those in the employee's care, by number.
     std::vector<Sal2> of(int coda) const;
+    bool hasChanges() const { return !changes.empty(); }
     bool hasChanges(int coda) const;
 
     /// A blank row under the next number; former dependants keep theirs.
@@ -24,9 +25,12 @@ public:
     void markFormer(const Sal2& shown);
     void discard() { changes.clear(); }
 
-    /// Writes the changes and commits, or throws and leaves them all pending. Those of the employee
-    /// who was never stored go under the code `newcomer`; while that is 0 they go on waiting.
-    void commitWith(Transaction& tx, int newcomer = 0);
+    /// Stores the changes by themselves, or throws and leaves them all pending. Those of the employee
+    /// who was never stored go on waiting for his code.
+    void store(Database& database);
+    /// Writes the changes into the save of an employee, which gives a newcomer his code. Once that is
+    /// committed, call `discard`.
+    void writeInto(Transaction& tx, int newcomer) const;
 
 private:
     struct Change {

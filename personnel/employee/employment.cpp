@@ -30,22 +30,10 @@ int freeContractCode(const Reader& db, int company)
     return firstFree(std::move(taken));
 }
 
-Sal saveEmployee(const Office& office, const Sal& read, Sal edited, PendingDependants& dependants)
+void expectWorkplace(const Reader& db, const Sal& contract)
 {
-    Transaction tx(office.db());
-    if (!tx.exists<Locm>(where("locm = ?", edited.locm)))
+    if (!db.exists<Locm>(where("locm = ?", contract.locm)))
         throw Refusal("Selectati locul de munca!");
-
-    const bool isNewcomer = edited.rowid == 0;
-    if (isNewcomer) {
-        edited.coda = freeContractCode(tx, office.soc);
-        tx.store(edited);
-    } else if (!Sal::table().sameValues(&read, &edited)) {
-        tx.expectUnchanged(read);
-        tx.update(edited);
-    }
-    dependants.commitWith(tx, isNewcomer ? edited.coda : 0);
-    return edited;
 }
 
 void rehire(Database& db, int coda)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/office.h"
-#include "personnel/employee/dependants.h"
+#include "platform/database/database.h"
+#include "tables/sal.h"
 
 // The life of a contract: stored, left, taken back, removed.
 namespace brv {
@@ -10,9 +10,8 @@ namespace brv {
 /// timesheets and a bank account behind, and a newcomer must not inherit them.
 int freeContractCode(const Reader& db, int company);
 
-/// Stores the contract, which was `read` before the user changed it, together with the pending
-/// dependants, and answers it as stored. When it throws, nothing is stored and all stays pending.
-Sal saveEmployee(const Office& office, const Sal& read, Sal edited, PendingDependants& dependants);
+/// Throws a `Refusal` unless the contract's workplace exists.
+void expectWorkplace(const Reader& db, const Sal& contract);
 
 void rehire(Database& db, int coda);
 

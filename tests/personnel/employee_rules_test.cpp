@@ -1,4 +1,5 @@
 #include "personnel/employee/contract_terms.h"
+#include "personnel/employee/dependants.h"
 #include "personnel/employee/employment.h"
 #include "personnel/employee/monthly_inputs.h"
 #include "support/company.h"
@@ -19,25 +20,12 @@ struct EmployeeRules : Company {
         store(row);
     }
 
-    Sal newcomer()
-    {
-        Sal row = newContract();
-        row.locm = 1;
-        return row;
-    }
-
     std::vector<int> numbersOf(int coda)
     {
         std::vector<int> numbers;
         for (const Sal2& row : dependants.of(coda))
             numbers.push_back(row.codp);
         return numbers;
-    }
-
-    void storeDependants()
-    {
-        Transaction tx(db());
-        dependants.commitWith(tx);
     }
 
     PendingDependants dependants{db()};
@@ -95,45 +83,15 @@ TEST_F(EmployeeRules, DependantNumbersAreNeverGivenTwice)
     const int coda = hire(5000).coda;
     for (int i = 0; i < 3; ++i)
         dependants.add(coda);
-    storeDependants();
+    dependants.store(db());
     dependants.markFormer(dependants.of(coda).back());
     dependants.add(coda);
     store(Sal2{.coda = coda, .codp = 4, .nume = "OF ANOTHER USER"});
-    storeDependants();
+    dependants.store(db());
     EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 4, 5}));
 
     takeBackIntoCare(db(), coda, formerDependants(db(), coda).at(0).codp);
     EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 3, 4, 5}));
-}
-
-TEST_F(EmployeeRules, ANewcomersDependantsWaitForHisCode)
-{
-    dependants.add(0);
-    storeDependants();
-    EXPECT_EQ(db().count<Sal2>(), 0);
-
-    EXPECT_EQ(refusalOf([&] { saveEmployee(office, {}, newContract(), dependants); }),
-              "Selectati locul de munca!");
-    EXPECT_EQ(saveEmployee(office, {}, newcomer(), dependants).coda, 1);
-    EXPECT_EQ(db().select<Sal2>().at(0).coda, 1);
-    EXPECT_TRUE(dependants.of(0).empty());
-}
-
-TEST_F(EmployeeRules, ADependantChangedByAnotherUserStopsTheWholeSave)
-{
-    const Sal read = hire(5000);
-    Sal2 child = store(Sal2{.coda = read.coda, .codp = 1, .nume = "POP"});
-    Sal2 mine = child;
-    mine.nume = "MINE";
-    dependants.change(child, mine);
-    child.nume = "THEIRS";
-    store(child);
-
-    Sal raised = read;
-    raised.retrib = 6000;
-    EXPECT_THROW(saveEmployee(office, read, raised, dependants), Conflict);
-    EXPECT_EQ(contract(read.coda).retrib, 5000);
-    EXPECT_EQ(dependants.of(read.coda).at(0).nume, "MINE");
 }
 
 TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableHoldsIt)

@@ -111,6 +111,8 @@ public:
         const Kind kind = spec.source.kind;
         if (spec.live && widget->hasFocus() && typedValue(text(), kind, true) == value)
             return;
+        if (spec.blankZero && value.empty())
+            return setText({});
         setText(qs(kind == Kind::Num ? value.number().text(spec.mask.decimals) : value.text()));
     }
 

@@ -1,0 +1,154 @@
+#include "frame/ui/paged_forms.h"
+#include "personnel/employee/contract_terms.h"
+#include "personnel/employee/employment.h"
+#include "personnel/employee/ui/dependants_list.h"
+#include "personnel/employee/ui/staff_filter.h"
+#include "personnel/ui/windows.h"
+#include "personnel/upward_calls.h"
+
+namespace brv::employee {
+namespace {
+
+Query everybody()
+{
+    return orderBy("nume, prenume").only("nume, prenume, cm, locm, marca, gr, functia, retrib, coda");
+}
+
+std::vector<Column> listColumns()
+{
+    return {
+        {"Nume", "nume"},       {"Prenume", "prenume"}, {"CM", "cm"},
+        {"Loc munca", "locm"},  {"Marca", "marca"},     {"Grupa munca", "gr"},
+        {"Functia", "functia"}, {"Salar incadrare", "retrib"}, {"Cod", "coda"},
+    };
+}
+
+class EmployeeWindow : public tavro_form_3paginis {
+public:
+    EmployeeWindow() : tavro_form_3paginis(Sal::table(), everybody(), "frmPerson", "General")
+    {
+        arerefresh = false;
+        entryButtons = {button("Calcul salar", [this] { calculate(); }).enabledWhen([this] {
+            return hasRow() && capp.knows(ContractCalculation::name);
+        })};
+        pages({heading(), innerPages()}, listColumns(), {"Nume", "nume"}, filter.controls());
+    }
+
+    /// The dependants of a stored employee have their own button, and do not count.
+    bool datemodificate() const override
+    {
+        return tavro_form::datemodificate() || (noua() && draft.dependants.hasChanges(0));
+    }
+
+    bool salveaza() override
+    {
+        if (!scriebuffer())
+            return false;
+        if (datemodificate() ? !tavro_form::salveaza() : !storeDependantsAlone())
+            return false;
+        draft.dependants.discard();
+        dependants.read();
+        refaform();
+        return true;
+    }
+
+    void activated() override
+    {
+        draft.workplaces = Workplaces(capp.db());
+        tavro_form::activated();
+        if (isReleased() || !scriebuffer())
+            return;
+        dependants.read();
+        refaform();
+    }
+
+private:
+    Control heading()
+    {
+        return row({
+            text("Nume", "nume").capitals().bold().grows(),
+            text("Prenume", "prenume").capitals().bold().grows(),
+            combo("Loc de munca", "locm", [this] { return workplaceChoices(); }).chars(36).grows(),
+        });
+    }
+
+    Choices workplaceChoices() const
+    {
+        Choices choices;
+        for (const auto& [code, workplace] : draft.workplaces.all())
+            choices.push_back({cat(workplace.denloc, "  (", code, ", ", workplace.tip, ")"), code});
+        return choices;
+    }
+
+    Control innerPages()
+    {
+        const Control dependantsList = dependants.controls([this] { focus(DependantsList::gridName, 0); });
+        return tabs({
+            page("Informatii Generale", contractPage(draft)),
+            page("Date Personale", personalPage(draft)),
+            page("Pontaj, Sporuri, Retineri", monthlyPage(draft)),
+            page("Pers. Intretinute / Defalcare venituri", {dependantsList, incomeBreakdown(contract)})
+                .onChange([this] { dependants.read(); }),
+            page("Venituri globale", globalIncomePage()),
+        });
+    }
+
+    void startRow() override { contract = newContract(); }
+
+    void arrived() override
+    {
+        if (hasRow())
+            settleTerms(contract);
+        draft.isForeign = isForeignCnp(contract.cnp);
+        dependants.read();
+    }
+
+    void reverting() override { draft.dependants.discard(); }
+
+    void storing(Transaction& tx) override
+    {
+        expectWorkplace(tx, contract);
+        if (noua())
+            contract.coda = freeContractCode(tx, capp.soc);
+        draft.dependants.writeInto(tx, noua() ? contract.coda : 0);
+    }
+
+    bool storeDependantsAlone()
+    {
+        return guarded([this] {
+            if (hasRow())
+                expectWorkplace(capp.db(), contract);
+            if (draft.dependants.hasChanges())
+                draft.dependants.store(capp.db());
+        });
+    }
+
+    void filterEntered() override { filter.presetFrom(contract); }
+    void applyFilter() override { showRows(filter.narrow(everybody()), CurrentRow::Stays); }
+
+    void calculate()
+    {
+        if (nouasigoala())
+            throw Refusal(saveEmployeeFirst);
+        const auto agreesToSave = [] {
+            return user().ask("Salvati datele angajatului pentru a continua calculul?", msg::warning + msg::yesNo);
+        };
+        if (datemodificate() && !(agreesToSave() && salveaza()))
+            return;
+        capp.doform(ContractCalculation::name, ContractCalculation{contract.coda});
+        reread();
+    }
+
+    Sal& contract = currentRow<Sal>();
+    Draft draft{contract};
+    DependantsList dependants{draft};
+    StaffFilter filter;
+};
+
+} // namespace
+} // namespace brv::employee
+
+void brv::general()
+{
+    capp.show(std::make_unique<employee::EmployeeWindow>());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/ui/form.h"
+#include "personnel/employee/dependants.h"
+#include "personnel/workplaces.h"
+
+namespace brv::employee {
+
+/// What the pages of the employee window work on: the current contract and what goes with it.
+struct Draft {
+    Sal& contract;
+    PendingDependants dependants{capp.db()};
+    Workplaces workplaces{capp.db()};
+    /// Whether the boxes of a resident from abroad are shown.
+    bool isForeign = false;
+
+    const Locm& workplace() const { return workplaces[contract.locm]; }
+};
+
+/// Said by the buttons that need a contract with a code.
+inline const std::string saveEmployeeFirst =
+    "Completati datele angajatului si salvati-le inainte de folosi aceasta optiune!";
+
+/// A box for lei that is empty while there are none.
+inline Control amount(std::string label, const char* field)
+{
+    return text(std::move(label), field).chars(7).blankZero();
+}
+
+Controls contractPage(Draft& draft);
+Controls personalPage(Draft& draft);
+Controls monthlyPage(Draft& draft);
+Control incomeBreakdown(Sal& contract);
+Controls globalIncomePage();
+
+} // namespace brv::employee
