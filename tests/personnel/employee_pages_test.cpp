@@ -1,0 +1,262 @@
+#include "employee_desk.h"
+#include "tables/nomenclatures.h"
+#include "tables/organisation.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include <algorithm>
+
+namespace brv::test {
+namespace {
+
+using EmployeePages = EmployeeDesk;
+
+/// The fields of `sal` that have no box of their own: codes, results, and those behind check boxes.
+const Texts withoutOwnBox = split(
+    "coda deleted firmai firmae sal_it adresa san maj handicapat sumasup50 sumasup100 fidelitate fdsanimp "
+    "chelt_prof impozit tcimp salbrut strei sunu salo svec soreg restpl deducere fondcascm sporz sgpn fdsancas imp_ca",
+    ' ');
+
+/// The fields that the rules of other fields close or rewrite; they have tests of their own.
+const Texts ruledByOthers = split("cm tipcps norma tcimp1 oren gr coef cnp snop tips_2019 scut_2019", ' ');
+
+/// Every other field is typed in, saved and read back; the parameter is a share of them.
+struct EmployeeFields : EmployeeDesk, testing::WithParamInterface<int> {
+    static constexpr int shares = 8;
+
+    static std::string sample(const Field& field, int position)
+    {
+        if (field.kind == Kind::Date)
+            return Date(2020, 1 + position % 12, 1 + position % 28).text();
+        if (field.kind == Kind::Text)
+            return field.width == 6 ? cat(100000 + position) : left(cat("Ț", position), field.width);
+        const int whole = field.width == 1 ? 7 : field.width - field.decimals <= 3 ? 1 + position % 99 : position;
+        return (whole + (field.decimals ? 0.25_n : 0)).text(field.decimals);
+    }
+
+    /// Answers what the control then shows.
+    std::string enter(const Field& field, int position)
+    {
+        const std::string name(field.name);
+        if (qobject_cast<QComboBox*>(find(name)))
+            pick(name, entries(name).back());
+        else if (qobject_cast<QAbstractButton*>(find(name)))
+            press(name);
+        else
+            type(name, sample(field, position));
+        return shown(name);
+    }
+};
+
+TEST_P(EmployeeFields, SurviveSavingAndReopening)
+{
+    store(Locm{.locm = 2, .denloc = "NET", .ore = 8, .tip = "PS", .fel_calc = "I"});
+    store(Locm{.locm = 3, .denloc = "ALTUL", .ore = 8, .tip = "PS", .fel_calc = "I"});
+    store(District{.cod = 4, .den = "NORD"});
+    store(Roluri{.cod = 5, .den = "SEF"});
+    office.distr = office.roluri = office.sporn2 = office.coop2 = true;
+    office.pontaj = 6;
+    const Sal before = hireNamed("POP", [](Sal& row) {
+        row.locm = 2;
+        row.cnp = "7000000000000";
+        row.cm = "PS";
+        row.tipcps = 2;
+        row.coef = 0;
+        row.maj = maj::notTaxPayer;
+    });
+    openEmployees();
+
+    std::vector<std::pair<const Field*, std::string>> entered;
+    const std::span fields = Sal::table().fields;
+    for (int i = 0; i < std::ssize(fields); ++i) {
+        const bool isLeftOut = std::ranges::count(withoutOwnBox, fields[i].name) || std::ranges::count(ruledByOthers, fields[i].name);
+        if (!isLeftOut && i * shares / std::ssize(fields) == GetParam())
+            entered.emplace_back(&fields[i], enter(fields[i], i));
+    }
+    save();
+    press("Iesire");
+    choose("Actualizare/1. Personal/1. General");
+
+    const Sal after = contract(1);
+    for (const auto& [field, text] : entered) {
+        EXPECT_EQ(shown(std::string(field->name)), text) << field->name;
+        EXPECT_NE(field->get(&after), field->get(&before)) << field->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, EmployeeFields, testing::Range(0, EmployeeFields::shares));
+
+TEST_F(EmployeePages, EveryPageFitsTheScreenWithEveryOptionalBoxShown)
+{
+    office.distr = office.roluri = office.sporn2 = true;
+    office.pontaj = 6;
+    hireNamed("POPESCU", [](Sal& row) {
+        row.cnp = "7000000000000";
+        row.maj = maj::notTaxPayer;
+    });
+    store(Sal2{.coda = 1, .codp = 1, .nume = "POPESCU", .prenume = "ANA", .fel = 2, .datai = {2020, 5, 1}});
+    openEmployees();
+    int number = 0;
+    for (const char* page : {"Informatii Generale", "Date Personale", "Pontaj, Sporuri, Retineri",
+                             "Pers. Intretinute / Defalcare venituri", "Venituri globale"}) {
+        press(page);
+        screenshot(cat("general_", ++number));
+    }
+    screenshot("general_desk", true);
+}
+
+TEST_F(EmployeePages, TheKindOfContractDecidesWhatMayBeEntered)
+{
+    hireNamed("POP");
+    openEmployees();
+    EXPECT_FALSE(isEnabled("tipcps") || isEnabled("bcenzor") || isEnabled("stoel") || isEnabled("co") || isEnabled("salnet"));
+
+    pick("cm", "fara CIM");
+    tick("Pensionar");
+    EXPECT_EQ(shown("Neplatitor CAS"), "0");
+    pick("tipcps", "Conventie civila");
+    tick("Neplatitor CAS");
+    tick("Neplatitor CAS", false);
+    EXPECT_EQ(shown("Pensionar"), "0");
+    tick("Pensionar");
+    tick("bcenzor");
+    type("retrib", "3000");
+    save();
+    const Sal agreed = contract(1);
+    EXPECT_EQ(cat(agreed.cm, agreed.tipcps, " ", agreed.coef, " ", agreed.stoel, " ", agreed.co), "PS2 0.0000 3000 3000");
+    EXPECT_TRUE(agreed.vensupl && agreed.san.empty());
+    EXPECT_TRUE(isEnabled("stoel") && isEnabled("co") && !isEnabled("coef"));
+
+    pick("cm", "locul de munca de baza");
+    type("coef", "1.5");
+    type("gr", "5");
+    pick("tips_2019", "Studii superioare");
+    save();
+    const Sal employed = contract(1);
+    EXPECT_EQ(cat(employed.tipcps, " ", employed.coef, " ", employed.gr, " ", employed.salm_2019), "0 1.5000 3 4050");
+    EXPECT_FALSE(employed.bcenzor);
+}
+
+TEST_F(EmployeePages, PartTimeIsByTheDayOrByTheMonth)
+{
+    hireNamed("POP");
+    openEmployees();
+    const auto savedHours = [&] {
+        save();
+        return cat(contract(1).tcimp1, "/", contract(1).oren);
+    };
+    tick("norma", false);
+    type("tcimp1", "8");
+    EXPECT_EQ(note(), "Valoare incorecta !!!");
+    type("tcimp1", "7");
+    EXPECT_EQ(savedHours(), "7/0");
+    type("oren", "160");
+    EXPECT_FALSE(isEnabled("tcimp1"));
+    EXPECT_EQ(savedHours(), "0/160");
+    tick("norma");
+    EXPECT_EQ(savedHours(), "2/0");
+}
+
+TEST_F(EmployeePages, SwitchesWriteOnlyTheirOwnBits)
+{
+    hireNamed("POP");
+    openEmployees();
+    pick("Sanatate (pt. Ingrijire Copil)", "toata suma");
+    const std::pair<const char*, int> presses[] = {
+        {"Scutire plata", 130}, {"Platitor Impozit", 194},       {"scut_2019", 194},
+        {"scut_2019", 130},     {"Scutire totala impozit", 162},
+    };
+    for (const auto& [box, bits] : presses) {
+        press(box);
+        save();
+        EXPECT_EQ(contract(1).maj, bits) << box;
+        EXPECT_EQ(isVisible("sal2017"), bool(bits & 64)) << box;
+    }
+
+    press("Contract pe perioada determinata (temporar)");
+    tick("Invalid gr. I, invalid grav");
+    tick("Invalid gr. II, invalid grav");
+    EXPECT_EQ(shown("Invalid gr. I, invalid grav"), "0");
+    save();
+    EXPECT_EQ(cat(contract(1).adresa, contract(1).handicapat), "D2");
+}
+
+TEST_F(EmployeePages, ForeignBoxesFollowThePersonalCode)
+{
+    hireNamed("POP");
+    openEmployees();
+    type("cnp", " 9");
+    EXPECT_TRUE(isVisible("stat_r"));
+    save();
+    EXPECT_FALSE(isVisible("stat_r"));
+    type("cnp", "8");
+    save();
+    EXPECT_TRUE(isVisible("cifs"));
+}
+
+TEST_F(EmployeePages, CodesArePickedFromTheNationalLists)
+{
+    store(Cor{.cod = "241103", .nume = "revizor contabil"});
+    store(Localitati{.cod_siruta = 9271, .nume = "ARAD", .cod_judet = 2, .cod_sup = 9262});
+    hireNamed("POP");
+    openEmployees();
+    type("localitate", "scris de mana");
+    for (const char* code : {"codcor", "siruta"}) {
+        doubleClick(code);
+        press("Salveaza");
+    }
+    save();
+    EXPECT_EQ(cat(contract(1).codcor, contract(1).siruta, contract(1).localitate), "241103  9271ARAD");
+
+    press("Act aditional");
+    EXPECT_TRUE(has(printout(), "ARAD"));
+}
+
+TEST_F(EmployeePages, MonthlyTotalsFollowWhatIsTyped)
+{
+    office.valtic = 9.5_n;
+    office.spornoapte = true;
+    hireNamed("ALBU", [](Sal& row) { row.retrib = 3333; });
+    hireNamed("POP");
+    openEmployees();
+    EXPECT_FALSE(isVisible("spno"));
+    type("snop", "120");
+    type("nrtic", "20");
+    type("evatic", "15");
+    type("dppen", "5");
+    EXPECT_EQ(cat(shown("sumatic"), " ", shown("dspen")), "205.00 167");
+
+    // One digit for each field shows which of them every sum takes.
+    for (const auto& [field, lei] : {std::pair{"v_52", 1}, {"v_56", 10}, {"v_57", 100}, {"v_72", 2}, {"v_74", 20},
+                                     {"v_75", 200}, {"v_62", 3}, {"neimp_69", 30}, {"xp_fac", 300}})
+        type(field, cat(lei));
+    for (const char* sum : {"impozabile", "impozabile", "tichete", "neimpozabile"})
+        press(cat("Completare total ", sum, " in pontaj"));
+    save();
+    const Sal row = contract(1);
+    EXPECT_EQ(cat(row.snop, " ", row.premii2, " ", row.evatic, " ", row.sumatic, " ", row.cad1), "120 11 22.00 212.00 33");
+    EXPECT_EQ(shown("lblTotal"), "Total: 33");
+    key("Ctrl+PgDown");
+    EXPECT_EQ(shown("lblTotal"), "Total: 0");
+}
+
+TEST_F(EmployeePages, TheCoefficientCountsDependantsNotYetSaved)
+{
+    workIn({2015, 6});
+    hireNamed("POP", [](Sal& row) { row.coef = 0; });
+    openEmployees();
+    const auto coefficient = [&] {
+        press("Calc coef");
+        answer("Da");
+        return Number::parse(shown("coef")).value();
+    };
+    const Number alone = coefficient();
+    addDependant("ana");
+    typeCell("grdRand", 0, 3, "c");
+    typeCell("grdRand", 0, 6, "01012010");
+    EXPECT_GT(coefficient(), alone);
+}
+
+} // namespace
+} // namespace brv::test
