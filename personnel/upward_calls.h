@@ -17,7 +17,7 @@ struct ContractCalculation {
 };
 
 /// "Concedii Medicale": the dialog of one stored contract's certificates for the working month.
-/// The result is a `std::optional<CertificateTotals>`, empty when the dialog could not be opened.
+/// The result is `CertificateTotals`.
 struct CertificatesOf {
     static constexpr const char* name = "omcm";
 

@@ -1,4 +1,5 @@
 #include "employee_desk.h"
+#include "tables/locm.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
 

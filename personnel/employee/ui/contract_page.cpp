@@ -3,6 +3,7 @@
 #include "personnel/employee/ui/code_lists.h"
 #include "personnel/employee/ui/pages.h"
 #include "personnel/employee/ui/staff_pickers.h"
+#include "personnel/ui/choices.h"
 #include "personnel/ui/pickers.h"
 #include "personnel/upward_calls.h"
 #include "platform/text.h"
@@ -52,10 +53,10 @@ Control position(Sal& contract)
         }),
         combo("Categorie Conditii Speciale", "condspec", specialConditions()).grows(),
         combo("Casa Sanatate", "imp_co", firstCodesByName(Judete::table(), "den", "cod")).grows(),
-        combo("District", "co_platit", [] { return codesByName(District::table(), "den", "cod"); })
+        combo("District", "co_platit", codesByName(District::table(), "den", "cod"))
             .grows()
             .visibleWhen([] { return capp.distr; }),
-        combo("Rol", "rol", [] { return codesByName(Roluri::table(), "den", "cod"); })
+        combo("Rol", "rol", roleChoices())
             .grows()
             .visibleWhen([] { return capp.roluri; }),
     };

@@ -196,8 +196,7 @@ void takeCertificates(Sal& contract)
     if (contract.coda == 0)
         throw Refusal(saveEmployeeFirst);
     const CertificatesOf person{contract.coda, contract.cnp};
-    if (const auto totals = capp.doform<std::optional<CertificateTotals>>(CertificatesOf::name, person))
-        totals->writeInto(contract);
+    capp.doform<CertificateTotals>(CertificatesOf::name, person).writeInto(contract);
 }
 
 void takeLastMonthsUnemployment(Sal& contract)
