@@ -16,9 +16,8 @@ void tavro_form_2pagini::build(Pages content)
                                   })
                                .tip("Inchidere Fereastra")
                                .isCancel());
-    const Control entry = column(std::move(content.entry)).grows().enabledWhen([this] {
-        return isEntryEnabled();
-    });
+    const Control entry =
+        column(std::move(content.entry)).grows().enabledWhen([this] { return isEntryEnabled(); });
 
     Controls list;
     if (content.search)

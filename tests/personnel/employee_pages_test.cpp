@@ -16,7 +16,8 @@ using EmployeePages = EmployeeDesk;
 /// The fields of `sal` that have no box of their own: codes, results, and those behind check boxes.
 const Texts withoutOwnBox = split(
     "coda deleted firmai firmae sal_it adresa san maj handicapat sumasup50 sumasup100 fidelitate fdsanimp "
-    "chelt_prof impozit tcimp salbrut strei sunu salo svec soreg restpl deducere fondcascm sporz sgpn fdsancas imp_ca",
+    "chelt_prof impozit tcimp salbrut strei sunu salo svec soreg restpl deducere fondcascm sporz sgpn "
+    "fdsancas imp_ca",
     ' ');
 
 /// The fields that the rules of other fields close or rewrite; they have tests of their own.
@@ -32,7 +33,9 @@ struct EmployeeFields : EmployeeDesk, testing::WithParamInterface<int> {
             return Date(2020, 1 + position % 12, 1 + position % 28).text();
         if (field.kind == Kind::Text)
             return field.width == 6 ? cat(100000 + position) : left(cat("Ț", position), field.width);
-        const int whole = field.width == 1 ? 7 : field.width - field.decimals <= 3 ? 1 + position % 99 : position;
+        const int whole = field.width == 1                    ? 7
+                          : field.width - field.decimals <= 3 ? 1 + position % 99
+                                                              : 2 + position;
         return (whole + (field.decimals ? 0.25_n : 0)).text(field.decimals);
     }
 
@@ -71,7 +74,8 @@ TEST_P(EmployeeFields, SurviveSavingAndReopening)
     std::vector<std::pair<const Field*, std::string>> entered;
     const std::span fields = Sal::table().fields;
     for (int i = 0; i < std::ssize(fields); ++i) {
-        const bool isLeftOut = std::ranges::count(withoutOwnBox, fields[i].name) || std::ranges::count(ruledByOthers, fields[i].name);
+        const bool isLeftOut = std::ranges::count(withoutOwnBox, fields[i].name) ||
+                               std::ranges::count(ruledByOthers, fields[i].name);
         if (!isLeftOut && i * shares / std::ssize(fields) == GetParam())
             entered.emplace_back(&fields[i], enter(fields[i], i));
     }
@@ -111,7 +115,8 @@ TEST_F(EmployeePages, TheKindOfContractDecidesWhatMayBeEntered)
 {
     hireNamed("POP");
     openEmployees();
-    EXPECT_FALSE(isEnabled("tipcps") || isEnabled("bcenzor") || isEnabled("stoel") || isEnabled("co") || isEnabled("salnet"));
+    EXPECT_FALSE(isEnabled("tipcps") || isEnabled("bcenzor") || isEnabled("stoel") || isEnabled("co") ||
+                 isEnabled("salnet"));
 
     pick("cm", "fara CIM");
     tick("Pensionar");
@@ -125,7 +130,8 @@ TEST_F(EmployeePages, TheKindOfContractDecidesWhatMayBeEntered)
     type("retrib", "3000");
     save();
     const Sal agreed = contract(1);
-    EXPECT_EQ(cat(agreed.cm, agreed.tipcps, " ", agreed.coef, " ", agreed.stoel, " ", agreed.co), "PS2 0.0000 3000 3000");
+    EXPECT_EQ(cat(agreed.cm, agreed.tipcps, " ", agreed.coef, " ", agreed.stoel, " ", agreed.co),
+              "PS2 0.0000 3000 3000");
     EXPECT_TRUE(agreed.vensupl && agreed.san.empty());
     EXPECT_TRUE(isEnabled("stoel") && isEnabled("co") && !isEnabled("coef"));
 
@@ -135,7 +141,8 @@ TEST_F(EmployeePages, TheKindOfContractDecidesWhatMayBeEntered)
     pick("tips_2019", "Studii superioare");
     save();
     const Sal employed = contract(1);
-    EXPECT_EQ(cat(employed.tipcps, " ", employed.coef, " ", employed.gr, " ", employed.salm_2019), "0 1.5000 3 4050");
+    EXPECT_EQ(cat(employed.tipcps, " ", employed.coef, " ", employed.gr, " ", employed.salm_2019),
+              "0 1.5000 3 4050");
     EXPECT_FALSE(employed.bcenzor);
 }
 
@@ -229,14 +236,22 @@ TEST_F(EmployeePages, MonthlyTotalsFollowWhatIsTyped)
     EXPECT_EQ(cat(shown("sumatic"), " ", shown("dspen")), "205.00 167");
 
     // One digit for each field shows which of them every sum takes.
-    for (const auto& [field, lei] : {std::pair{"v_52", 1}, {"v_56", 10}, {"v_57", 100}, {"v_72", 2}, {"v_74", 20},
-                                     {"v_75", 200}, {"v_62", 3}, {"neimp_69", 30}, {"xp_fac", 300}})
+    for (const auto& [field, lei] : {std::pair{"v_52", 1},
+                                     {"v_56", 10},
+                                     {"v_57", 100},
+                                     {"v_72", 2},
+                                     {"v_74", 20},
+                                     {"v_75", 200},
+                                     {"v_62", 3},
+                                     {"neimp_69", 30},
+                                     {"xp_fac", 300}})
         type(field, cat(lei));
     for (const char* sum : {"impozabile", "impozabile", "tichete", "neimpozabile"})
         press(cat("Completare total ", sum, " in pontaj"));
     save();
     const Sal row = contract(1);
-    EXPECT_EQ(cat(row.snop, " ", row.premii2, " ", row.evatic, " ", row.sumatic, " ", row.cad1), "120 11 22.00 212.00 33");
+    EXPECT_EQ(cat(row.snop, " ", row.premii2, " ", row.evatic, " ", row.sumatic, " ", row.cad1),
+              "120 11 22.00 212.00 33");
     EXPECT_EQ(shown("lblTotal"), "Total: 33");
     key("Ctrl+PgDown");
     EXPECT_EQ(shown("lblTotal"), "Total: 0");

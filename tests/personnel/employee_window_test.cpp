@@ -176,7 +176,8 @@ TEST_F(EmployeeWindow, SearchAndFilterNarrowTheList)
     hireNamed("TOMA");
     openEmployees();
     key("Alt+2");
-    for (const auto& [typed, found] : {std::pair{"sző", "SZŐCS"}, {"ș", "ȘERBAN"}, {"%", "%'<"}, {"sa", "SZŐCS"}}) {
+    for (const auto& [typed, found] :
+         {std::pair{"sző", "SZŐCS"}, {"ș", "ȘERBAN"}, {"%", "%'<"}, {"sa", "SZŐCS"}}) {
         type("txtCauta", typed);
         EXPECT_EQ(shown("nume"), found);
     }
@@ -207,7 +208,8 @@ TEST_F(EmployeeWindow, SearchAndFilterNarrowTheList)
 
 TEST_F(EmployeeWindow, OneContractIsCalculatedOnlyOnceItIsSaved)
 {
-    const std::string saveFirst = "Completati datele angajatului si salvati-le inainte de folosi aceasta optiune!";
+    const std::string saveFirst =
+        "Completati datele angajatului si salvati-le inainte de folosi aceasta optiune!";
     hireNamed("POP");
     openEmployees();
     key("Ctrl+N");

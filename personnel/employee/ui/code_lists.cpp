@@ -52,7 +52,8 @@ const Choices exceptionReasons = {
     {"5 - venituri cumulate > sal minim", 5},
 };
 
-const Choices childCareInsurances = {{"Neasigurat", 0}, {"Asig. - salariu minim", 1}, {"Asig. - toata suma", 2}};
+const Choices childCareInsurances = {
+    {"Neasigurat", 0}, {"Asig. - salariu minim", 1}, {"Asig. - toata suma", 2}};
 
 const Choices disabilityGrades = {{"Nehandicapat", 0}, {"Grad I handicap", 1}, {"Grad II handicap", 2}};
 
@@ -86,14 +87,6 @@ Choices firstCodesByName(const Table& table, const std::string& name, const std:
     const auto repeated = std::ranges::unique(choices, {}, &Choice::text);
     choices.erase(repeated.begin(), repeated.end());
     return choices;
-}
-
-Control pickedCode(const char* field, const Table& list, const std::string& what, Action pick)
-{
-    Control box = text("", field).chars(7).digitsOnly().tip(what);
-    if (!capp.db().exists(list))
-        return box;
-    return box.readOnly().onDoubleClick(std::move(pick)).tip(what + ": alegeti cu dublu clic sau F4");
 }
 
 } // namespace brv::employee

@@ -21,7 +21,4 @@ Choices codesByName(const Table& table, const std::string& name, const std::stri
 /// The same with each name once, under its smallest code.
 Choices firstCodesByName(const Table& table, const std::string& name, const std::string& code);
 
-/// The box of a code that is chosen from a national list, and typed while that list is not installed.
-Control pickedCode(const char* field, const Table& list, const std::string& what, Action pick);
-
 } // namespace brv::employee

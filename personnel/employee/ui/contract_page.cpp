@@ -1,3 +1,4 @@
+#include "frame/ui/picked_code.h"
 #include "personnel/contract_codes.h"
 #include "personnel/employee/contract_terms.h"
 #include "personnel/employee/ui/code_lists.h"
@@ -22,8 +23,9 @@ Source flag(Condition get, std::function<void(bool)> set)
 
 Source majBit(Sal& contract, int bit, bool tickedWhenSet = true)
 {
-    return flag([=, &contract] { return bool(contract.maj & bit) == tickedWhenSet; },
-                [=, &contract](bool ticked) { setMajBits(contract, bit, ticked == tickedWhenSet ? bit : 0); });
+    return flag(
+        [=, &contract] { return bool(contract.maj & bit) == tickedWhenSet; },
+        [=, &contract](bool ticked) { setMajBits(contract, bit, ticked == tickedWhenSet ? bit : 0); });
 }
 
 Condition isOfKind(const Sal& contract, const char* kind)
@@ -33,7 +35,7 @@ Condition isOfKind(const Sal& contract, const char* kind)
 
 Control occupationCode(Sal& contract)
 {
-    return pickedCode("codcor", Cor::table(), "Cod COR", [&contract] {
+    return pickedCode("codcor", Cor::table(), "COR", [&contract] {
         if (const auto chosen = alegecor(contract.codcor))
             contract.codcor = *chosen;
     });
@@ -46,19 +48,17 @@ Control position(Sal& contract)
     const Controls items = {
         combo("Tip contract", "cm", contractKinds).chars(listWidth).grows().onChange(settle),
         combo("Tip contract PS", "tipcps", agreementKinds).grows().enabledWhen(isOfKind(contract, "PS")),
-        row({text("Functia", "functia").capitals().chars(20).grows(), occupationCode(contract)}),
+        row({text("Functia", "functia").capitals().chars(15).grows(), occupationCode(contract)}),
         row({
             text("Marca", "marca").blankZero(),
             text("Grupa", "gr").digitsOnly().onChange(mendGroup).onLeave(mendGroup),
         }),
         combo("Categorie Conditii Speciale", "condspec", specialConditions()).grows(),
         combo("Casa Sanatate", "imp_co", firstCodesByName(Judete::table(), "den", "cod")).grows(),
-        combo("District", "co_platit", codesByName(District::table(), "den", "cod"))
-            .grows()
-            .visibleWhen([] { return capp.distr; }),
-        combo("Rol", "rol", roleChoices())
-            .grows()
-            .visibleWhen([] { return capp.roluri; }),
+        combo("District", "co_platit", codesByName(District::table(), "den", "cod")).grows().visibleWhen([] {
+            return capp.distr;
+        }),
+        combo("Rol", "rol", roleChoices()).grows().visibleWhen([] { return capp.roluri; }),
     };
     return group("Contract", items);
 }
@@ -113,31 +113,32 @@ Control wage(Sal& contract)
 
 Control bonuses()
 {
-    const auto percent = [](const char* label, const char* field) { return text(label, field).chars(5).blankZero(); };
+    const auto percent = [](const char* label, const char* field) {
+        return text(label, field).chars(5).blankZero();
+    };
     const auto byTeams = [] { return capp.pontaj == 2; };
     const auto nightByPercent = [] { return !capp.spornoapte; };
-    const Controls first = {
-        percent("", "sfid").caption([=] { return cat("Spor ", byTeams() ? "retea" : "fidelitate", " [%]"); }),
-        percent("Spor vechime [%]", "vech"),
-        percent("Spor permanent [%]", "dpper"),
-        row({
-            percent("Spor noapte [%]", "spno").visibleWhen(nightByPercent),
-            percent("", "spno2").visibleWhen([=] { return nightByPercent() && capp.sporn2; }),
-        }).visibleWhen(nightByPercent),
-    };
-    const Controls second = {
-        percent("Spor [%]", "procsp"),
-        text("Coef. realizare", "coefr").chars(6).enabledWhen([] { return capp.coop2 || capp.coef_realiz; }),
-        percent("", "minreg")
-            .caption([=] { return byTeams() ? "Spor poarta [%]" : "Spor randament [%]"; })
-            .visibleWhen([=] { return byTeams() || capp.pontaj == 6; }),
+    const std::vector<Controls> percents = {
+        {percent("", "sfid").caption([=] {
+             return cat("Spor ", byTeams() ? "retea" : "fidelitate", " [%]");
+         }),
+         percent("Spor [%]", "procsp")},
+        {percent("Spor vechime [%]", "vech"), text("Coef. realizare", "coefr").chars(6).enabledWhen([] {
+             return capp.coop2 || capp.coef_realiz;
+         })},
+        {percent("Spor permanent [%]", "dpper"),
+         percent("", "minreg")
+             .caption([=] { return byTeams() ? "Spor poarta [%]" : "Spor randament [%]"; })
+             .visibleWhen([=] { return byTeams() || capp.pontaj == 6; })},
+        {percent("Spor noapte [%]", "spno").visibleWhen(nightByPercent),
+         percent("", "spno2").visibleWhen([=] { return nightByPercent() && capp.sporn2; })},
     };
     const Controls switches = {
         check("", "kspor1").caption([] { return capp.spor1nume; }),
         check("", "kspor2").caption([] { return capp.spor2nume; }),
         check("Regie", "sfidelit"),
     };
-    return group("Sporuri", {row({column(first), column(second)}), row(switches)});
+    return group("Sporuri", {matrix(percents), row(switches)});
 }
 
 Control taxesAndInsurance(Sal& contract)
@@ -152,7 +153,8 @@ Control taxesAndInsurance(Sal& contract)
         row({
             check("Pensionar", pensioner),
             check("", "vensupl")
-                .caption([&contract] { return contract.cm == "CM" ? "Venituri suplimentare" : "Neplatitor CAS"; })
+                .caption(
+                    [&contract] { return contract.cm == "CM" ? "Venituri suplimentare" : "Neplatitor CAS"; })
                 .enabledWhen([&contract] { return contract.cm != "CF"; })
                 .onChange([&contract] { afterPensionExemptionChanged(contract); }),
         }),

@@ -16,7 +16,9 @@ Control DependantsList::controls(Action added)
         Column("Data venire", "datai").editable(),
         Column("Data plecare", "datae").editable(),
     };
-    const auto remember = [this](int row, const std::string&) { draft.dependants.change(asRead[row], rows[row]); };
+    const auto remember = [this](int row, const std::string&) {
+        draft.dependants.change(asRead[row], rows[row]);
+    };
     const auto addRow = [this, added] {
         add();
         added();
@@ -25,10 +27,14 @@ Control DependantsList::controls(Action added)
     const Controls actions = {
         button("Adauga", addRow).named("cmdAdd").chars(width).tip("Adauga un nou rand"),
         button("Sterge", [this] { markFormer(); }).named("cmdDel").chars(width).tip("Sterge rand"),
-        button("Salveaza", [this] { store(); }).named("cmdSave").chars(width).tip("Salvare Date Persoane Intretinute"),
+        button("Salveaza", [this] { store(); })
+            .named("cmdSave")
+            .chars(width)
+            .tip("Salvare Date Persoane Intretinute"),
     };
     return group("Persoane in intretinere",
-                 {row({grid(&rows, columns).named(gridName).lines(5).current(&current).onEdit(remember), column(actions)})});
+                 {row({grid(&rows, columns).named(gridName).lines(5).current(&current).onEdit(remember),
+                       column(actions)})});
 }
 
 void DependantsList::read()

@@ -17,9 +17,9 @@ Query everybody()
 std::vector<Column> listColumns()
 {
     return {
-        {"Nume", "nume"},       {"Prenume", "prenume"}, {"CM", "cm"},
-        {"Loc munca", "locm"},  {"Marca", "marca"},     {"Grupa munca", "gr"},
-        {"Functia", "functia"}, {"Salar incadrare", "retrib"}, {"Cod", "coda"},
+        {"Nume", "nume"},   {"Prenume", "prenume"}, {"CM", "cm"},           {"Loc munca", "locm"},
+        {"Marca", "marca"}, {"Grupa munca", "gr"},  {"Functia", "functia"}, {"Salar incadrare", "retrib"},
+        {"Cod", "coda"},
     };
 }
 
@@ -131,7 +131,8 @@ private:
         if (nouasigoala())
             throw Refusal(saveEmployeeFirst);
         const auto agreesToSave = [] {
-            return user().ask("Salvati datele angajatului pentru a continua calculul?", msg::warning + msg::yesNo);
+            return user().ask("Salvati datele angajatului pentru a continua calculul?",
+                              msg::warning + msg::yesNo);
         };
         if (datemodificate() && !(agreesToSave() && salveaza()))
             return;

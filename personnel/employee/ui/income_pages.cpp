@@ -15,8 +15,8 @@ Control renamed(const char* field, const char* before, const char* since)
 Control taxableIncomes()
 {
     const Controls items = {
-        amount("Delegare", "v_52"),       amount("Detasare", "v_53"),     amount("Transnationala", "v_54"),
-        amount("Mobilitate", "v_55"),     amount("Neconcurenta", "v_56"),
+        amount("Delegare", "v_52"),   amount("Detasare", "v_53"),     amount("Transnationala", "v_54"),
+        amount("Mobilitate", "v_55"), amount("Neconcurenta", "v_56"),
     };
     return group("IMPOZABILE", items);
 }
@@ -39,12 +39,9 @@ Control benefits()
 Control nonTaxableIncomes(const Sal& contract)
 {
     const Controls first = {
-        amount("Delegare", "v_62"),
-        amount("Detasare", "v_63"),
-        amount("Tichete cadou", "v_64"),
-        amount("Mobilitate", "v_65"),
-        amount("Stock Option", "v_66"),
-        amount("Pensii facultative", "v_67"),
+        amount("Delegare", "v_62"),           amount("Detasare", "v_63"),
+        amount("Tichete cadou", "v_64"),      amount("Mobilitate", "v_65"),
+        amount("Stock Option", "v_66"),       amount("Pensii facultative", "v_67"),
         amount("Servicii Turistice", "v_68"),
     };
     const Controls second = {
@@ -75,9 +72,11 @@ Control incomeBreakdown(Sal& contract)
         }),
         row({
             label("Total"),
-            button("Completare total impozabile in pontaj", [&contract] { contract.premii2 = taxableBreakdown(contract); }),
+            button("Completare total impozabile in pontaj",
+                   [&contract] { contract.premii2 = taxableBreakdown(contract); }),
             button("Completare total tichete in pontaj", fillTickets),
-            button("Completare total neimpozabile in pontaj", [&contract] { contract.cad1 = nonTaxableBreakdown(contract); }),
+            button("Completare total neimpozabile in pontaj",
+                   [&contract] { contract.cad1 = nonTaxableBreakdown(contract); }),
         }),
     });
 }
@@ -85,14 +84,10 @@ Control incomeBreakdown(Sal& contract)
 Controls globalIncomePage()
 {
     const Controls settlement = {
-        spinner("Tip venit PS", "tipas").range(1, 8),
-        text("Venit net", "ven_net"),
-        text("Deducere personala de baza", "deduc"),
-        text("Deduceri suplimentare", "deduc_supl"),
-        text("Venit baza de calcul", "venit_bc"),
-        text("Impozit calculat si retinut", "imp_nou"),
-        text("Suma restituita angajatului", "sumar"),
-        text("Suma achitata de angajat", "sumaa"),
+        spinner("Tip venit PS", "tipas").range(1, 8), text("Venit net", "ven_net"),
+        text("Deducere personala de baza", "deduc"),  text("Deduceri suplimentare", "deduc_supl"),
+        text("Venit baza de calcul", "venit_bc"),     text("Impozit calculat si retinut", "imp_nou"),
+        text("Suma restituita angajatului", "sumar"), text("Suma achitata de angajat", "sumaa"),
         check("Regularizare efectuata", "regul"),
     };
     const Controls deathAid = {

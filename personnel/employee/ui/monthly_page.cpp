@@ -18,7 +18,7 @@ Control days(const char* label, const char* field)
 
 Control amountOrZero(const char* label, const char* field)
 {
-    return text(label, field).chars(7);
+    return text(label, field).chars(6);
 }
 
 std::function<std::string()> either(Condition condition, const char* then, const char* otherwise)
@@ -95,7 +95,9 @@ Control pay(Draft& draft)
         amountOrZero("", "co").caption(either(byAgreement, "pt. CAS", "CO")).enabledWhen([=] {
             return capp.comod || byAgreement();
         }),
-        amountOrZero("Salariu net", "salnet").enabledWhen([&draft] { return draft.workplace().fel_calc != "D"; }),
+        amountOrZero("Salariu net", "salnet").enabledWhen([&draft] {
+            return draft.workplace().fel_calc != "D";
+        }),
         amount("Premii", "premii"),
         amount("Suma impozabila", "premii2"),
         amount("Premii profit", "salnettot"),
@@ -111,7 +113,9 @@ Control pay(Draft& draft)
         amount("Premiu pens.", "dspens"),
         amount("Salar compens.", "dscom"),
         amount("CO neefect.", "dscon"),
-        amountOrZero("Penalizari: %", "dppen").live().onChange([&contract] { contract.dspen = penaltyAmount(contract); }),
+        amountOrZero("Penalizari: %", "dppen").live().onChange([&contract] {
+            contract.dspen = penaltyAmount(contract);
+        }),
         amountOrZero("sau suma", "dspen"),
         amountOrZero("Pensie facult.", "fpenf"),
         amount("Ven. natura", "hnatura"),
@@ -136,24 +140,20 @@ Control tickets(Sal& contract)
 
 Control netBonuses()
 {
-    const Controls items = {
-        amount("Prime nete", "dspn"),
-        amount("Prime nete pl.", "espnp"),
-        amount("Prime nete pl. 2", "mspssn"),
-        amount("Dif. diurne", "isddn"),
+    const std::vector<Controls> cells = {
+        {amount("Prime nete", "dspn"), amount("Dif. diurne", "isddn")},
+        {amount("Prime nete pl.", "espnp")},
+        {amount("Prime nete pl. 2", "mspssn")},
     };
-    return group("Sume nete", items);
+    return group("Sume nete", {matrix(cells)});
 }
 
 Control sickPay()
 {
     const Controls items = {
-        amount("CM Firma", "sumacm10"),
-        amount("CM BASS imp", "sumacmcas"),
-        amountOrZero("CM BASS neimp", "banimat"),
-        amount("Conc. i.copil", "maternit"),
-        amount("AccM Firma", "samfirma"),
-        amount("AccM fond", "samfond"),
+        amount("CM Firma", "sumacm10"),           amount("CM BASS imp", "sumacmcas"),
+        amountOrZero("CM BASS neimp", "banimat"), amount("Conc. i.copil", "maternit"),
+        amount("AccM Firma", "samfirma"),         amount("AccM fond", "samfond"),
     };
     return group("Indemnizatii", items);
 }
@@ -183,12 +183,12 @@ Control deductions()
 
 Control technicalUnemployment()
 {
-    const std::vector<Controls> cells = {
-        {amount("Somaj tehnic decontat BA (per. anterioara)", "som32"),
-         amount("Din care, aferent celei de-a 2-a luni in urma", "som32_2")},
-        {amount("Somaj tehnic suplimentat angajator (luna curenta)", "som33")},
+    const Controls items = {
+        amount("Somaj tehnic decontat BA (per. anterioara)", "som32"),
+        amount("Din care, aferent celei de-a 2-a luni in urma", "som32_2"),
+        amount("Somaj tehnic suplimentat angajator (luna curenta)", "som33"),
     };
-    return group("Somaj tehnic", {matrix(cells)});
+    return group("Somaj tehnic", items);
 }
 
 void takeCertificates(Sal& contract)
@@ -207,13 +207,13 @@ void takeLastMonthsUnemployment(Sal& contract)
 
 Control helpers(Sal& contract)
 {
-    constexpr int width = 24;
+    constexpr int width = 23;
     return column({
-        stretch(),
         button("Concedii Medicale", [&contract] { takeCertificates(contract); }).chars(width).enabledWhen([] {
             return capp.knows(CertificatesOf::name);
         }),
-        button("Som.teh. luna anterioara", [&contract] { takeLastMonthsUnemployment(contract); }).chars(width),
+        button("Som.teh. luna anterioara", [&contract] { takeLastMonthsUnemployment(contract); })
+            .chars(width),
     });
 }
 
@@ -225,10 +225,10 @@ Controls monthlyPage(Draft& draft)
     return {row({
         column({
             row({hoursWorked(), daysByKind(), pay(draft)}),
-            row({technicalUnemployment(), helpers(contract)}),
+            row({technicalUnemployment(), netBonuses()}),
         }),
-        column({tickets(contract), netBonuses(), sickPay()}),
         deductions(),
+        column({tickets(contract), sickPay(), helpers(contract)}),
     })};
 }
 

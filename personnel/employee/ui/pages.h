@@ -24,7 +24,7 @@ inline const std::string saveEmployeeFirst =
 /// A box for lei that is empty while there are none.
 inline Control amount(std::string label, const char* field)
 {
-    return text(std::move(label), field).chars(7).blankZero();
+    return text(std::move(label), field).chars(6).blankZero();
 }
 
 Controls contractPage(Draft& draft);

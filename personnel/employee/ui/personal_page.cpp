@@ -1,3 +1,4 @@
+#include "frame/ui/picked_code.h"
 #include "personnel/employee/contract_terms.h"
 #include "personnel/employee/documents.h"
 #include "personnel/employee/ui/code_lists.h"
@@ -23,9 +24,17 @@ Control person(Draft& draft)
 {
     const auto isForeign = [&draft] { return draft.isForeign; };
     const Controls items = {
-        text("CNP", "cnp").live().onChange([&draft] { draft.isForeign = isForeignCnp(draft.contract.cnp, true); }),
-        text("CNP", "cifs").chars(17).tip("Codul de identificare fiscala din strainatate").visibleWhen(isForeign),
-        combo("Tara", "stat_r", firstCodesByName(Tari::table(), "nume", "abrev")).chars(20).grows().visibleWhen(isForeign),
+        text("CNP", "cnp").live().onChange([&draft] {
+            draft.isForeign = isForeignCnp(draft.contract.cnp, true);
+        }),
+        text("CNP", "cifs")
+            .chars(17)
+            .tip("Codul de identificare fiscala din strainatate")
+            .visibleWhen(isForeign),
+        combo("Tara", "stat_r", firstCodesByName(Tari::table(), "nume", "abrev"))
+            .chars(20)
+            .grows()
+            .visibleWhen(isForeign),
         text("Data nasterii", "datan"),
         name("Locul nasterii", "locn"),
         name("Prenume mama", "mama"),
@@ -38,8 +47,8 @@ Control papers()
 {
     const std::vector<Controls> cells = {
         {stretch(), stretch(), label("Seria"), label("Numar")},
-        {label("Act"), combo("", "tipid", codesByName(Tipid::table(), "den", "tip")).chars(19), shortText("", "sbi"),
-         text("", "nrbi").capitals().chars(9)},
+        {label("Act"), combo("", "tipid", codesByName(Tipid::table(), "den", "tip")).chars(19),
+         shortText("", "sbi"), text("", "nrbi").capitals().chars(9)},
         {label("Carte munca"), stretch(), shortText("", "cm_seria"), text("", "cm_nr").chars(9).blankZero()},
     };
     return group("Acte", {matrix(cells), text("Data eliberare buletin", "databi")});
@@ -53,7 +62,7 @@ Control localityCode(Sal& contract)
             contract.localitate = chosen->nume;
         }
     };
-    return pickedCode("siruta", Localitati::table(), "Cod SIRUTA", pick).onChange([&contract] {
+    return pickedCode("siruta", Localitati::table(), "SIRUTA", pick).onChange([&contract] {
         if (const std::string digits = trim(contract.siruta); !digits.empty())
             contract.siruta = padLeft(digits, 6);
     });
@@ -65,7 +74,8 @@ Control address(Sal& contract)
         row({name("Localitate", "localitate"), localityCode(contract)}),
         row({name("Judet", "judet"), shortText("Sector", "sector")}),
         row({name("Strada", "strada"), text("Nr.", "nr").chars(5)}),
-        row({shortText("Bloc", "bloc"), shortText("Scara", "scara"), shortText("Etaj", "etaj"), shortText("Ap.", "ap")}),
+        row({shortText("Bloc", "bloc"), shortText("Scara", "scara"), shortText("Etaj", "etaj"),
+             shortText("Ap.", "ap")}),
         text("Cod Postal", "cod_postal"),
     };
     return group("Domiciliu", items);
@@ -103,7 +113,8 @@ Control insurance(Sal& contract)
     return group("Asigurare", {row({column(marks), column(grades)})});
 }
 
-Control documentButtons(std::string title, const std::vector<EmployeeDocument>& documents, const Sal& contract)
+Control documentButtons(std::string title, const std::vector<EmployeeDocument>& documents,
+                        const Sal& contract)
 {
     constexpr std::size_t perColumn = 4;
     Controls columns[2];
@@ -122,9 +133,10 @@ Controls personalPage(Draft& draft)
 {
     Sal& contract = draft.contract;
     return {row({
-        column({person(draft), papers(), insurance(contract), stretch()}),
+        column({person(draft), papers(), stretch()}),
         column({address(contract), references(), stretch()}),
         column({
+            insurance(contract),
             documentButtons("Documente", otherDocuments(), contract),
             documentButtons("Desfacere contract munca:", terminationDocuments(), contract),
             stretch(),

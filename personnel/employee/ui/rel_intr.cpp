@@ -27,14 +27,21 @@ public:
         const Controls entry = {
             text("Angajat", Source(Kind::Text, [this] { return fullName(employee); })).bold().grows(),
             label("Persoane care au fost intretinute"),
-            grid(&former, people).named("lstFosti").current(&selected).onDoubleClick(takeBack).onEnter(takeBack),
+            grid(&former, people)
+                .named("lstFosti")
+                .current(&selected)
+                .onDoubleClick(takeBack)
+                .onEnter(takeBack),
         };
         entryButtons = {
-            button("Trece la intretinere", takeBack).isDefault().enabledWhen([this] { return !former.empty(); }),
+            button("Trece la intretinere", takeBack).isDefault().enabledWhen([this] {
+                return !former.empty();
+            }),
         };
         const std::vector<Column> columns = {
             Column("Nume", [this](int i) { return fullName(listedRow<Sal>(i)); }).chars(34),
-            Column("Loc de munca", [this](int i) { return workplaces[listedRow<Sal>(i).locm].denloc; }).chars(24),
+            Column("Loc de munca", [this](int i) { return workplaces[listedRow<Sal>(i).locm].denloc; })
+                .chars(24),
             {"CM", "cm"},
             {"Functia", "functia"},
         };

@@ -16,7 +16,9 @@ Controls StaffFilter::controls()
 
     const std::vector<Controls> criteria = {
         {check("Loc de munca", &byWorkplace).named("chkLocm"),
-         combo("", &workplace, workplaces).named("cboLocm").chars(50).enabledWhen([this] { return byWorkplace; })},
+         combo("", &workplace, workplaces).named("cboLocm").chars(50).enabledWhen([this] {
+             return byWorkplace;
+         })},
         {check("CM/PS", &byKind),
          options("", &kind, kinds).named("optTip").horizontal().enabledWhen([this] { return byKind; })},
         {check("Grupa de munca", &byGroup),

@@ -12,7 +12,8 @@ namespace {
 class StaffPicker : public form_modal {
 protected:
     StaffPicker(const std::string& caption, const Query& contracts)
-        : form_modal("frmReangaj", caption), query(contracts.only("coda, nume, prenume, marca, locm, functia"))
+        : form_modal("frmReangaj", caption),
+          query(contracts.only("coda, nume, prenume, marca, locm, functia"))
     {
         read();
     }
@@ -37,7 +38,12 @@ protected:
             bottom.push_back(button(caption, action).enabledWhen(hasSelection));
         bottom.push_back(exitButton());
         layOut({
-            grid(&people, columns).named("lstPers").lines(14).current(&selected).onDoubleClick(first).onEnter(first),
+            grid(&people, columns)
+                .named("lstPers")
+                .lines(14)
+                .current(&selected)
+                .onDoubleClick(first)
+                .onEnter(first),
             row(bottom),
         });
     }
@@ -85,7 +91,9 @@ class TakeOverDialog : public StaffPicker {
 public:
     TakeOverDialog() : StaffPicker("Preluare date personale angajat", {})
     {
-        const auto choice = [this] { return chosen.coda ? cat("Ales: ", chosen.nume, " ", chosen.prenume) : ""; };
+        const auto choice = [this] {
+            return chosen.coda ? cat("Ales: ", chosen.nume, " ", chosen.prenume) : "";
+        };
         offer({{"Prel. angajat", [this] { chosen = selectedPerson(); }}}, {label(choice).bold()});
     }
 
