@@ -1,7 +1,6 @@
 #include "app/calculation.h"
 #include "support/activity_log.h"
 #include "support/desk.h"
-#include "tables/medical.h"
 #include "tables/timesheet.h"
 
 namespace brv::test {
@@ -21,6 +20,20 @@ struct TimesheetWindows : Desk {
             typeOn(entry);
             key(move);
         }
+    }
+
+    void enterTwoWeeksOfIllness(const char* button)
+    {
+        press(button);
+        press("adaugaCertificat");
+        for (const auto& [box, text] : {std::pair{"data", "03032025"},
+                                        {"data3", "14032025"},
+                                        {"serie", "A"},
+                                        {"numar", "1"},
+                                        {"baza", "30000"},
+                                        {"zmed", "126"}})
+            type(box, text);
+        press("Iesire");
     }
 
     std::string days(int line, int first, int last)
@@ -59,29 +72,13 @@ TEST_F(TimesheetWindows, FilledFromTheKeyboard)
     EXPECT_EQ(db().first<Pz>(where("coda = 2 AND data = ?", Date(2025, 2, 11)))->ore, "3");
 }
 
-TEST_F(TimesheetWindows, GivesThePayOfTheSameMonthTypedAsTotals)
+TEST_F(TimesheetWindows, GivesThePayOfTheSameMonthTypedIntoTheEmployeeWindow)
 {
     const auto withNightBonus = [](Sal& row) { row.spno = 25; };
     hire(5000, withNightBonus);
-    // Of 21 working days, 10 are sick leave and one is holiday; one day has two hours more.
-    hire(5000, [&](Sal& row) {
-        withNightBonus(row);
-        row.oel = 80, row.osup100 = 2, row.ono = 4, row.zco = 1;
-        row.zcmfp = row.zcmcas = 5, row.fdsannet = 2, row.sumacm10 = row.sumacmcas = 893;
-    });
-    const Sal typed = contract(2);
+    hire(5000, withNightBonus);
     openSheet();
-
-    press("CM");
-    press("adaugaCertificat");
-    for (const auto& [box, text] : {std::pair{"data", "03032025"},
-                                    {"data3", "14032025"},
-                                    {"serie", "A"},
-                                    {"numar", "1"},
-                                    {"baza", "30000"},
-                                    {"zmed", "126"}})
-        type(box, text);
-    press("Iesire");
+    enterTwoWeeksOfIllness("CM");
     press("Luna intreaga");
     typeCell("pontaj", 0, 17, "co");
     typeCell("pontaj", 0, 18, "10");
@@ -101,11 +98,17 @@ TEST_F(TimesheetWindows, GivesThePayOfTheSameMonthTypedAsTotals)
     press("Calcul pontaj");
     EXPECT_TRUE(has(activityLog(office), "[calcul_pontaj_zilnic]\tan=2025\tluna=3"));
 
-    store(typed);
-    Concmed certificate = *db().first<Concmed>();
-    certificate.rowid = 0;
-    certificate.coda = certificate.cod = 2;
-    store(certificate);
+    press("Iesire");
+
+    // Of 21 working days, 10 are sick leave and one is holiday; one day has two hours more.
+    choose("Actualizare/1. Personal/1. General");
+    key("Ctrl+End");
+    enterTwoWeeksOfIllness("Concedii Medicale");
+    for (const auto& [box, text] : {std::pair{"oel", "80"}, {"osup100", "2"}, {"ono", "4"}, {"zco", "1"}})
+        type(box, text);
+    key("Ctrl+S");
+    EXPECT_EQ(contract(2).sumacm10, 893);
+
     ASSERT_TRUE(calculateMonth(office, user));
     for (const char* field :
          {"stoel", "co", "snop", "sumasup100", "salbrut", "strei", "fdsanimp", "impozit", "restpl"}) {
