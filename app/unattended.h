@@ -12,6 +12,7 @@ public:
     void note(const std::string&) override {}
     void progress(int, int) override {}
     void preview(const Document&, const std::string&) override {}
+    void browse(const Browse&) override {}
     Path chooseFile(const std::string&, const std::string&, const Path&) override { return {}; }
     bool open(const Path&) override { return true; }
 };

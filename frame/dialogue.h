@@ -8,6 +8,7 @@
 namespace brv {
 
 class Document;
+struct Browse;
 
 /// The flags of `mesaj`: the sum of a button set, an icon and a default button.
 namespace msg {
@@ -31,6 +32,8 @@ public:
     virtual void progress(int done, int total) = 0;
     /// Shows the pages and offers to print them. Rules call `listeaza`.
     virtual void preview(const Document& document, const std::string& name) = 0;
+    /// Shows the rows in a grid, where the user may correct them, and returns when he leaves it.
+    virtual void browse(const Browse& rows) = 0;
     /// Empty when the user gives up. The filter is like "Machete (*.toml)".
     virtual Path chooseFile(const std::string& title, const std::string& filter, const Path& start = {}) = 0;
     /// Hands the file to the desktop; false when nothing opens it.

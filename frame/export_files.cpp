@@ -1,9 +1,21 @@
 #include "frame/export_files.h"
 
+#include "platform/formats/dbase.h"
 #include "platform/text.h"
 #include "tables/installation.h"
 
 namespace brv {
+namespace {
+
+Path madeSubfolder(Path folder, const std::vector<std::string>& subfolders)
+{
+    for (auto name = subfolders.begin(); name != subfolders.end() && !name->empty(); ++name)
+        folder /= safeName(*name);
+    makeFolder(folder);
+    return folder;
+}
+
+} // namespace
 
 bool copyFis(Dialogue& user, const Path& source, const std::string& name, const Path& folder,
              const std::vector<std::string>& subfolders)
@@ -11,15 +23,20 @@ bool copyFis(Dialogue& user, const Path& source, const std::string& name, const 
     if (!isFolder(folder))
         return false;
     try {
-        Path target = folder;
-        for (auto subfolder = subfolders.begin(); subfolder != subfolders.end() && !subfolder->empty();
-             ++subfolder)
-            target /= safeName(*subfolder);
-        makeFolder(target);
-        copyFile(source, target / safeName(name));
+        copyFile(source, madeSubfolder(folder, subfolders) / safeName(name));
     } catch (const WriteFailure&) {
         return false;
     }
+    user.note("Fisier copiat");
+    return true;
+}
+
+bool copyFis(Dialogue& user, const DbaseTable& table, const std::string& name, const Path& folder,
+             const std::vector<std::string>& subfolders)
+{
+    if (!isFolder(folder))
+        return false;
+    writeDbase(madeSubfolder(folder, subfolders) / safeName(name), table);
     user.note("Fisier copiat");
     return true;
 }

@@ -5,11 +5,18 @@
 
 namespace brv {
 
+struct DbaseTable;
+
 /// Copies a finished file into the export folder, or into subfolders of it, which are made; an
 /// empty subfolder name ends the list. On any failure the earlier file stays, nothing is said and
 /// the answer is false.
 [[nodiscard]] bool copyFis(Dialogue& user, const Path& source, const std::string& name, const Path& folder,
                            const std::vector<std::string>& subfolders = {});
+
+/// The same for a table that has no file yet. False only when the export folder is missing; a failure
+/// to write is thrown.
+[[nodiscard]] bool copyFis(Dialogue& user, const DbaseTable& table, const std::string& name,
+                           const Path& folder, const std::vector<std::string>& subfolders = {});
 
 /// A ".dbf" name from a template: ! fiscal code, ? year, # its last two digits, $ month in two
 /// digits, % month, & county.

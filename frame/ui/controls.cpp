@@ -80,6 +80,12 @@ Control Control::lines(int count)
     return *this;
 }
 
+Control Control::step(int size)
+{
+    spec->step = size;
+    return *this;
+}
+
 Control Control::grows()
 {
     spec->grows = true;

@@ -144,6 +144,8 @@ public:
     Control blankZero();
     Control range(Number lowest, Number highest);
     Control range(Number lowest, std::function<Number()> highest);
+    /// How far the arrows of a spinner move it.
+    Control step(int size);
     /// A value for which it answers false is not stored, and the focus stays.
     Control validIf(std::function<bool(const Value&)> check);
     /// Stores at every keystroke instead of on leaving.

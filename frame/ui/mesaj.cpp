@@ -2,6 +2,7 @@
 
 #include "frame/ui/shell/notices.h"
 #include "frame/ui/shell/toolkit.h"
+#include "frame/ui/wert.h"
 #include "platform/desktop.h"
 #include "platform/ui/preview.h"
 #include "platform/value.h"
@@ -107,6 +108,7 @@ class ScreenDialogue : public Dialogue {
     }
     void note(const std::string& text) override { showNote(text); }
     void progress(int done, int total) override { showProgress(done, total); }
+    void browse(const Browse& rows) override { wert(rows); }
     bool open(const Path& file) override { return openDocument(file); }
 
     void preview(const Document& document, const std::string& name) override

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brv::test {
 
 Answer ScriptedUser::mesaj(const std::string& text, int flags, const std::string&)
@@ -23,6 +25,26 @@ Answer ScriptedUser::mesaj(const std::string& text, int flags, const std::string
 void ScriptedUser::preview(const Document& document, const std::string& name)
 {
     printouts.push_back({name, textOf(document, name)});
+}
+
+void ScriptedUser::browse(const Browse& rows)
+{
+    grids.push_back(rows.title);
+    for (const Browse::Column& column : rows.columns)
+        EXPECT_TRUE(column.shown || rows.table.find(column.field)) << column.field;
+    if (edits.empty())
+        return;
+    const auto edit = std::move(edits.front());
+    edits.pop_front();
+    if (edit)
+        edit(rows);
+}
+
+void typeInto(const Browse& grid, int row, const std::string& field, const Value& value)
+{
+    const auto column = std::ranges::find(grid.columns, field, &Browse::Column::field);
+    ASSERT_TRUE(column != grid.columns.end() && column->editable && row < grid.count()) << field;
+    grid.table.field(field).set(grid.at(row), value);
 }
 
 bool ScriptedUser::open(const Path& file)

@@ -150,7 +150,7 @@ private:
         int arrows = 0;
         if (spec.type == ControlSpec::Spinner) {
             auto* spinner = new Spinner(parent);
-            spinner->step = [this](int steps) { step(steps); };
+            spinner->step = [this](int steps) { step(steps * spec.step); };
             widget = spinner;
             box = spinner->lineEdit();
             arrows = 18;

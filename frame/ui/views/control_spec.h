@@ -41,7 +41,7 @@ struct ControlSpec {
     std::string tip = {};
     Condition enabled = {}, visible = {};
     Mask mask = {};
-    int chars = 0, lines = 0;
+    int chars = 0, lines = 0, step = 1;
     std::optional<Number> lowest = {};
     std::function<Number()> highest = {};
     std::function<bool(const Value&)> valid = {};
