@@ -24,9 +24,11 @@ void XmlWriter::attribute(std::string_view name, std::string_view text)
     pending.append(" ").append(name).append("=\"").append(transxml(text, Letters::Utf8)).append("\"");
 }
 
-void XmlWriter::declareNamespace(std::string_view name)
+void XmlWriter::declareNamespace(std::string_view name, std::string_view schemaFile)
 {
     attribute("xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance");
+    if (!schemaFile.empty())
+        attribute("xsi:schemaLocation", std::string(name).append(" ").append(schemaFile));
     attribute("xmlns", name);
 }
 

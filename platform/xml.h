@@ -16,8 +16,8 @@ public:
     void open(std::string_view element);
     /// Of the element just opened; the text goes through `transxml`.
     void attribute(std::string_view name, std::string_view text);
-    /// The two attributes that put the root into its namespace.
-    void declareNamespace(std::string_view name);
+    /// The attributes that put the root into its namespace, and name its schema file if there is one.
+    void declareNamespace(std::string_view name, std::string_view schemaFile = {});
     /// Ends the start tag, so that the element gets an end tag even if nothing follows inside.
     void enter();
     void close();

@@ -6,6 +6,7 @@
 #include "app/ordinary_company.h"
 #include "app/unattended.h"
 #include "d112/filing/filing.h"
+#include "declarations/d205/d205.h"
 
 #include <map>
 
@@ -17,6 +18,7 @@ using Writer = void (*)(const Office&, Dialogue&);
 /// What a case can name in `write`. Each writes the file of the working month, or of its year.
 const std::map<std::string, Writer> writers = {
     {"d112", [](const Office& office, Dialogue& user) { d112::fileDeclaration(office, user, office.month); }},
+    {"d205", [](const Office& office, Dialogue& user) { faDecl205(office, user, office.month.year); }},
 };
 
 Writer writerOf(const TomlEntry& name)

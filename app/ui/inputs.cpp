@@ -11,6 +11,7 @@ void offerInputs()
     capp.offer("rectifcm", rectifcm);
     capp.offer("pz", pz);
     capp.offer("altetic", altetic);
+    capp.offer("alteven", alteven);
 }
 
 } // namespace brv

@@ -8,6 +8,8 @@ void offerReports()
 {
     capp.offer("raport", raport);
     capp.offer("cardb", cardb);
+    capp.offer("ncmain", ncmain);
+    capp.offer("cons_2019", cons_2019);
 }
 
 } // namespace brv

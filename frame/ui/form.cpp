@@ -73,7 +73,9 @@ bool Form::pressCancel()
 form_modal::form_modal(std::string name, const std::string& caption, Frame frame)
     : Form(std::move(name), caption, new QDialog(frontWindow()))
 {
-    if (frame != Frame::Ordinary)
+    if (frame == Frame::Maximised)
+        root()->setWindowState(Qt::WindowMaximized);
+    else if (frame != Frame::Ordinary)
         root()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint |
                                (frame == Frame::NoCloseBox ? Qt::WindowTitleHint : Qt::Widget));
     watchEvents(root(), [this](QEvent& event) {

@@ -76,7 +76,7 @@ public:
     void bringToFront() override;
 
 protected:
-    enum class Frame { Ordinary, NoCloseBox, NoTitleBar };
+    enum class Frame { Ordinary, NoCloseBox, NoTitleBar, Maximised };
 
     form_modal(std::string name, const std::string& caption, Frame frame = Frame::Ordinary);
 

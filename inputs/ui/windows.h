@@ -17,4 +17,7 @@ void rectifcm();
 void pz();
 void altetic();
 
+/// The other incomes of the D205.
+void alteven();
+
 } // namespace brv

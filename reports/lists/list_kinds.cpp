@@ -1,5 +1,6 @@
 #include "reports/lists/list_kinds.h"
 
+#include "declarations/d205/d205.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"
@@ -34,13 +35,18 @@ bool yearOfD205(const ListRequest& request)
     return request.year >= 2012;
 }
 
+void writeD205(ListRun& run)
+{
+    faDecl205(run.office, run.user, run.request.year, run.request.extra);
+}
+
 // A branch without a rule is a list that the program cannot make; the dialog then disables "Corect".
 
 constexpr Branch unemploymentSheet = {.when = secondOption};
 constexpr Branch incomeCertificate = {.when = extraTicked};
 constexpr Branch personalSheet = {};
 
-constexpr Branch d205 = {.when = yearOfD205, .needsArchive = false};
+constexpr Branch d205 = {.rule = writeD205, .when = yearOfD205, .needsArchive = false};
 constexpr Branch fiscalSheets = {};
 
 constexpr Branch healthHouseList = {};

@@ -8,5 +8,8 @@ namespace brv {
 void raport(const std::string& kind);
 /// "Card Bancar"
 void cardb();
+/// "Note Contabile"
+void ncmain();
+void cons_2019();
 
 } // namespace brv

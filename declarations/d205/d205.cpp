@@ -1,0 +1,32 @@
+#include "declarations/d205/d205.h"
+
+#include "declarations/d205/listing.h"
+#include "declarations/d205/xml_file.h"
+#include "frame/validator.h"
+#include "platform/text.h"
+
+namespace brv {
+
+void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
+{
+    const d205::Declaration declaration = {year, rectifying, office.firma(), d205::recordsOf(office.db(), year)};
+    const html::Page listing = d205::listingOf(declaration, office.db().select<Tipaven>());
+
+    const std::string name = cat("d205_", year, "_", trim(declaration.firma.codfisc), "_", trim(office.company().denumire));
+    const Path xmlFile = Path(office.dirdisc) / safeName(name + ".xml");
+    const Path listingFile = Path(office.dirdisc) / safeName(name + ".htm");
+    try {
+        XmlWriter xml(xmlFile);
+        d205::writeDeclaration(xml, declaration);
+        listing.save(listingFile);
+        xml.commit();
+    } catch (const Refusal&) {
+        throw Refusal("Nu s-au putut crea fisierele pentru declaratia 205!\n"
+                      "Verificati in ecranul Setari declaratii rubrica Director declaratii.");
+    }
+
+    user.open(listingFile);
+    openDeclJava(office, user, xmlFile, "D205");
+}
+
+} // namespace brv

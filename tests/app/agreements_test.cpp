@@ -1,0 +1,215 @@
+#include "app/calculation.h"
+#include "app/ordinary_company.h"
+#include "d112/filing/filing.h"
+#include "d112/written_xml.h"
+#include "reports/accounting/note.h"
+#include "reports/banks/bank_run.h"
+#include "reports/lists/list_choices.h"
+#include "support/company.h"
+#include "tables/contpers.h"
+#include "tables/other_incomes.h"
+
+// Every output of a month is built by code of its own, and all must tell the same story.
+namespace brv::test {
+namespace {
+
+/// Worked out by hand: CAS 25 %, CASS 10 %, tax 10 % of the rest, and no deduction at these wages.
+struct Pay {
+    int gross, cas, cass, tax, advance, garnished, rest;
+
+    int net() const { return gross - cas - cass - tax; }
+};
+
+struct Employee {
+    const char* name;
+    int workplace;
+    const char* account;
+    Pay pay;
+};
+
+constexpr Employee staff[] = {
+    {"ALBU", 1, "RO11BRDE0000000000000001", {7000, 1750, 700, 455, 1000, 300, 2795}},
+    {"BARBU", 1, "RO22BTRL0000000000000002", {8000, 2000, 800, 520, 1500, 100, 3080}},
+    {"CIOBANU", 2, "RO33INGB0000000000000003", {6600, 1650, 660, 429, 900, 200, 2761}},
+};
+constexpr Pay ofWorkplace[] = {{15000, 3750, 1500, 975, 2500, 400, 5875}, staff[2].pay};
+constexpr Pay total = {21600, 5400, 2160, 1404, 3400, 600, 8636};
+/// 2.25 % of the whole gross. Rounded workplace by workplace it would be 338 + 149.
+constexpr int workInsurance = 486;
+constexpr int toBudgets = total.cas + total.cass + total.tax + workInsurance;
+
+enum ListNumber { ShortPaySheet = 3, Summary = 6, Advances = 7, Slips = 10, D205 = 16, PaymentOrders = 17 };
+
+std::string lei(const Number& amount)
+{
+    return printed(amount);
+}
+
+/// The staff is hired and the month calculated; it is still the working month.
+struct Agreements : Company {
+    explicit Agreements(Month month = {2025, 3})
+    {
+        workIn(month);
+        Locm workshop = ordinaryWorkplace(2, office.zilel);
+        workshop.denloc = "UZINA";
+        store(workshop);
+        for (const Employee& employee : staff) {
+            const Sal hired = hire(employee.pay.gross, [&](Sal& row) {
+                row.nume = employee.name;
+                row.locm = employee.workplace;
+                row.avans = employee.pay.advance;
+                row.popriri = employee.pay.garnished;
+            });
+            store(Contpers{.coda = hired.coda, .cont = employee.account});
+        }
+        EXPECT_TRUE(calculateMonth(office, user));
+    }
+
+    /// Runs a kind of the lists dialog for one workplace, or for all, and returns its first printout.
+    std::string list(int kind, int workplace = 0, const std::function<void(ListRequest&)>& adjust = {})
+    {
+        user.printouts.clear();
+        user.messages.clear();
+        ListChoices choices(office, kind);
+        choices.request.locm = workplace;
+        choices.request.allWorkplaces = workplace == 0;
+        if (adjust)
+            adjust(choices.request);
+        runList(office, user, choices.kind(), choices.request);
+        EXPECT_EQ(user.messages, Texts());
+        return user.printouts.empty() ? "" : user.printouts.front().text;
+    }
+
+    /// By line code.
+    std::map<int, Number> note() const
+    {
+        std::map<int, Number> amounts;
+        for (const Notec& line : accounting::Note(office, office.month).lines)
+            amounts[line.cod] = line.suma;
+        return amounts;
+    }
+
+    Number creditBalance(const std::string& account) const
+    {
+        Number balance;
+        for (const Notec& line : accounting::Note(office, office.month).lines)
+            balance += line.suma * (int(line.credit == account) - int(line.debit == account));
+        return balance;
+    }
+
+    void payThrough(Bank bank, PaymentKind kind, const TextEditor& look = {})
+    {
+        PaymentOrder order = proposedPaymentOrder(office);
+        order.bank = bank;
+        order.kind = kind;
+        order.month = office.month;
+        order.brdFolder = bankFolder.path.string();
+        order.companyCode = "123";
+        payThroughBank(office, user, order, look);
+    }
+
+    Number paidByBrd(PaymentKind kind)
+    {
+        for (const char* program : {"gcs_brd.exe", "vcs_brd.exe"}) {
+            writeFile(bankFolder.path / program, "#!/bin/sh\n");
+            permissions(bankFolder.path / program, std::filesystem::perms::owner_all);
+        }
+        payThrough(Bank::Brd, kind);
+        const std::string trailer = split(readFile(bankFolder.path / "agent.txt").value(), '\n').back();
+        return Number::leading(trailer.substr(15, 13)) / 100;
+    }
+
+    Number paidByBancPost(PaymentKind kind)
+    {
+        std::string text;
+        payThrough(Bank::BancPost, kind, [&](const Path& file) { text = readFile(file).value(); });
+        return Number::leading(split(text, ' ').back());
+    }
+
+    Number paidByIng(PaymentKind kind)
+    {
+        payThrough(Bank::Ing, kind);
+        const std::string sum = python("import openpyxl, sys\nprint(sum(c.value for c in openpyxl.load_workbook(sys.argv[1]).active['C']))", {user.opened.back()});
+        remove_all(user.opened.back().parent_path());
+        return Number::leading(sum);
+    }
+
+    TemporaryFolder bankFolder;
+};
+
+/// The end of a line of the pay sheet, from the gross on.
+std::string sheetLine(const Pay& pay)
+{
+    return join({lei(pay.gross), lei(pay.cas), lei(pay.cass), lei(pay.net() + pay.tax), lei(pay.tax), lei(pay.net()), lei(pay.advance), lei(pay.garnished), lei(pay.rest)}, " ");
+}
+
+TEST_F(Agreements, SlipsSheetsAndSummary)
+{
+    const std::string sheet = list(ShortPaySheet), slips = list(Slips);
+    for (const Employee& employee : staff) {
+        const Pay& pay = employee.pay;
+        ASSERT_EQ(pay.net() - pay.advance - pay.garnished, pay.rest);
+        EXPECT_TRUE(has(sheet, sheetLine(pay)));
+        for (const std::string& item : {"Venit brut " + lei(pay.gross), "(pensie) " + lei(-pay.cas), "(sanatate) " + lei(-pay.cass), "Impozit " + lei(-pay.tax),
+                                        "Avans " + lei(-pay.advance), "Popriri " + lei(-pay.garnished), "Rest de plata " + lei(pay.rest)})
+            EXPECT_TRUE(has(slips, item));
+    }
+    EXPECT_TRUE(has(list(ShortPaySheet, 1), sheetLine(ofWorkplace[0])));
+    EXPECT_TRUE(has(list(ShortPaySheet, 2), sheetLine(ofWorkplace[1])));
+    EXPECT_TRUE(has(sheet, sheetLine(total)));
+    EXPECT_TRUE(has(list(Summary), sheetLine(total)));
+}
+
+TEST_F(Agreements, DeclarationNoteAndPaymentOrders)
+{
+    d112::fileDeclaration(office, user, office.month);
+    const Element d112 = readXml(d112::genfis(office, office.month, d112::Split::None) + ".xml");
+    std::map<int, Number> due, booked = note();
+    for (const Element* obligation : d112.all("angajatorA"))
+        due[(*obligation)["A_codOblig"].toInt()] = (*obligation)["A_datorat"];
+
+    EXPECT_EQ(d112.sum("B_brutSalarii"), total.gross);
+    EXPECT_EQ(booked[1], total.gross);
+    const struct {
+        int code, line, amount;
+    } levies[] = {{412, 8, total.cas}, {432, 9, total.cass}, {602, 11, total.tax}, {480, 20, workInsurance}};
+    for (const auto& levy : levies) {
+        EXPECT_EQ(due[levy.code], levy.amount) << levy.code;
+        EXPECT_EQ(booked[levy.line], levy.amount) << levy.line;
+    }
+    EXPECT_FALSE(booked.contains(7));
+    EXPECT_EQ(d112.sum("totalPlata_A"), toBudgets);
+    EXPECT_TRUE(has(list(PaymentOrders), cat("TOTAL ", lei(toBudgets), " ", lei(toBudgets))));
+}
+
+TEST_F(Agreements, BanksAndNote)
+{
+    for (const auto& [kind, owed] : {std::pair(PaymentKind::RestToPay, total.rest), {PaymentKind::Advance, total.advance}}) {
+        EXPECT_EQ(paidByBrd(kind) + paidByBancPost(kind), owed);
+        EXPECT_EQ(paidByIng(kind), owed);
+    }
+    EXPECT_EQ(creditBalance("421"), total.rest);
+    EXPECT_EQ(note()[14], total.advance);
+    for (const int workplace : {1, 2}) {
+        const Pay& pay = ofWorkplace[workplace - 1];
+        EXPECT_TRUE(has(list(Advances, workplace), cat("TOTAL ", lei(pay.gross), " ", lei(pay.advance))));
+    }
+}
+
+TEST_F(Agreements, D205AndOtherIncomes)
+{
+    const std::string cnp = contract(1).cnp;
+    store(Alteven{.data = {2025, 1, 5}, .cnp = cnp, .tipv = "08", .tipp = 2, .baza = 1000, .imp = 100});
+    store(Alteven{.data = {2025, 12, 5}, .cnp = cnp, .tipv = "09", .tipp = 2, .baza = 230, .imp = 23});
+    store(Alteven{.data = {2024, 12, 5}, .cnp = cnp, .tipv = "09", .tipp = 2, .baza = 70, .imp = 7});
+    EXPECT_EQ(ListChoices(office, D205).years(), std::vector({2024, 2025}));
+
+    list(D205, 0, [](ListRequest& request) { request.extra = true; });
+    const Element d205 = readXml(Path(user.opened.back()).replace_extension("xml"));
+    EXPECT_EQ(d205.sum("Timp"), 123);
+    EXPECT_EQ(d205["d_rec"], 1);
+    EXPECT_EQ(user.notes.back(), "Fise Fiscale gata");
+}
+
+} // namespace
+} // namespace brv::test

@@ -1,0 +1,227 @@
+#include "d112/declaration.h"
+#include "platform/formats/dbase.h"
+#include "reports/accounting/note.h"
+#include "support/desk.h"
+#include "tables/arhiva.h"
+#include "tables/d112_inputs.h"
+#include "tables/labour_history.h"
+
+namespace brv::test {
+namespace {
+
+using accounting::Note;
+
+struct AccountingNote : Desk {
+    /// A month in which every source of every formula has an amount of its own.
+    void fill(Month month)
+    {
+        int coda = 0;
+        const auto archive = [&](const char* kind, int gross, const std::function<void(Arhiva1&)>& adjust) {
+            Arhiva1 row{{.coda = ++coda}, month.year, month.month};
+            row.cm = kind;
+            row.salbrut = gross;
+            adjust(row);
+            store(row);
+        };
+        archive("CM", 3000, [](Arhiva1& row) {
+            row.som32 = 1002;
+            row.cad2 = 200;
+            row.sumatic = 300;
+            row.sumacm10 = 400;
+            row.sumacmcas = 1000;
+            row.par_cas = 50;
+            row.par_cass = 20;
+            row.avans = 700;
+            row.popriri = 80;
+            row.v_67 = 90;
+            row.impozit = 31;
+            row.sgpn = 17;
+        });
+        archive("CM", 0, [](Arhiva1& row) { row.som32 = row.maternit = 1002; });
+        archive("PS", 5000, [](Arhiva1& row) { row.tipcps = 1; });
+        archive("PS", 600, [](Arhiva1& row) { row.imp_co = dayLabourerHouse; });
+        archive("PS", 70, [](Arhiva1&) {});
+        if (month.year >= 2011)
+            declare(month);
+    }
+
+    void declare(Month month)
+    {
+        d112::Declaration declared;
+        declared.month = month;
+        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458, 480, 481, 482, 483, 484, 486, 487, 602, 611, 616})
+            declared.a.push_back({.a_codoblig = code, .a_datorat = code * 10, .a_scutit = 1});
+        declared.b.b_brutsalarii = 100000;
+        declared.insured.emplace_back().b11 = AsiguratB11{.b11_3 = 2000};
+        declared.c1.c1_t3 = 33;
+        declared.c2.c2_16 = 450;
+        declared.c2.c2_9 = 12;
+        declared.c2.c2_10 = 15;
+        declared.c3 = AngajatorC3{.c3_aj_suma = 150};
+        declared.c5 = {{.c5_recuperat = 5, .c5_restituit = 6}, {.c5_recuperat = 1, .c5_restituit = 1}};
+        declared.c7.c7_ct = 7;
+        Transaction tx(db());
+        d112::storeDeclaration(tx, declared);
+        tx.commit();
+    }
+
+    std::string amountsIn(Month month)
+    {
+        Texts lines;
+        for (const Notec& line : Note(office, month).lines)
+            lines.push_back(cat(line.cod, "=", line.suma));
+        return join(lines, " ");
+    }
+
+    void openHub()
+    {
+        start();
+        choose("Diverse/g. Note Contabile");
+    }
+};
+
+TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
+{
+    const std::string from2018 = " 3=9630 4=4210 5=20 6=13020 8=22023 9=4119 10=4220 11=18157 12=12 13=13 14=700 15=15 "
+                                 "16=-150 20=9638 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90";
+    const std::string before2018 = "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=4320 10=4220 11=18290 12=12 "
+                                   "13=13 15=15 16=-150 14=700";
+    const std::pair<Month, std::string> cases[] = {
+        {{2023, 1}, "1=105446" + from2018}, {{2022, 12}, "1=105246" + from2018}, {{2018, 1}, "1=105246" + from2018},
+        {{2017, 12}, before2018}, {{2011, 1}, before2018},
+    };
+    for (const auto& [month, amounts] : cases) {
+        fill(month);
+        EXPECT_EQ(amountsIn(month), amounts) << month;
+    }
+    const Notec deathAid = db().first<Notec>(where("cod = 16")).value();
+    EXPECT_EQ(cat(deathAid.debit, "=", deathAid.credit, " ", deathAid.expl), "6451=4311 Ajutor deces");
+    EXPECT_EQ(amountsIn({2024, 1}), "1=0 3=0 4=0 5=0 6=0 8=0 9=0 10=0 11=0 12=0 20=0 21=0");
+}
+
+TEST_F(AccountingNote, TheOldDeclarationsOfThisCompanyGiveTheLinesUpTo2010)
+{
+    Firma firma = office.firma();
+    firma.pr_comis = 0.75_n;
+    store(firma);
+    store(Decldmt{.firma = office.soc + 1, .an = 2004, .luna = 12, .pensie = 1});
+    store(Decldmt{.firma = office.soc, .an = 2010, .luna = 12, .pensie = 800, .penstot = 300, .somaj5 = 400, .somaj1 = 1000, .total = 600, .fondgar = 700,
+                  .fond_sanga = 9000, .contr_anga = 500, .contr_asig = 900, .rest_angaj = 1200, .rest_asig = 1500});
+    store(Datesup{.firma = office.soc, .an = 2010, .luna = 12, .sumad = 200, .sumait = 1, .sumatt = 2, .sumart = 4, .sumacc = 8, .cass145a = 16, .casancm = 3});
+    store(Sumesom{.firma = office.soc, .an = 2010, .luna = 12, .sub80rec = 6, .sub172res = 7});
+    fill({2010, 12});
+    fill({2004, 12});
+    EXPECT_EQ(amountsIn({2010, 12}), "1=9017 2=15 3=303 4=400 5=500 6=569 7=700 8=800 9=900 10=1000 11=31 12=1200 13=13 15=1500 16=-200 14=700");
+    EXPECT_EQ(amountsIn({2004, 12}), "1=17 3=0 4=0 5=0 6=0 7=0 8=0 9=0 10=0 11=31 12=0 14=700");
+}
+
+TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
+{
+    fill({2025, 2});
+    fill({2017, 2});
+    office.notasal = 7;
+    openHub();
+    EXPECT_EQ(refusalOf([&] { accounting::holdNotes(office); }), "Notele sunt folosite de alt utilizator !");
+    pick("Luna", "Februarie");
+    screenshot("ncmain");
+    press("Nota");
+    EXPECT_EQ(shown("Numar nota") + " " + shown("Data"), "7 28/02/2025");
+    type("Numar nota", "12");
+    type("Data", "27/02/2025");
+    press("Recalculare");
+    typeCell("linii", 1, 3, "0");
+    screenshot("ncnota");
+    press("Listare");
+    const std::string page = printout();
+    EXPECT_TRUE(has(page, "Nota contabila nr. 12 din 27/02/2025"));
+    EXPECT_TRUE(has(page, "Salarii brute 641 421 105.446"));
+    key("Esc");
+    EXPECT_EQ(db().count<Notec>(where("numar = 12")), 22);
+
+    press("Nota");
+    EXPECT_EQ(shown("Numar nota"), "12");
+    EXPECT_EQ(rowsOf("linii").at(1), "CAS angajator|6451|4311|9630");
+    key("Esc");
+    EXPECT_EQ(db().count<Notec>(), 23);
+
+    type("An", "2017");
+    press("Nota");
+    typeCell("linii", 1, 3, "-5");
+    key("Esc");
+    press("Nota");
+    EXPECT_EQ(rowsOf("linii").at(1), "CAS angajator|6451|4311|-5");
+    press("Recalculare");
+    EXPECT_EQ(rowsOf("linii").at(1), "CAS angajator|6451|4311|33");
+    key("Esc");
+    key("Esc");
+    EXPECT_EQ(refusalOf([&] { accounting::holdNotes(office); }), "");
+}
+
+TEST_F(AccountingNote, TheChartAndTheSettingsReachTheNote)
+{
+    openHub();
+    press("Plan de Conturi");
+    const std::size_t delivered = rowsOf("conturi").size();
+    type("Denumire", "Salarii");
+    press("Adaugare");
+    EXPECT_EQ(rowsOf("conturi").at(0), "421|Salarii");
+    type("Simbol", "641");
+    for (const char* action : {"Adaugare", "Modificare"}) {
+        press(action);
+        EXPECT_EQ(answer(), "Acest cont exista deja !");
+    }
+    type("Simbol", "641.1");
+    press("Adaugare");
+    type("Simbol", "641.2");
+    press("Modificare");
+    screenshot("ncplan");
+    selectRow("conturi", 0);
+    press("Stergere");
+    EXPECT_EQ(rowsOf("conturi").size(), delivered);
+    press("Iesire");
+
+    press("Setari Note");
+    pick("debit", "641.2");
+    type("expl", " Manopera ");
+    press("Salvare");
+    selectRow("linii", 1);
+    screenshot("ncset");
+    type("Numarul notei contabile", "41");
+    press("Iesire");
+    EXPECT_EQ(office.company().nc, 41);
+    press("Nota");
+    EXPECT_EQ(shown("Numar nota"), "41");
+    EXPECT_EQ(rowsOf("linii").at(0), "Manopera|641.2|421|0");
+    key("Esc");
+    EXPECT_FALSE(db().exists<Notec>());
+    EXPECT_EQ(db().first<Contset>().value().debit, "641");
+}
+
+TEST_F(AccountingNote, AnOutsideChartIsOnlyRead)
+{
+    const TemporaryFolder outside;
+    writeFile(outside.path / "cont.dbf", "not a table");
+    office.cobrut = true;
+    openHub();
+    const int otherBits = office.company().tip3;
+    tick("Program Contabilitate");
+    type("Director", outside.path.string());
+    press("Setari Note");
+    EXPECT_EQ(answer(), "Directorul de contabilitate nu e bine setat!");
+
+    writeDbase(outside.path / "cont.dbf", {{{"den", Kind::Text, 20}, {"si", Kind::Text, 10}}, {{"Salarii", "641.01"}, {"Personal", "421.01"}}});
+    press("Plan de Conturi");
+    EXPECT_EQ(rowsOf("conturi"), Texts({"421.01|Personal", "641.01|Salarii"}));
+    for (const char* action : {"Adaugare", "Modificare", "Stergere"})
+        EXPECT_FALSE(isEnabled(action));
+    key("Esc");
+    press("Setari Note");
+    EXPECT_EQ(entries("credit").size(), 2u);
+    key("Esc");
+    key("Esc");
+    EXPECT_EQ(office.company().tip3, otherBits + 32);
+    EXPECT_EQ(office.company().dirnote, outside.path.string());
+}
+
+} // namespace
+} // namespace brv::test
