@@ -9,10 +9,12 @@ namespace brv {
 
 void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
 {
-    const d205::Declaration declaration = {year, rectifying, office.firma(), d205::recordsOf(office.db(), year)};
+    const d205::Declaration declaration = {year, rectifying, office.firma(),
+                                           d205::recordsOf(office.db(), year)};
     const html::Page listing = d205::listingOf(declaration, office.db().select<Tipaven>());
 
-    const std::string name = cat("d205_", year, "_", trim(declaration.firma.codfisc), "_", trim(office.company().denumire));
+    const std::string name =
+        cat("d205_", year, "_", trim(declaration.firma.codfisc), "_", trim(office.company().denumire));
     const Path xmlFile = Path(office.dirdisc) / safeName(name + ".xml");
     const Path listingFile = Path(office.dirdisc) / safeName(name + ".htm");
     try {

@@ -15,7 +15,8 @@ constexpr int pageHeight = 70, bannerHeight = 1, headingsHeight = 4, recordHeigh
 class Listing {
 public:
     Listing(const Declaration& declaration, const std::vector<Tipaven>& types)
-        : company(trim(declaration.firma.den)), title(cat("Detalii declaraţia 205 din anul ", declaration.year)), types(types)
+        : company(trim(declaration.firma.den)),
+          title(cat("Detalii declaraţia 205 din anul ", declaration.year)), types(types)
     {
         beginPage();
     }
@@ -45,9 +46,11 @@ private:
         const auto type = std::ranges::find(types, record.tipv, &Tipaven::cod);
         page.heading((type == types.end() ? Tipaven() : *type).title());
         page.table({18, 16, 16, 16, 16, 18});
-        page.headings({"Nr. crt.", Cell("Nume şi prenume beneficiar de venit").across(3), "CNP / NIF", record.isSalary() ? "Tip funcţie / tip salar A/B" : "Tip plată"});
+        page.headings({"Nr. crt.", Cell("Nume şi prenume beneficiar de venit").across(3), "CNP / NIF",
+                       record.isSalary() ? "Tip funcţie / tip salar A/B" : "Tip plată"});
         if (record.isSalary())
-            page.headings({"ID", "Venit brut anual", "Deduceri personale", "Alte deduceri", "Venit impozabil", "Impozit"});
+            page.headings({"ID", "Venit brut anual", "Deduceri personale", "Alte deduceri", "Venit impozabil",
+                           "Impozit"});
         else
             page.headings({"ID", "Câştig", "Pierdere", "Venit impozabil", "Impozit reţinut", ""});
         usedLines += headingsHeight;
@@ -63,7 +66,8 @@ private:
 
     void recordLines(const YearlyIncome& record)
     {
-        page.row({Cell(++recordNumber).centred(), Cell(record.person.name).across(3), Cell(trim(record.cnp)).centred(), Cell(kindOf(record)).centred()});
+        page.row({Cell(++recordNumber).centred(), Cell(record.person.name).across(3),
+                  Cell(trim(record.cnp)).centred(), Cell(kindOf(record)).centred()});
         const Cell id = Cell(record.id).centred();
         if (record.isSalary())
             page.row({id, record.vb, record.ded, record.aded, record.baza, record.imp});

@@ -20,7 +20,8 @@ struct TypeTotal {
 
 class Writer {
 public:
-    Writer(XmlWriter& xml, const Declaration& declaration) : xml(xml), declaration(declaration), year(declaration.year)
+    Writer(XmlWriter& xml, const Declaration& declaration)
+        : xml(xml), declaration(declaration), year(declaration.year)
     {
         for (const YearlyIncome& record : declaration.records) {
             ++totals[record.tipv].count;
@@ -67,7 +68,8 @@ private:
         const std::string signer = trim(firma.contab);
         const std::size_t blank = contains(signer, " ") ? signer.find(' ') : 0;
 
-        xml.declareNamespace(cat("mfp:anaf:dgti:d205:declaratie:v", inForce(schemaVersions, {year, 12})), "d205.xsd");
+        xml.declareNamespace(cat("mfp:anaf:dgti:d205:declaratie:v", inForce(schemaVersions, {year, 12})),
+                             "d205.xsd");
         put("luna", 12);
         put("an", year);
         put("d_rec", declaration.rectifying ? 1 : 0);

@@ -26,6 +26,7 @@ Beneficiaries knownBeneficiaries(const Reader& db);
 
 /// Adds a person to `altiang`, or changes the one who had `formerCnp` together with his incomes.
 /// Refuses a code that is invalid or somebody else's.
-void saveBeneficiary(Database& db, const std::string& formerCnp, const std::string& cnp, const std::string& name);
+void saveBeneficiary(Database& db, const std::string& formerCnp, const std::string& cnp,
+                     const std::string& name);
 
 } // namespace brv

@@ -34,7 +34,12 @@ Alteven firstIncome(Month working, const std::string& cnp)
 
 Alteven incomeLike(const Alteven& model)
 {
-    return {.data = model.data, .cnp = model.cnp, .filiala = model.filiala, .tipv = model.tipv, .tipp = model.tipp, .tipf = model.tipf};
+    return {.data = model.data,
+            .cnp = model.cnp,
+            .filiala = model.filiala,
+            .tipv = model.tipv,
+            .tipp = model.tipp,
+            .tipf = model.tipf};
 }
 
 bool isTyped(const Alteven& income, std::string_view field)
@@ -78,7 +83,8 @@ void saveIncome(Database& db, Alteven& income, const std::optional<Alteven>& sto
     if (income.data.empty())
         throw Refusal("Completati data !");
 
-    const Refusal notSaved("Nu se pot introduce doua inregistrari cu acelasi CNP, tip venit, tip functie, tip plata si data !");
+    const Refusal notSaved(
+        "Nu se pot introduce doua inregistrari cu acelasi CNP, tip venit, tip functie, tip plata si data !");
     try {
         Alteven saved = income;
         Transaction tx(db);
@@ -111,7 +117,8 @@ std::vector<Alteven> otherIncomes(const Reader& db, const IncomeFilter& filter)
 
     std::vector<Alteven> incomes = db.select<Alteven>(query);
     std::erase_if(incomes, [&](const Alteven& income) {
-        return (filter.year && income.data.year() != filter.year) || (filter.month && income.data.month() != filter.month);
+        return (filter.year && income.data.year() != filter.year) ||
+               (filter.month && income.data.month() != filter.month);
     });
     return incomes;
 }

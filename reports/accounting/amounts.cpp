@@ -37,7 +37,8 @@ void addIfPositive(Amounts& amounts, Line line, const Number& amount)
 }
 
 /// What the budgets give back, and the advances: the same four lines in every period.
-void addRecoveries(Amounts& amounts, const PaidMonth& paid, const Number& subsidies, const Number& indemnities, const Number& deathAid)
+void addRecoveries(Amounts& amounts, const PaidMonth& paid, const Number& subsidies,
+                   const Number& indemnities, const Number& deathAid)
 {
     addIfPositive(amounts, Subsidies, subsidies);
     addIfPositive(amounts, FundIndemnities, indemnities);
@@ -48,7 +49,9 @@ void addRecoveries(Amounts& amounts, const PaidMonth& paid, const Number& subsid
 Number commissionOf(const PaidMonth& paid)
 {
     const Number wages = paid.sum([](const Arhiva1& row) {
-        return row.cm == "PS" ? 0 : max(0, row.salbrut - row.sumacmcas - row.banimat - row.maternit - row.salnetoel);
+        return row.cm == "PS"
+                   ? 0
+                   : max(0, row.salbrut - row.sumacmcas - row.banimat - row.maternit - row.salnetoel);
     });
     return round(wages * paid.db.first<Firma>().value_or(Firma()).pr_comis / 100);
 }
@@ -57,7 +60,8 @@ Amounts fromOldDeclarations(const PaidMonth& paid)
 {
     const Decldmt declared = declaredTotalsOf(paid.db, paid.company, paid.month);
     const Datesup leave = leaveDetailsOf(paid.db, paid.company, paid.month);
-    const Number fromAccidentFund = leave.sumatt + leave.sumait + leave.sumart + leave.sumacc + leave.cass145a;
+    const Number fromAccidentFund =
+        leave.sumatt + leave.sumait + leave.sumart + leave.sumacc + leave.cass145a;
     Amounts amounts{{
         {GrossPay, paid.sum(&Arhiva1::sgpn) + declared.fond_sanga},
         {EmployerPension, leave.casancm + declared.penstot},
@@ -87,18 +91,25 @@ struct Declared : d112::Declaration {
     explicit Declared(const PaidMonth& paid) : Declaration(d112::loadEmployerSections(paid.db, paid.month)) {}
 
     Number due(std::initializer_list<int> codes) const { return total(codes, &AngajatorA::a_datorat); }
-    Number net(std::initializer_list<int> codes) const { return due(codes) - total(codes, &AngajatorA::a_scutit); }
+    Number net(std::initializer_list<int> codes) const
+    {
+        return due(codes) - total(codes, &AngajatorA::a_scutit);
+    }
 
     Number total(std::initializer_list<int> codes, Fixed<0> AngajatorA::*field) const
     {
-        return d112::sum(a, [&](const AngajatorA& row) { return std::ranges::count(codes, row.a_codoblig) ? Number(row.*field) : 0; });
+        return d112::sum(a, [&](const AngajatorA& row) {
+            return std::ranges::count(codes, row.a_codoblig) ? Number(row.*field) : 0;
+        });
     }
 };
 
-/// The lines that the D112 gives alike before and after 2018. The gross pay still lacks the service contracts.
+/// The lines that the D112 gives alike before and after 2018. The gross pay still lacks the service
+/// contracts.
 Amounts commonToD112(const PaidMonth& paid, const Declared& declared)
 {
-    const Number outsideFund = d112::sum(paid.db.select<AsiguratB11>(d112::ofMonth(paid.month)), &AsiguratB11::b11_3);
+    const Number outsideFund =
+        d112::sum(paid.db.select<AsiguratB11>(d112::ofMonth(paid.month)), &AsiguratB11::b11_3);
     Amounts amounts{{
         {GrossPay, declared.b.b_brutsalarii + outsideFund},
         {EmployerUnemployment, declared.due({421})},
@@ -107,8 +118,10 @@ Amounts commonToD112(const PaidMonth& paid, const Declared& declared)
         {EmployeeUnemployment, declared.due({422})},
         {LeaveContribution, declared.c2.c2_9},
     }};
-    const Number subsidies = d112::sum(declared.c5, [](const AngajatorC5& row) { return row.c5_recuperat + row.c5_restituit; });
-    addRecoveries(amounts, paid, subsidies, declared.c2.c2_10, declared.c3.value_or(AngajatorC3()).c3_aj_suma);
+    const Number subsidies =
+        d112::sum(declared.c5, [](const AngajatorC5& row) { return row.c5_recuperat + row.c5_restituit; });
+    addRecoveries(amounts, paid, subsidies, declared.c2.c2_10,
+                  declared.c3.value_or(AngajatorC3()).c3_aj_suma);
     return amounts;
 }
 
@@ -116,7 +129,8 @@ Amounts fromEarlyD112(const PaidMonth& paid)
 {
     const Declared declared(paid);
     Amounts amounts = commonToD112(paid, declared);
-    amounts.standing[GrossPay] += paid.sum([](const Arhiva1& row) { return row.cm == "PS" && row.tipcps > 0 ? Number(row.salbrut) : 0; });
+    amounts.standing[GrossPay] += paid.sum(
+        [](const Arhiva1& row) { return row.cm == "PS" && row.tipcps > 0 ? Number(row.salbrut) : 0; });
     amounts.standing.insert({
         {EmployerPension, declared.c1.c1_t3},
         {EmployerHealth, declared.due({431})},
@@ -150,7 +164,8 @@ Number payBesideFund(const PaidMonth& paid, const Declared& declared)
         return row.cm == "PS" && (row.tipcps > 0 || row.imp_co == dayLabourerHouse) ? Number(row.salbrut) : 0;
     });
     const Number untaxed = untaxedPartOutsideFund.contains(paid.month) ? paid.sum(&Arhiva1::cad2) : 0;
-    return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) - declared.c2.c2_16 + paid.sum(&Arhiva1::sumacm10);
+    return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) - declared.c2.c2_16 +
+           paid.sum(&Arhiva1::sumacm10);
 }
 
 Amounts fromD112(const PaidMonth& paid)
@@ -172,7 +187,10 @@ Amounts fromD112(const PaidMonth& paid)
     });
     addIfPositive(amounts, Garnishments, paid.sum(&Arhiva1::popriri));
     if (furlough.gross > 0)
-        amounts.occasional.insert(amounts.occasional.end(), {{Furlough, furlough.gross}, {FurloughPension, furlough.pension}, {FurloughHealth, furlough.health}, {FurloughTax, furlough.tax}});
+        amounts.occasional.insert(amounts.occasional.end(), {{Furlough, furlough.gross},
+                                                             {FurloughPension, furlough.pension},
+                                                             {FurloughHealth, furlough.health},
+                                                             {FurloughTax, furlough.tax}});
     addIfPositive(amounts, Tickets, paid.sum(&Arhiva1::sumatic));
     addIfPositive(amounts, VoluntaryPension, paid.sum(&Arhiva1::v_67));
     return amounts;

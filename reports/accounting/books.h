@@ -13,7 +13,8 @@ struct Book {
     std::vector<R> select(const Reader& db, const Query& query = {}) const
     {
         std::vector<R> rows;
-        db.forEach(table, query, [&](const Record& row) { rows.push_back(*static_cast<const R*>(row.data())); });
+        db.forEach(table, query,
+                   [&](const Record& row) { rows.push_back(*static_cast<const R*>(row.data())); });
         return rows;
     }
 

@@ -24,7 +24,8 @@ std::vector<Conturi> outsideAccounts(const Path& folder)
 
 } // namespace
 
-Chart::Chart(Database& db, int year, const ChartChoice& choice) : db(db), book(bookOf<Conturi>(year)), outside(choice.outside)
+Chart::Chart(Database& db, int year, const ChartChoice& choice)
+    : db(db), book(bookOf<Conturi>(year)), outside(choice.outside)
 {
     if (outside)
         listed = outsideAccounts(folderSetting(choice.folder));

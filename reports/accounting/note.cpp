@@ -30,7 +30,8 @@ FileLock holdNotes(const Office& office)
 }
 
 Note::Note(const Office& office, Month month)
-    : number(office.notasal), date(month.last()), office(office), month(month), book(bookOf<Notec>(month.year))
+    : number(office.notasal), date(month.last()), office(office), month(month),
+      book(bookOf<Notec>(month.year))
 {
     read();
     if (!lines.empty()) {
@@ -52,7 +53,8 @@ void Note::calcul()
     const Amounts amounts = amountsOf(tx, office.soc, month);
     const std::vector<Contset> settings = bookOf<Contset>(month.year).select(tx);
     const auto add = [&](const Contset& line, const Number& amount) {
-        const Notec row = {month.month, month.year, number, date, line.cod, line.debit, line.credit, line.expl, amount};
+        const Notec row = {month.month, month.year,  number,    date,  line.cod,
+                           line.debit,  line.credit, line.expl, amount};
         tx.insert(book.table, &row);
     };
 

@@ -20,7 +20,8 @@ public:
     void calcul();
     /// After the user has changed the line at that place.
     void storeLine(int place) const;
-    /// Leaves in `notec` the lines of a note from 2018 that have an amount, so that one table holds all years.
+    /// Leaves in `notec` the lines of a note from 2018 that have an amount, so that one table holds all
+    /// years.
     void copyToJournal() const;
 
     Report report() const;

@@ -129,7 +129,9 @@ struct Agreements : Company {
     Number paidByIng(PaymentKind kind)
     {
         payThrough(Bank::Ing, kind);
-        const std::string sum = python("import openpyxl, sys\nprint(sum(c.value for c in openpyxl.load_workbook(sys.argv[1]).active['C']))", {user.opened.back()});
+        const std::string sum = python("import openpyxl, sys\nprint(sum(c.value for c in "
+                                       "openpyxl.load_workbook(sys.argv[1]).active['C']))",
+                                       {user.opened.back()});
         remove_all(user.opened.back().parent_path());
         return Number::leading(sum);
     }
@@ -140,7 +142,9 @@ struct Agreements : Company {
 /// The end of a line of the pay sheet, from the gross on.
 std::string sheetLine(const Pay& pay)
 {
-    return join({lei(pay.gross), lei(pay.cas), lei(pay.cass), lei(pay.net() + pay.tax), lei(pay.tax), lei(pay.net()), lei(pay.advance), lei(pay.garnished), lei(pay.rest)}, " ");
+    return join({lei(pay.gross), lei(pay.cas), lei(pay.cass), lei(pay.net() + pay.tax), lei(pay.tax),
+                 lei(pay.net()), lei(pay.advance), lei(pay.garnished), lei(pay.rest)},
+                " ");
 }
 
 TEST_F(Agreements, SlipsSheetsAndSummary)
@@ -150,8 +154,10 @@ TEST_F(Agreements, SlipsSheetsAndSummary)
         const Pay& pay = employee.pay;
         ASSERT_EQ(pay.net() - pay.advance - pay.garnished, pay.rest);
         EXPECT_TRUE(has(sheet, sheetLine(pay)));
-        for (const std::string& item : {"Venit brut " + lei(pay.gross), "(pensie) " + lei(-pay.cas), "(sanatate) " + lei(-pay.cass), "Impozit " + lei(-pay.tax),
-                                        "Avans " + lei(-pay.advance), "Popriri " + lei(-pay.garnished), "Rest de plata " + lei(pay.rest)})
+        for (const std::string& item :
+             {"Venit brut " + lei(pay.gross), "(pensie) " + lei(-pay.cas), "(sanatate) " + lei(-pay.cass),
+              "Impozit " + lei(-pay.tax), "Avans " + lei(-pay.advance), "Popriri " + lei(-pay.garnished),
+              "Rest de plata " + lei(pay.rest)})
             EXPECT_TRUE(has(slips, item));
     }
     EXPECT_TRUE(has(list(ShortPaySheet, 1), sheetLine(ofWorkplace[0])));
@@ -184,7 +190,8 @@ TEST_F(Agreements, DeclarationNoteAndPaymentOrders)
 
 TEST_F(Agreements, BanksAndNote)
 {
-    for (const auto& [kind, owed] : {std::pair(PaymentKind::RestToPay, total.rest), {PaymentKind::Advance, total.advance}}) {
+    for (const auto& [kind, owed] :
+         {std::pair(PaymentKind::RestToPay, total.rest), {PaymentKind::Advance, total.advance}}) {
         EXPECT_EQ(paidByBrd(kind) + paidByBancPost(kind), owed);
         EXPECT_EQ(paidByIng(kind), owed);
     }

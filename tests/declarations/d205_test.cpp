@@ -26,12 +26,21 @@ struct D205 : Company {
 
     void payDividends(Date day, const std::string& cnp)
     {
-        store(Alteven{.data = day, .cnp = cnp, .tipv = "08", .tipp = 2, .baza = 500, .imp = 40, .divid_d = 500, .divid_p = 460, .garantie = 3});
+        store(Alteven{.data = day,
+                      .cnp = cnp,
+                      .tipv = "08",
+                      .tipp = 2,
+                      .baza = 500,
+                      .imp = 40,
+                      .divid_d = 500,
+                      .divid_p = 460,
+                      .garantie = 3});
     }
 
     void archive(Month month, const std::function<void(Arhiva1&)>& adjust = {})
     {
-        Arhiva1 row{{.coda = ++contracts, .nume = "POP", .prenume = "ANA", .cnp = resident}, month.year, month.month};
+        Arhiva1 row{
+            {.coda = ++contracts, .nume = "POP", .prenume = "ANA", .cnp = resident}, month.year, month.month};
         row.cm = "CM";
         row.salbrut = 2000;
         row.deducere = 100;
@@ -55,7 +64,8 @@ TEST_F(D205, TheFileIsWrittenWholeAndValidated)
     archive({2023, 5});
 
     faDecl205(office, user, 2023, true);
-    EXPECT_EQ(readFile(file(2023, "xml")),
+    EXPECT_EQ(
+        readFile(file(2023, "xml")),
         R"(<?xml version="1.0"?><declaratie205 xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
         R"(xsi:schemaLocation="mfp:anaf:dgti:d205:declaratie:v3 d205.xsd" )"
         R"(xmlns="mfp:anaf:dgti:d205:declaratie:v3" luna="12" an="2023" d_rec="1" nume_declar="POPESCU" )"
@@ -121,10 +131,13 @@ TEST_F(D205, SalariesUpTo2015ComeFromTheArchive)
             row.tcimp = 900 * reduced;
         });
     archive({2014, 12});
-    store(Alteven{.data = {2015, 3, 1}, .cnp = resident, .tipv = "07", .tipp = 2, .tipf = 2, .vb = 1, .baza = 1});
-    store(Alteven{.data = {2015, 3, 1}, .cnp = foreigner, .tipv = "06", .tipp = 1, .castig = 70, .pierd = 20});
+    store(Alteven{
+        .data = {2015, 3, 1}, .cnp = resident, .tipv = "07", .tipp = 2, .tipf = 2, .vb = 1, .baza = 1});
+    store(
+        Alteven{.data = {2015, 3, 1}, .cnp = foreigner, .tipv = "06", .tipp = 1, .castig = 70, .pierd = 20});
 
-    EXPECT_EQ(elements(2015), R"(<sect_II  tip_venit="01" nrben="2" Tcastig="0" Tpierd="0" Tbaza="800" Timp="480"
+    EXPECT_EQ(elements(2015),
+              R"(<sect_II  tip_venit="01" nrben="2" Tcastig="0" Tpierd="0" Tbaza="800" Timp="480"
 <sect_II  tip_venit="06" nrben="1" Tcastig="70" Tpierd="20" Tbaza="0" Timp="0"
 <sect_II  tip_venit="07" nrben="2" Tcastig="0" Tpierd="0" Tbaza="4501" Timp="720"
 <benef tip_venit1="01" den1="POP ANA" cif1="1800101400016" baza1="800" imp1="240" tip_plata="1" id_inreg="180010140001651"
@@ -161,7 +174,8 @@ TEST_F(D205, AnEarlierFileIsNeverTakenForTheNewOne)
 {
     writeFile(file(2023, "xml"), "earlier");
     makeFolder(file(2023, "htm"));
-    EXPECT_TRUE(has(refusalOf([&] { faDecl205(office, user, 2023); }), "Nu s-au putut crea fisierele pentru declaratia 205!"));
+    EXPECT_TRUE(has(refusalOf([&] { faDecl205(office, user, 2023); }),
+                    "Nu s-au putut crea fisierele pentru declaratia 205!"));
     EXPECT_EQ(readFile(file(2023, "xml")), "earlier");
     EXPECT_TRUE(user.opened.empty());
 }

@@ -76,7 +76,8 @@ TEST_F(OtherIncomes, AnIncomeIsAddedRefusedAsADoubleAndDeleted)
     type("divid_d", "1000");
     screenshot("altevenm");
     press("Salveaza");
-    EXPECT_EQ(rowsOf("venituri"), Texts{cat("01/03/2025|", employee.nume, " ION (", employee.cnp, ")|08|Da|Da|1000|100|0|0|0|0|0|1000|0")});
+    EXPECT_EQ(rowsOf("venituri"), Texts{cat("01/03/2025|", employee.nume, " ION (", employee.cnp,
+                                            ")|08|Da|Da|1000|100|0|0|0|0|0|1000|0")});
 
     press("Modifica");
     EXPECT_EQ(shown("imp"), "100");

@@ -49,7 +49,8 @@ struct AccountingNote : Desk {
     {
         d112::Declaration declared;
         declared.month = month;
-        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458, 480, 481, 482, 483, 484, 486, 487, 602, 611, 616})
+        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458,
+                               480, 481, 482, 483, 484, 486, 487, 602, 611, 616})
             declared.a.push_back({.a_codoblig = code, .a_datorat = code * 10, .a_scutit = 1});
         declared.b.b_brutsalarii = 100000;
         declared.insured.emplace_back().b11 = AsiguratB11{.b11_3 = 2000};
@@ -82,13 +83,18 @@ struct AccountingNote : Desk {
 
 TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
 {
-    const std::string from2018 = " 3=9630 4=4210 5=20 6=13020 8=22023 9=4119 10=4220 11=18157 12=12 13=13 14=700 15=15 "
-                                 "16=-150 20=9638 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90";
-    const std::string before2018 = "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=4320 10=4220 11=18290 12=12 "
-                                   "13=13 15=15 16=-150 14=700";
+    const std::string from2018 =
+        " 3=9630 4=4210 5=20 6=13020 8=22023 9=4119 10=4220 11=18157 12=12 13=13 14=700 15=15 "
+        "16=-150 20=9638 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90";
+    const std::string before2018 =
+        "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=4320 10=4220 11=18290 12=12 "
+        "13=13 15=15 16=-150 14=700";
     const std::pair<Month, std::string> cases[] = {
-        {{2023, 1}, "1=105446" + from2018}, {{2022, 12}, "1=105246" + from2018}, {{2018, 1}, "1=105246" + from2018},
-        {{2017, 12}, before2018}, {{2011, 1}, before2018},
+        {{2023, 1}, "1=105446" + from2018},
+        {{2022, 12}, "1=105246" + from2018},
+        {{2018, 1}, "1=105246" + from2018},
+        {{2017, 12}, before2018},
+        {{2011, 1}, before2018},
     };
     for (const auto& [month, amounts] : cases) {
         fill(month);
@@ -105,13 +111,35 @@ TEST_F(AccountingNote, TheOldDeclarationsOfThisCompanyGiveTheLinesUpTo2010)
     firma.pr_comis = 0.75_n;
     store(firma);
     store(Decldmt{.firma = office.soc + 1, .an = 2004, .luna = 12, .pensie = 1});
-    store(Decldmt{.firma = office.soc, .an = 2010, .luna = 12, .pensie = 800, .penstot = 300, .somaj5 = 400, .somaj1 = 1000, .total = 600, .fondgar = 700,
-                  .fond_sanga = 9000, .contr_anga = 500, .contr_asig = 900, .rest_angaj = 1200, .rest_asig = 1500});
-    store(Datesup{.firma = office.soc, .an = 2010, .luna = 12, .sumad = 200, .sumait = 1, .sumatt = 2, .sumart = 4, .sumacc = 8, .cass145a = 16, .casancm = 3});
+    store(Decldmt{.firma = office.soc,
+                  .an = 2010,
+                  .luna = 12,
+                  .pensie = 800,
+                  .penstot = 300,
+                  .somaj5 = 400,
+                  .somaj1 = 1000,
+                  .total = 600,
+                  .fondgar = 700,
+                  .fond_sanga = 9000,
+                  .contr_anga = 500,
+                  .contr_asig = 900,
+                  .rest_angaj = 1200,
+                  .rest_asig = 1500});
+    store(Datesup{.firma = office.soc,
+                  .an = 2010,
+                  .luna = 12,
+                  .sumad = 200,
+                  .sumait = 1,
+                  .sumatt = 2,
+                  .sumart = 4,
+                  .sumacc = 8,
+                  .cass145a = 16,
+                  .casancm = 3});
     store(Sumesom{.firma = office.soc, .an = 2010, .luna = 12, .sub80rec = 6, .sub172res = 7});
     fill({2010, 12});
     fill({2004, 12});
-    EXPECT_EQ(amountsIn({2010, 12}), "1=9017 2=15 3=303 4=400 5=500 6=569 7=700 8=800 9=900 10=1000 11=31 12=1200 13=13 15=1500 16=-200 14=700");
+    EXPECT_EQ(amountsIn({2010, 12}), "1=9017 2=15 3=303 4=400 5=500 6=569 7=700 8=800 9=900 10=1000 11=31 "
+                                     "12=1200 13=13 15=1500 16=-200 14=700");
     EXPECT_EQ(amountsIn({2004, 12}), "1=17 3=0 4=0 5=0 6=0 7=0 8=0 9=0 10=0 11=31 12=0 14=700");
 }
 
@@ -209,7 +237,8 @@ TEST_F(AccountingNote, AnOutsideChartIsOnlyRead)
     press("Setari Note");
     EXPECT_EQ(answer(), "Directorul de contabilitate nu e bine setat!");
 
-    writeDbase(outside.path / "cont.dbf", {{{"den", Kind::Text, 20}, {"si", Kind::Text, 10}}, {{"Salarii", "641.01"}, {"Personal", "421.01"}}});
+    writeDbase(outside.path / "cont.dbf", {{{"den", Kind::Text, 20}, {"si", Kind::Text, 10}},
+                                           {{"Salarii", "641.01"}, {"Personal", "421.01"}}});
     press("Plan de Conturi");
     EXPECT_EQ(rowsOf("conturi"), Texts({"421.01|Personal", "641.01|Salarii"}));
     for (const char* action : {"Adaugare", "Modificare", "Stergere"})

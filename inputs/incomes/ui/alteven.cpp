@@ -26,7 +26,12 @@ public:
         const auto hasRow = [this] { return current() != nullptr; };
         layOut({
             group("Filtre", filters()),
-            grid(&incomes, columns()).named("venituri").current(&place).lines(12).grows().onDoubleClick([this] { change(); }),
+            grid(&incomes, columns())
+                .named("venituri")
+                .current(&place)
+                .lines(12)
+                .grows()
+                .onDoubleClick([this] { change(); }),
             row({
                 button("Adauga", [this] { add(); }),
                 button("Modifica", [this] { change(); }).enabledWhen(hasRow),
@@ -49,17 +54,38 @@ private:
                     yearIsOpen = byYear;
                     filtreaza();
                 }),
-                spinner("", &year).named("anul").range(2012, 2100).enabledWhen([this] { return yearIsOpen; }).onChange(filter),
+                spinner("", &year)
+                    .named("anul")
+                    .range(2012, 2100)
+                    .enabledWhen([this] { return yearIsOpen; })
+                    .onChange(filter),
                 check("Luna", &byMonth).onChange(filter),
-                spinner("", &month).named("luna").range(1, 12).enabledWhen([this] { return byMonth; }).onChange(filter),
+                spinner("", &month)
+                    .named("luna")
+                    .range(1, 12)
+                    .enabledWhen([this] { return byMonth; })
+                    .onChange(filter),
                 check("Tip venit", &byType).onChange(filter),
-                combo("", &type, choices.types).named("tipv").chars(64).enabledWhen([this] { return byType; }).onChange(filter),
+                combo("", &type, choices.types)
+                    .named("tipv")
+                    .chars(64)
+                    .enabledWhen([this] { return byType; })
+                    .onChange(filter),
                 stretch(),
             }),
             row({
-                options("", &search, {{"toti platitorii", int(Everybody)}, {"cauta CNP", int(ByCode)}, {"cauta nume", int(ByName)}}).horizontal().onChange(filter),
-                combo("", &cnp, [this] { return search == ByCode ? choices.personsByCode : choices.personsByName; })
-                    .named("persoana").chars(56).enabledWhen([this] { return search != Everybody; }).onChange(filter),
+                options("", &search,
+                        {{"toti platitorii", int(Everybody)},
+                         {"cauta CNP", int(ByCode)},
+                         {"cauta nume", int(ByName)}})
+                    .horizontal()
+                    .onChange(filter),
+                combo("", &cnp,
+                      [this] { return search == ByCode ? choices.personsByCode : choices.personsByName; })
+                    .named("persoana")
+                    .chars(56)
+                    .enabledWhen([this] { return search != Everybody; })
+                    .onChange(filter),
                 stretch(),
             }),
         };
@@ -71,11 +97,22 @@ private:
             {"Data", "data"},
             Column("Nume (CNP)", [this](int row) { return nameOf(incomes[row]); }).chars(40),
             {"Tip", "tipv"},
-            Column("Imp.final", [this](int row) { return incomes[row].tipp == Alteven::advancePayment ? "Nu" : "Da"; }).chars(3),
-            Column("Funct.baza", [this](int row) { return incomes[row].tipf == Alteven::otherFunction ? "Nu" : "Da"; }).chars(3),
+            Column("Imp.final",
+                   [this](int row) { return incomes[row].tipp == Alteven::advancePayment ? "Nu" : "Da"; })
+                .chars(3),
+            Column("Funct.baza",
+                   [this](int row) { return incomes[row].tipf == Alteven::otherFunction ? "Nu" : "Da"; })
+                .chars(3),
         };
-        for (const Column& amount : {Column("Baza", "baza"), {"Impozit", "imp"}, {"Castig", "castig"}, {"Pierdere", "pierd"}, {"Venit brut", "vb"},
-                                     {"Ded.person.", "ded"}, {"Alte deduc.", "aded"}, {"Divid. distrib.", "divid_d"}, {"Divid. pl.", "divid_p"}})
+        for (const Column& amount : {Column("Baza", "baza"),
+                                     {"Impozit", "imp"},
+                                     {"Castig", "castig"},
+                                     {"Pierdere", "pierd"},
+                                     {"Venit brut", "vb"},
+                                     {"Ded.person.", "ded"},
+                                     {"Alte deduc.", "aded"},
+                                     {"Divid. distrib.", "divid_d"},
+                                     {"Divid. pl.", "divid_p"}})
             shown.push_back(amount.chars(9));
         return shown;
     }
@@ -86,7 +123,10 @@ private:
         return person == choices.persons.end() ? "" : person->second.nameAndCode();
     }
 
-    const Alteven* current() const { return place >= 0 && place < std::ssize(incomes) ? &incomes[place] : nullptr; }
+    const Alteven* current() const
+    {
+        return place >= 0 && place < std::ssize(incomes) ? &incomes[place] : nullptr;
+    }
 
     void chooseKnownPerson()
     {
@@ -97,7 +137,8 @@ private:
     /// Ends on the income with that key, or else on the first.
     void filtreaza(RowId wanted = 0)
     {
-        incomes = otherIncomes(capp.db(), {onlyIf(byYear, year), onlyIf(byMonth, month), onlyIf(byType, type), onlyIf(search != Everybody, cnp)});
+        incomes = otherIncomes(capp.db(), {onlyIf(byYear, year), onlyIf(byMonth, month), onlyIf(byType, type),
+                                           onlyIf(search != Everybody, cnp)});
         const auto found = std::ranges::find(incomes, wanted, &Alteven::rowid);
         place = found == incomes.end() ? 0 : static_cast<int>(found - incomes.begin());
     }
@@ -121,7 +162,8 @@ private:
 
     void remove()
     {
-        if (!user().ask("Doriti sa stergeti aceasta inregistrare ?", msg::question + msg::yesNo + msg::secondIsDefault))
+        if (!user().ask("Doriti sa stergeti aceasta inregistrare ?",
+                        msg::question + msg::yesNo + msg::secondIsDefault))
             return;
         deleteIncome(capp.db(), *current());
         incomes.erase(incomes.begin() + place);
@@ -157,7 +199,8 @@ void IncomeChoices::readPersons()
         personsByCode.push_back({person.codeAndName(), cnp});
         personsByName.push_back({person.nameAndCode(), cnp});
     }
-    std::ranges::stable_sort(personsByName, [](const Choice& a, const Choice& b) { return collate(a.text, b.text) < 0; });
+    std::ranges::stable_sort(personsByName,
+                             [](const Choice& a, const Choice& b) { return collate(a.text, b.text) < 0; });
 }
 
 void alteven()

@@ -7,7 +7,9 @@ namespace {
 class BeneficiaryDialog : public form_modal {
 public:
     explicit BeneficiaryDialog(const Beneficiary& given)
-        : form_modal("frmDateAlteVen", "Modificare date identificare (alte venituri)"), person{given.cnp, given.name}, formerCnp(given.cnp)
+        : form_modal("frmDateAlteVen", "Modificare date identificare (alte venituri)"), person{given.cnp,
+                                                                                               given.name},
+          formerCnp(given.cnp)
     {
         edits(person);
         layOut({

@@ -8,7 +8,8 @@ namespace {
 class IncomeDialog : public form_modal {
 public:
     IncomeDialog(const Alteven& given, int year, IncomeChoices& choices)
-        : form_modal("frmEditAlteVen", "Modificare date alte venituri"), income(given), year(year), choices(choices)
+        : form_modal("frmEditAlteVen", "Modificare date alte venituri"), income(given), year(year),
+          choices(choices)
     {
         if (given.rowid)
             stored = given;
@@ -16,7 +17,9 @@ public:
         edits(income);
         layOut({
             text("Data", "data"),
-            combo("Beneficiar", "cnp", [this] { return byCode ? this->choices.personsByCode : this->choices.personsByName; }).grows(),
+            combo("Beneficiar", "cnp",
+                  [this] { return byCode ? this->choices.personsByCode : this->choices.personsByName; })
+                .grows(),
             row({
                 options("Lista dupa", &byCode, {{"CNP", true}, {"Nume", false}}).horizontal(),
                 stretch(),
@@ -24,25 +27,29 @@ public:
                 button("Modifica", [this] { editChosenPerson(); }),
             }),
             combo("Tip venit", "tipv", choices.types).chars(64).grows(),
-            kind("Tip plata", "tipp", {{"Plata anticipata", Alteven::advancePayment}, {"Impozit final", Alteven::finalTax}}),
-            kind("Tip functie", "tipf", {{"Functia de baza", Alteven::mainFunction}, {"Alta functie", Alteven::otherFunction}}),
+            kind("Tip plata", "tipp",
+                 {{"Plata anticipata", Alteven::advancePayment}, {"Impozit final", Alteven::finalTax}}),
+            kind("Tip functie", "tipf",
+                 {{"Functia de baza", Alteven::mainFunction}, {"Alta functie", Alteven::otherFunction}}),
             row({
-                group("Venit si impozit", {
-                    amount("Castig", "castig"),
-                    amount("Pierdere", "pierd"),
-                    amount("Venit brut", "vb"),
-                    amount("Deduceri personale", "ded"),
-                    amount("Alte deduceri", "aded"),
-                    amount("Baza impozitare", "baza"),
-                    amount("Impozit", "imp"),
-                }),
-                group("Alte sume", {
-                    amount("Dividende distribuite: ", "divid_d"),
-                    amount("Dividende platite", "divid_p"),
-                    amount("Venit natura:", "vb_natura"),
-                    amount("Garantie:", "garantie"),
-                    stretch(),
-                }),
+                group("Venit si impozit",
+                      {
+                          amount("Castig", "castig"),
+                          amount("Pierdere", "pierd"),
+                          amount("Venit brut", "vb"),
+                          amount("Deduceri personale", "ded"),
+                          amount("Alte deduceri", "aded"),
+                          amount("Baza impozitare", "baza"),
+                          amount("Impozit", "imp"),
+                      }),
+                group("Alte sume",
+                      {
+                          amount("Dividende distribuite: ", "divid_d"),
+                          amount("Dividende platite", "divid_p"),
+                          amount("Venit natura:", "vb_natura"),
+                          amount("Garantie:", "garantie"),
+                          stretch(),
+                      }),
             }),
             buttons({button("Salveaza", [this] { save(); }).isDefault(), exitButton("Abandon")}),
         });
@@ -56,7 +63,10 @@ private:
         return [this, field] { return isTyped(income, field); };
     }
 
-    Control amount(const char* label, const char* field) const { return text(label, field).enabledWhen(typed(field)); }
+    Control amount(const char* label, const char* field) const
+    {
+        return text(label, field).enabledWhen(typed(field));
+    }
 
     Control kind(const char* label, const char* field, const Choices& kinds) const
     {

@@ -14,7 +14,8 @@ protected:
 
     Control monthPicker()
     {
-        return row({combo("Luna", &month.month, monthChoices()), spinner("An", &month.year).range(2000, 2100), stretch()});
+        return row({combo("Luna", &month.month, monthChoices()), spinner("An", &month.year).range(2000, 2100),
+                    stretch()});
     }
 
     Month month = capp.month;
@@ -30,18 +31,24 @@ public:
         const auto isOutside = [this] { return choice.outside; };
         layOut({
             monthPicker(),
-            group("Plan de conturi extern", {
-                check("Program Contabilitate", &choice.outside),
-                row({
-                    text("Director", &choice.folder).maxLength(250).chars(44).grows().enabledWhen(isOutside),
-                    browse([this] { chooseOutsideFolder(); }).named("cauta").enabledWhen(isOutside),
-                }),
-            }),
+            group("Plan de conturi extern",
+                  {
+                      check("Program Contabilitate", &choice.outside),
+                      row({
+                          text("Director", &choice.folder)
+                              .maxLength(250)
+                              .chars(44)
+                              .grows()
+                              .enabledWhen(isOutside),
+                          browse([this] { chooseOutsideFolder(); }).named("cauta").enabledWhen(isOutside),
+                      }),
+                  }),
             buttons({
-                button("Plan de Conturi", [this] {
-                    Chart chart = deschideconturi();
-                    ncplan(chart);
-                }),
+                button("Plan de Conturi",
+                       [this] {
+                           Chart chart = deschideconturi();
+                           ncplan(chart);
+                       }),
                 button("Setari Note", [this] { ncset(month.year, deschideconturi()); }),
                 button("Nota", [this] { workOnNote(); }),
                 exitButton(),

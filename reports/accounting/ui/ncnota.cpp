@@ -11,9 +11,13 @@ public:
     {
         layOut({
             row({text("Numar nota", &note.number).mask("999999"), text("Data", &note.date), stretch()}),
-            grid(&note.lines, {Column("Explicatie", "expl").chars(46).editable(), Column("Debit", "debit").chars(10).editable(),
-                               Column("Credit", "credit").chars(10).editable(), Column("Suma", "suma").editable()})
-                .named("linii").lines(18).onEdit([&note](int row, const std::string&) { note.storeLine(row); }),
+            grid(&note.lines,
+                 {Column("Explicatie", "expl").chars(46).editable(),
+                  Column("Debit", "debit").chars(10).editable(),
+                  Column("Credit", "credit").chars(10).editable(), Column("Suma", "suma").editable()})
+                .named("linii")
+                .lines(18)
+                .onEdit([&note](int row, const std::string&) { note.storeLine(row); }),
             buttons({
                 button("Recalculare", [&note] { note.calcul(); }),
                 button("Listare", [&note] { listeaza(capp, user(), note.report()); }),

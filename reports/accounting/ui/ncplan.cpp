@@ -9,7 +9,8 @@ namespace {
 
 class ChartDialog : public form_modal {
 public:
-    explicit ChartDialog(Chart& chart) : form_modal("frmNcPlan", "Plan de Conturi"), chart(chart), accounts(chart.accounts())
+    explicit ChartDialog(Chart& chart)
+        : form_modal("frmNcPlan", "Plan de Conturi"), chart(chart), accounts(chart.accounts())
     {
         const auto canAdd = [this] { return !this->chart.isOutside(); };
         const auto canChange = [this] { return !this->chart.isOutside() && !accounts.empty(); };
@@ -19,11 +20,15 @@ public:
             grid(Rows([this] { return static_cast<int>(accounts.size()); }),
                  {Column("Simbol", [this](int row) { return accounts[row].si; }).chars(12),
                   Column("Denumire", [this](int row) { return accounts[row].den; }).chars(60)})
-                .named("conturi").lines(15).current(&place).onChange([this] { select(place); }),
+                .named("conturi")
+                .lines(15)
+                .current(&place)
+                .onChange([this] { select(place); }),
             text("Simbol", "si"),
             text("Denumire", "den").grows(),
             buttons({
-                button("Adaugare", [this] { save(trim(typed.si) == selected().si ? selected().rowid : 0); }).enabledWhen(canAdd),
+                button("Adaugare", [this] { save(trim(typed.si) == selected().si ? selected().rowid : 0); })
+                    .enabledWhen(canAdd),
                 button("Modificare", [this] { save(selected().rowid); }).enabledWhen(canChange),
                 button("Stergere", [this] { remove(); }).enabledWhen(canChange),
                 exitButton(),

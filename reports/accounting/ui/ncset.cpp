@@ -7,7 +7,8 @@ namespace {
 
 class LineSettingsDialog : public form_modal {
 public:
-    LineSettingsDialog(int year, const Chart& chart) : form_modal("frmNcSet", "Setari Note", Frame::NoCloseBox), book(bookOf<Contset>(year))
+    LineSettingsDialog(int year, const Chart& chart)
+        : form_modal("frmNcSet", "Setari Note", Frame::NoCloseBox), book(bookOf<Contset>(year))
     {
         Choices accounts;
         for (const Conturi& account : chart.accounts())
@@ -15,15 +16,21 @@ public:
         read();
         edits(typed);
         layOut({
-            grid(&lines, {Column("Credit", "credit").chars(10), Column("Debit", "debit").chars(10), Column("Explicatie", "expl").chars(56)})
-                .named("linii").lines(13).current(&place).onChange([this] { typed = lines[place]; }),
-            group("Linia aleasa", {
-                combo("Debit", "debit", accounts).grows(),
-                combo("Credit", "credit", accounts).grows(),
-                text("Explicatie", "expl").grows(),
-            }),
+            grid(&lines, {Column("Credit", "credit").chars(10), Column("Debit", "debit").chars(10),
+                          Column("Explicatie", "expl").chars(56)})
+                .named("linii")
+                .lines(13)
+                .current(&place)
+                .onChange([this] { typed = lines[place]; }),
+            group("Linia aleasa",
+                  {
+                      combo("Debit", "debit", accounts).grows(),
+                      combo("Credit", "credit", accounts).grows(),
+                      text("Explicatie", "expl").grows(),
+                  }),
             text("Numarul notei contabile", &number).mask("999999"),
-            buttons({button("Salvare", [this] { save(); }).enabledWhen([this] { return !lines.empty(); }), exitButton()}),
+            buttons({button("Salvare", [this] { save(); }).enabledWhen([this] { return !lines.empty(); }),
+                     exitButton()}),
         });
     }
 
