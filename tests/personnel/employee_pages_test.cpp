@@ -1,4 +1,5 @@
 #include "employee_desk.h"
+#include "tables/arhiva.h"
 #include "tables/locm.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
@@ -255,6 +256,25 @@ TEST_F(EmployeePages, MonthlyTotalsFollowWhatIsTyped)
     EXPECT_EQ(shown("lblTotal"), "Total: 33");
     key("Ctrl+PgDown");
     EXPECT_EQ(shown("lblTotal"), "Total: 0");
+}
+
+TEST_F(EmployeePages, ButtonsFillTheMonthFromTheCertificatesAndTheArchive)
+{
+    const Sal person = hireNamed("POP", [](Sal& row) {
+        row.zgol = 4;
+        row.zmat = 3;
+        row.sumacm10 = 700;
+    });
+    Arhiva1 february{person, 2025, 2};
+    february.rowid = 0;
+    store(february);
+    openEmployees();
+    press("Concedii Medicale");
+    press("Iesire");
+    press("Som.teh. luna anterioara");
+    save();
+    // No certificates; 5000 / 20 days * 4 * 75 %.
+    EXPECT_EQ(cat(contract(1).zmat, " ", contract(1).sumacm10, " ", contract(1).som32), "0 0 750");
 }
 
 TEST_F(EmployeePages, TheCoefficientCountsDependantsNotYetSaved)

@@ -35,7 +35,7 @@ Condition isOfKind(const Sal& contract, const char* kind)
 
 Control occupationCode(Sal& contract)
 {
-    return pickedCode("codcor", Cor::table(), "COR", [&contract] {
+    return pickedCode("codcor", Cor::table(), "Cod COR", [&contract] {
         if (const auto chosen = alegecor(contract.codcor))
             contract.codcor = *chosen;
     });
@@ -48,9 +48,10 @@ Control position(Sal& contract)
     const Controls items = {
         combo("Tip contract", "cm", contractKinds).chars(listWidth).grows().onChange(settle),
         combo("Tip contract PS", "tipcps", agreementKinds).grows().enabledWhen(isOfKind(contract, "PS")),
-        row({text("Functia", "functia").capitals().chars(15).grows(), occupationCode(contract)}),
+        text("Functia", "functia").capitals().grows(),
         row({
-            text("Marca", "marca").blankZero(),
+            occupationCode(contract),
+            text("Marca", "marca").chars(6).blankZero(),
             text("Grupa", "gr").digitsOnly().onChange(mendGroup).onLeave(mendGroup),
         }),
         combo("Categorie Conditii Speciale", "condspec", specialConditions()).grows(),

@@ -141,9 +141,8 @@ Control tickets(Sal& contract)
 Control netBonuses()
 {
     const std::vector<Controls> cells = {
-        {amount("Prime nete", "dspn"), amount("Dif. diurne", "isddn")},
-        {amount("Prime nete pl.", "espnp")},
-        {amount("Prime nete pl. 2", "mspssn")},
+        {amount("Prime nete", "dspn"), amount("Prime nete pl.", "espnp")},
+        {amount("Dif. diurne", "isddn"), amount("Prime nete pl. 2", "mspssn")},
     };
     return group("Sume nete", {matrix(cells)});
 }
