@@ -15,6 +15,8 @@ struct Browse {
         bool editable = false;
         /// Shown in place of the field, such as the name behind a code.
         std::function<Value(int row)> shown = {};
+        /// As wide as so many characters; 0 leaves it to the field.
+        int chars = 0;
     };
     enum class Rows { Fixed, MayBeAddedAndRemoved };
 
@@ -40,11 +42,15 @@ struct Browse {
     std::string title;
     const Table& table;
     std::vector<Column> columns;
+    /// The width of the grid; 0 leaves it to the columns.
+    int chars = 0;
     std::function<int()> count;
     std::function<void*(int row)> at;
     /// Both are empty when the rows are fixed.
     std::function<void()> add;
     std::function<void(int row)> remove;
+    /// Told the row under the cursor when the user leaves, for a grid that serves to choose one.
+    std::function<void(int row)> leftOn;
 };
 
 inline Browse::Column editableColumn(std::string field, std::string heading = {})

@@ -51,7 +51,7 @@ public:
         unpaid = due;
         if (!schedule.isPaymentMonth(month))
             return {due, 0, 0};
-        unpaid = schedule.plataurm ? dueForMonth : Number();
+        unpaid = schedule.deferred(dueForMonth);
         return {due, due - unpaid, dueForMonth - unpaid};
     }
 

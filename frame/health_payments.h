@@ -14,6 +14,8 @@ struct PaymentSchedule {
     /// The month in which the contributions of `earned` are paid.
     Month paymentMonthOf(Month earned) const;
     bool isPaymentMonth(Month month) const;
+    /// What a payment month leaves unpaid of its own contribution.
+    Number deferred(const Number& dueForMonth) const { return plataurm ? dueForMonth : Number(); }
 };
 
 /// Rewrites the current company's `platisan`, and the balances and payments of its `declsan`, as if

@@ -15,6 +15,7 @@
 #include "tables/d112_schema.h"
 #include "tables/firma.h"
 #include "tables/health_houses.h"
+#include "tables/health_sheet.h"
 #include "tables/init_fis.h"
 #include "tables/installation.h"
 #include "tables/labour_history.h"
@@ -99,6 +100,8 @@ constexpr const Table& (*catalogue[])() = {
     // The health houses before 2011
     Declsan::table,
     Platisan::table,
+    Agedeb::table,
+    Viram::table,
 
     // The labour directorate before 2011
     Decldmt::table,

@@ -6,7 +6,7 @@ namespace brv {
 
 void offerDeclarations()
 {
-    // By the names that the menus and the rooms below use.
+    capp.offer("actdoc", actdoc);
 }
 
 } // namespace brv

@@ -20,7 +20,11 @@ public:
 
         const int lines = rows.add ? 14 : std::clamp(rows.count() + 1, 2, 20);
         layOut({
-            grid({rows.count, &rows.table, rows.at}, columns()).named("grid").lines(lines).current(&current),
+            grid({rows.count, &rows.table, rows.at}, columns())
+                .named("grid")
+                .chars(rows.chars)
+                .lines(lines)
+                .current(&current),
             buttons(actions),
         });
     }
@@ -32,8 +36,10 @@ private:
         for (const Browse::Column& wanted : rows.columns) {
             const std::string heading =
                 wanted.heading.empty() ? std::string(rows.table.field(wanted.field).caption) : wanted.heading;
-            const Column column = wanted.shown ? Column(heading, wanted.shown).chars(24)
-                                               : Column(heading, wanted.field.c_str());
+            Column column = wanted.shown ? Column(heading, wanted.shown).chars(24)
+                                         : Column(heading, wanted.field.c_str());
+            if (wanted.chars)
+                column = column.chars(wanted.chars);
             result.push_back(wanted.editable ? column.editable() : column);
         }
         return result;
@@ -45,7 +51,13 @@ private:
         focus("grid", first == rows.columns.end() ? 0 : int(first - rows.columns.begin()));
     }
 
-    bool queryUnload() override { return scriebuffer(); }
+    bool queryUnload() override
+    {
+        if (rows.leftOn && hasRow())
+            rows.leftOn(current);
+        return scriebuffer();
+    }
+
     bool hasRow() const { return current >= 0 && current < rows.count(); }
 
     void add()

@@ -1,6 +1,7 @@
 #include "reports/lists/list_kinds.h"
 
 #include "declarations/d205/d205.h"
+#include "reports/health/health_lists.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"
@@ -49,8 +50,6 @@ constexpr Branch personalSheet = {};
 constexpr Branch d205 = {.rule = writeD205, .when = yearOfD205, .needsArchive = false};
 constexpr Branch fiscalSheets = {};
 
-constexpr Branch healthHouseList = {};
-constexpr Branch healthHouseDeclaration = {};
 constexpr Branch pensionAnnexes = {.when = secondOption};
 constexpr Branch unemploymentDeclaration = {};
 constexpr Branch sickLeaveDeclaration = {};
@@ -126,7 +125,9 @@ std::span<const ListKind> listKinds()
         {.caption = "Lista directia sanitara",
          .options = {"Tip lista", "Generala", "Miscari"},
          .copiesFiles = true,
-         .branches = {healthHouseList}},
+         .branches = {{health_house::printCompanyList, health_house::isBeforeHouses},
+                      {health_house::printMovements, secondOption},
+                      {health_house::printInsured}}},
         {.caption = "Fisa personal",
          .months = Months::WholeArchive,
          .workplaces = Offer::OfAnyMonth,
@@ -139,7 +140,7 @@ std::span<const ListKind> listKinds()
          .options = {"Listare", "Declaratie", "Angajati"},
          .extra = "luna curenta",
          .copiesFiles = true,
-         .branches = {healthHouseDeclaration}},
+         .branches = {{health_house::printEmployees, secondOption}, {health_house::printDeclaration}}},
         {.caption = "Lista persoane aflate in intretinere", .branches = {{printDependants}}},
         {.caption = "Fise fiscale / Declaratia 205",
          .months = Months::Year,

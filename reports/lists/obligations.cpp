@@ -4,6 +4,7 @@
 #include "reports/lists/list_rows.h"
 #include "tables/d112/employer.h"
 #include "tables/d112/workings.h"
+#include "tables/health_sheet.h"
 #include "tables/labour_history.h"
 #include "tables/months.h"
 
@@ -145,6 +146,9 @@ void printPaymentOrders(ListRun& run)
     for (const auto& [account, amount] : byAccount)
         orders.emplace_back().set("cont", account).set("plata", amount);
     report.values.list("ordine", std::move(orders));
+    const Viram beside = db.first<Viram>().value_or(Viram());
+    report.values.with(beside, "viram")
+        .set("cu_majorari", months.first < singleDeclarationStart && (beside.maj_firma || beside.tot145));
     run.print(std::move(report));
 }
 
