@@ -19,15 +19,18 @@
 #include "tables/init_fis.h"
 #include "tables/installation.h"
 #include "tables/labour_history.h"
+#include "tables/labour_work.h"
 #include "tables/legal.h"
 #include "tables/locm.h"
 #include "tables/medical.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
 #include "tables/other_incomes.h"
+#include "tables/pension_annexes.h"
 #include "tables/production.h"
 #include "tables/sal.h"
 #include "tables/timesheet.h"
+#include "tables/unemployment_declaration.h"
 
 namespace brv {
 namespace {
@@ -106,6 +109,13 @@ constexpr const Table& (*catalogue[])() = {
     // The labour directorate before 2011
     Decldmt::table,
     Datesup::table,
+    Decldm::table,
+    Detsalcas::table,
+    Cap1::table,
+    Cap2::table,
+    Anexa::table,
+    AnexaTotal::table,
+    Decl100::table,
 
     // The other incomes of the D205
     Alteven::table,

@@ -7,6 +7,8 @@ namespace brv {
 void offerDeclarations()
 {
     capp.offer("actdoc", actdoc);
+    capp.offer("actdm", actdm);
+    capp.offer("decl100", decl100);
 }
 
 } // namespace brv

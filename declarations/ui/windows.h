@@ -7,4 +7,9 @@ namespace brv {
 /// The declaration to the health houses. Given a month, it computes that month at once.
 void actdoc(std::optional<Month> month);
 
+/// The declaration to the labour directorate; that of a month just calculated is computed at once.
+void actdm(std::optional<Month> calculated);
+void detdm2(Month month);
+void decl100();
+
 } // namespace brv

@@ -2,6 +2,7 @@
 
 #include "declarations/d205/d205.h"
 #include "reports/health/health_lists.h"
+#include "reports/labour/declarations.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"
@@ -50,8 +51,8 @@ constexpr Branch personalSheet = {};
 constexpr Branch d205 = {.rule = writeD205, .when = yearOfD205, .needsArchive = false};
 constexpr Branch fiscalSheets = {};
 
-constexpr Branch pensionAnnexes = {.when = secondOption};
-constexpr Branch unemploymentDeclaration = {};
+constexpr Branch pensionAnnexes = {labour::declarePensions, secondOption};
+constexpr Branch unemploymentDeclaration = {labour::declareUnemployment};
 constexpr Branch sickLeaveDeclaration = {};
 constexpr Branch workBookDeclaration = {};
 

@@ -1,0 +1,113 @@
+#include "declarations/labour/archived_month.h"
+
+#include "frame/accident_rate.h"
+#include "platform/text.h"
+#include "tables/calendar.h"
+#include "tables/months.h"
+#include "tables/periods.h"
+
+#include <algorithm>
+
+namespace brv::labour {
+
+ArchivedMonth::ArchivedMonth(const Office& office, Month month)
+    : month(month), company(office), firma(office.firma()), rates(periodOf<Difproc>(office.db(), month)),
+      workingDays(Calendar(office.db()).zileLucru(month)),
+      rows(office.db().select<Arhiva1>(inMonth(month).orderBy("nume, prenume")))
+{
+}
+
+Number ArchivedMonth::sum(const Figure& figure, const Test& counts) const
+{
+    Number total;
+    for (const Arhiva1& row : rows)
+        if (!counts || counts(row))
+            total += figure(row);
+    return total;
+}
+
+int ArchivedMonth::count(const Test& counts) const
+{
+    return static_cast<int>(std::ranges::count_if(rows, counts));
+}
+
+Number ArchivedMonth::workedHours(const Arhiva1& row) const
+{
+    return row.oel + row.oreg + (company.pontaj == 2 ? Number(row.osup100) : 0);
+}
+
+Number ArchivedMonth::presentDays(const Arhiva1& row) const
+{
+    return round(quotientOrZero(workedHours(row), hoursPerDay(row)) + row.zco + row.zinv + row.zgol +
+                 row.znem + 0.499_n);
+}
+
+Number ArchivedMonth::pensionablePay(const Arhiva1& row) const
+{
+    constexpr Month boardAllowanceInsured = {2007, 8};
+    return row.salbrut - row.sumacm10 - stateBenefits(row) -
+           (month < boardAllowanceInsured ? Number(row.salnetoel) : 0);
+}
+
+Number ArchivedMonth::healthOnLeave(const Number& days) const
+{
+    return quotientOrZero(days * 2 * rates.salminim * rates.sanom / 100, workingDays);
+}
+
+bool isCivilContract(const Arhiva1& row)
+{
+    return row.cm == "PS" && row.tipcps != 0;
+}
+
+bool paysUnemployment(const Arhiva1& row)
+{
+    return row.san == "D";
+}
+
+bool isFullTime(const Arhiva1& row)
+{
+    return row.cm == "CM" && row.norma;
+}
+
+Number contractHours(const Arhiva1& row)
+{
+    return isFullTime(row) ? row.fdsancas : row.tcimp1;
+}
+
+Number hoursPerDay(const Arhiva1& row)
+{
+    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : contractHours(row);
+}
+
+Number stateBenefits(const Arhiva1& row)
+{
+    return row.sumacmcas + row.banimat + row.maternit;
+}
+
+Number wageFund(const Arhiva1& row)
+{
+    return max(row.salbrut - stateBenefits(row) - row.salnetoel, 0);
+}
+
+Number childRaisingShare(Month month)
+{
+    static constexpr Dated<Number> share[] = {{{2001, 1}, 0}, {{2004, 9}, 0.5_n}, {{2005, 1}, 1}};
+    return inForce(share, month);
+}
+
+std::string fullName(const Arhiva1& row)
+{
+    return trim(cat(trim(row.nume), " ", trim(row.prenume)));
+}
+
+Number accidentRate(const Reader& db, const Firma& firma, int year)
+{
+    return procCaen(db, year, firma.caen, firma.caennou);
+}
+
+std::string activityCode(const Firma& firma, int year)
+{
+    return trim(year > 2007 ? firma.caennou : firma.caen);
+}
+
+} // namespace brv::labour

@@ -1,0 +1,58 @@
+#include "frame/former_bases.h"
+
+namespace brv {
+namespace {
+
+Number daysOfPresence(const Sal& row, const Switches& company)
+{
+    Number hours = row.oel + row.oreg;
+    Number days =
+        row.zco + row.zcmfp + row.zcmcas + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcm;
+    (company.oreinv ? hours : days) += row.zinv;
+    (company.orenem ? hours : days) += row.znem;
+    if (company.pontaj == 2)
+        hours += row.osup100;
+
+    const Number hoursPerDay =
+        row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : Number(row.norma ? row.fdsancas : row.tcimp1);
+    return days + quotientOrZero(hours, hoursPerDay);
+}
+
+Number pensionBase(const Sal& row, WageShare variant)
+{
+    const Number bonuses = row.retrib * (row.vech + row.sfid) / 100;
+    switch (variant) {
+    case WageShare::WithBonuses: return round(row.retrib + bonuses);
+    case WageShare::BonusesAlone: return round(bonuses);
+    case WageShare::WageAlone: break;
+    }
+    return row.retrib;
+}
+
+Number unemploymentBase(const Sal& row, const Switches& company, const WorkingMonth& working)
+{
+    if (company.coop)
+        return max(row.salbrut - (row.cm == "CM" ? row.salnetoel + row.maternit : 0), 0);
+
+    const Number monthDays = company.ziledif ? working.workplaceDays : working.zilel;
+    const Number present = daysOfPresence(row, company);
+    const Number suspended = row.zcfs + row.zmat;
+    const bool cameOrLeft = working.month.contains(row.data_ang) || working.month.contains(row.data_plec);
+    if (suspended > 0 || (cameOrLeft && present < monthDays))
+        return round(quotientOrZero(row.retrib * min(max(monthDays - suspended, 0), present), monthDays));
+    return row.retrib;
+}
+
+} // namespace
+
+Number calc_v(FormerBase name, const Sal& row, const Switches& company, const WorkingMonth& working,
+              WageShare variant)
+{
+    if (name == FormerBase::retrib)
+        return row.retrib;
+    if (row.salbrut <= 0)
+        return 0;
+    return name == FormerBase::strei ? pensionBase(row, variant) : unemploymentBase(row, company, working);
+}
+
+} // namespace brv

@@ -1,0 +1,16 @@
+#include "reports/labour/employer.h"
+
+#include "platform/text.h"
+
+namespace brv::labour {
+
+Employer::Employer(const Firma& firma) : name(trim(left(firma.den, 60))), rj(left(firma.nrreg, 3))
+{
+    (firma.tipangaj ? cf : cnpa) = Number::leading(firma.codfisc);
+    if (const std::vector<std::string> parts = split(firma.nrreg, '/'); parts.size() > 1) {
+        rn = Number::leading(parts[1]);
+        ra = Number::leading(parts.back());
+    }
+}
+
+} // namespace brv::labour
