@@ -24,9 +24,9 @@ Contset settingsOf(Line line, const std::vector<Contset>& settings)
 
 } // namespace
 
-FileLock holdNotes(const Office& office)
+ExclusiveUse holdNotes(const Office& office)
 {
-    return {office.companyFolder() / "note.lock", "Notele sunt folosite de alt utilizator !"};
+    return {office.companyFolder(), "note", "Notele sunt folosite de alt utilizator !"};
 }
 
 Note::Note(const Office& office, Month month)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/file_lock.h"
+#include "platform/exclusive_use.h"
 #include "platform/report/report.h"
 #include "reports/accounting/books.h"
 
 namespace brv::accounting {
 
 /// One user at a time works on a company's notes.
-FileLock holdNotes(const Office& office);
+ExclusiveUse holdNotes(const Office& office);
 
 /// The accounting note of one month.
 class Note {

@@ -21,7 +21,7 @@ protected:
     Month month = capp.month;
 
 private:
-    const FileLock notes = holdNotes(capp);
+    const ExclusiveUse notes = holdNotes(capp);
 };
 
 class NotesDialog : public NoteMonthDialog {
