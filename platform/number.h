@@ -166,4 +166,9 @@ struct Fixed {
     Fixed& operator-=(const Number& other) { return *this = *this - other; }
 };
 
+/// An amount that is shown and typed in whole units, but keeps what a computation left after the point.
+struct Fine : Fixed<4> {
+    using Fixed::Fixed;
+};
+
 } // namespace brv

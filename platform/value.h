@@ -32,6 +32,7 @@ public:
     Value(Fixed<Decimals> stored) : Value(Number(stored), Decimals)
     {
     }
+    Value(Fine stored) : Value(Number(stored), 0) {}
     Value(Date date) : day(date), what(Kind::Date) {}
 
     /// Reads what `text()` writes, an ISO date, and T/F, true/false or 1/0; nothing when it is none.

@@ -169,6 +169,12 @@ constexpr const Table& (*catalogue[])() = {
     // Production
     Produse::table,
     Faze::table,
+    Formatii::table,
+    Comenzi::table,
+    Prodzi::table,
+    Pontaje::table,
+    Pontaj::table,
+    Oreform::table,
 };
 
 void insertFirstRows(Transaction& tx, const Table& table)

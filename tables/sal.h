@@ -222,7 +222,7 @@ namespace brv {
     X(Num, dras2, 12, 0, "Alte asig.")                                                     \
     /* Results of the calculation */                                                       \
     X(Num, snop, 12, 0, "Spor noapte")                                                     \
-    X(Num, sumasup50, 12, 0, "Suma ore suplimentare II")                                   \
+    X(Fine, sumasup50, 12, 4, "Suma ore suplimentare II")                                  \
     X(Num, sumasup100, 12, 0, "Suma ore suplimentare I")                                   \
     X(Num, co, 12, 0, "CO")                                                                \
     X(Num, fidelitate, 12, 0, "Spor fidelitate")                                           \
@@ -234,7 +234,7 @@ namespace brv {
     X(Num, strei, 12, 0, "CAS")                                                            \
     X(Num, sunu, 12, 0, "Somaj")                                                           \
     X(Num, salo, 13, 2, "Salariu orar")                                                    \
-    X(Num, stoel, 12, 0, "Salariu realizat")                                               \
+    X(Fine, stoel, 12, 4, "Salariu realizat")                                              \
     X(Num, svec, 12, 0, "Spor vechime")                                                    \
     X(Num, soreg, 12, 0, "Salariu regie")                                                  \
     X(Num, restpl, 12, 0, "Rest de plata")                                                 \

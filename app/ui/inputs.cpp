@@ -1,5 +1,6 @@
 #include "app/ui/program.h"
 #include "frame/ui/capp.h"
+#include "inputs/production/piece_pay.h"
 #include "inputs/ui/windows.h"
 
 namespace brv {
@@ -12,6 +13,17 @@ void offerInputs()
     capp.offer("pz", pz);
     capp.offer("altetic", altetic);
     capp.offer("alteven", alteven);
+    capp.offer("actprod", actprod);
+    capp.offer("actfaze", actfaze);
+    capp.offer("actform", actform);
+    capp.offer("comenz", comenz);
+    capp.offer("prodzi", prodzi);
+    capp.offer("actpont", actpont);
+    capp.offer("actponts", actponts);
+    capp.offer("actom", actom);
+    capp.offer("listpro", listpro);
+    capp.offer("listprod", listprod);
+    capp.offer("calc_p", production::calc_p);
 }
 
 } // namespace brv

@@ -252,8 +252,12 @@ Control combo(std::string label, Source source, std::function<Choices()> choices
 
 Control options(std::string label, Source source, Choices choices)
 {
-    return make({ControlSpec::Options, std::move(label), std::move(source),
-                 [choices = std::move(choices)] { return choices; }});
+    return options(std::move(label), std::move(source), [choices = std::move(choices)] { return choices; });
+}
+
+Control options(std::string label, Source source, std::function<Choices()> choices)
+{
+    return make({ControlSpec::Options, std::move(label), std::move(source), std::move(choices)});
 }
 
 Control list(std::string label, Source source, std::function<Choices()> choices)

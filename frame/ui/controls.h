@@ -190,6 +190,8 @@ Control check(std::string caption, Source source);
 Control combo(std::string label, Source source, Choices choices);
 Control combo(std::string label, Source source, std::function<Choices()> choices);
 Control options(std::string label, Source source, Choices choices);
+/// The captions may change, their number may not.
+Control options(std::string label, Source source, std::function<Choices()> choices);
 Control list(std::string label, Source source, std::function<Choices()> choices);
 /// A list in which any number of entries are ticked.
 Control checklist(std::string label, std::vector<Value>* ticked, std::function<Choices()> choices);

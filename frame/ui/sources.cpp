@@ -8,7 +8,7 @@ Source::Source(Kind kind, std::function<Value()> get, std::function<void(const V
 }
 
 Source::Source(const Field& field, void* row)
-    : name(field.name), kind(field.kind), width(field.width), decimals(field.decimals),
+    : name(field.name), kind(field.kind), width(field.width), decimals(field.shownDecimals),
       get([&field, row] { return field.get(row); }),
       set([&field, row](const Value& value) { field.set(row, value); })
 {

@@ -21,6 +21,9 @@ void tavro_form::prepare()
 
 void tavro_form::activated()
 {
+    returned();
+    if (scriebuffer())
+        refaform();
     if (!hasRow() && !currentRows().empty())
         goTo(0);
     if (hasRow())

@@ -36,7 +36,7 @@ public:
 
     /// Before the window is first shown, and whenever it comes to the front.
     void prepare();
-    virtual void activated();
+    void activated();
     /// Shows what something else has written into the current row, unless the user has changes in it.
     void catchUp();
 
@@ -71,6 +71,8 @@ protected:
 
     /// Gives a new row its defaults, which do not count as changes.
     virtual void startRow() {}
+    /// The window has come to the front: what it has read of other tables may be out of date.
+    virtual void returned() {}
     /// Another row has become current, or the same one was read again.
     virtual void arrived() {}
     /// Inside the save's transaction, just before the row is written: checks (which throw a `Refusal`),

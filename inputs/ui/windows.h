@@ -16,6 +16,17 @@ void rectifcm();
 
 void pz();
 void altetic();
+// Production
+void actprod();
+void actfaze();
+void actform();
+void comenz();
+void prodzi();
+void actpont();
+void actponts();
+void actom();
+void listpro();
+void listprod();
 
 /// The other incomes of the D205.
 void alteven();

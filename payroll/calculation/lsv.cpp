@@ -36,6 +36,9 @@ void Lsv::writeInto(Sal& row) const
 Arhiva1 Lsv::archived(const Sal& contract, Month month) const
 {
     Arhiva1 row{contract, month.year, month.month};
+    // Piece-work pay keeps its decimals only as an input of the next calculation.
+    row.stoel = round(row.stoel);
+    row.sumasup50 = round(row.sumasup50);
     row.aol = time.hours;
     row.azl = time.days;
     row.aos = time.suspendedHours;

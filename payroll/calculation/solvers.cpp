@@ -83,12 +83,12 @@ Unknown unknownOf(const PayCase& c)
     return c.company.inv & 1 ? Unknown::ExtraGross : Unknown::BaseWage;
 }
 
-Fixed<0> Sal::*fieldOf(Unknown unknown)
+const Field& fieldOf(Unknown unknown)
 {
     switch (unknown) {
-    case Unknown::RealizedPay: return &Sal::stoel;
-    case Unknown::ExtraGross: return &Sal::difsal;
-    default: return &Sal::retrib;
+    case Unknown::RealizedPay: return Sal::table().field("stoel");
+    case Unknown::ExtraGross: return Sal::table().field("difsal");
+    default: return Sal::table().field("retrib");
     }
 }
 
@@ -100,7 +100,7 @@ Solution calc_i(const PayCase& c, const Number& wantedNet)
         return atZero;
 
     Point previous{0, wantedNet + atZero.miss};
-    Number amount = c.row.*fieldOf(trial.unknown);
+    Number amount = round(fieldOf(trial.unknown).get(&c.row).number());
     for (int step = 1;; ++step) {
         Solution solution = attempt(c, trial, amount, wantedNet);
         if (!solution.miss || step == mostSteps)

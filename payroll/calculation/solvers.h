@@ -18,7 +18,7 @@ struct Solution {
 Unknown unknownOf(const PayCase& c);
 
 /// The field of `sal` that holds that unknown.
-Fixed<0> Sal::*fieldOf(Unknown unknown);
+const Field& fieldOf(Unknown unknown);
 
 /// The inverse calculation, starting from the value that the contract holds.
 Solution calc_i(const PayCase& c, const Number& wantedNet);

@@ -40,7 +40,7 @@ private:
         if (c.workplace.fel_calc == "I") {
             const Solution wage = calc_i(c, c.row.salnet);
             reportMiss(c, wage, blockedNote(c.row, wage));
-            c.row.*fieldOf(unknownOf(c)) = wage.amount;
+            fieldOf(unknownOf(c)).set(&c.row, wage.amount);
 
             const bool somethingComesOnTop = c.company.inv > 1 || c.company.invco || hasNetBonuses(c);
             if (!somethingComesOnTop)

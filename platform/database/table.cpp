@@ -12,7 +12,7 @@ Value Field::get(const void* row) const
     switch (kind) {
     case Kind::Text: return cell<std::string>(*this, row);
     case Kind::Int: return cell<int>(*this, row);
-    case Kind::Num: return {Number::decimal(cell<std::int64_t>(*this, row), decimals), decimals};
+    case Kind::Num: return {Number::decimal(cell<std::int64_t>(*this, row), decimals), shownDecimals};
     case Kind::Date: return cell<Date>(*this, row);
     case Kind::Flag: break;
     }

@@ -22,6 +22,8 @@ struct Field {
     int decimals;
     std::string_view caption;
     void* (*in)(void* row);
+    /// Fewer than `decimals` only in a `Fine` field.
+    int shownDecimals = decimals;
 
     Value get(const void* row) const;
     /// Converts to the field's kind; a number is rounded to its decimals.
@@ -110,12 +112,28 @@ private:
 
 namespace detail {
 
-template <Kind K, int Decimals>
-using Stored = std::conditional_t<
-    K == Kind::Text, std::string,
-    std::conditional_t<K == Kind::Int, int,
-                       std::conditional_t<K == Kind::Num, Fixed<Decimals>,
-                                          std::conditional_t<K == Kind::Date, Date, bool>>>>;
+template <Kind K, typename T, int Shown = 0>
+struct Declaration {
+    static constexpr Kind kind = K;
+    static constexpr int shownDecimals = Shown;
+    using Type = T;
+};
+
+// The kinds that a field list can name, for so many decimals.
+namespace declared {
+template <int>
+using Text = Declaration<Kind::Text, std::string>;
+template <int>
+using Int = Declaration<Kind::Int, int>;
+template <int Decimals>
+using Num = Declaration<Kind::Num, Fixed<Decimals>, Decimals>;
+template <int>
+using Fine = Declaration<Kind::Num, brv::Fine>;
+template <int>
+using Date = Declaration<Kind::Date, brv::Date>;
+template <int>
+using Flag = Declaration<Kind::Flag, bool>;
+} // namespace declared
 
 template <typename R, auto Member>
 void* memberOf(void* row)
@@ -141,11 +159,16 @@ constexpr Table describe(std::string_view name, std::span<const Field> fields, T
 // A field list is a macro of lines X(kind, name, width, decimals, caption). BRV_ROW turns it into
 // the members of a struct, BRV_TABLE (in a source file) into the table's description.
 
-#define BRV_MEMBER(kind, name, width, decimals, caption) \
-    ::brv::detail::Stored<::brv::Kind::kind, decimals> name{};
+#define BRV_MEMBER(type, name, width, decimals, caption) ::brv::detail::declared::type<decimals>::Type name{};
 
-#define BRV_FIELD(kind, name, width, decimals, caption) \
-    {#name, ::brv::Kind::kind, width, decimals, caption, &::brv::detail::memberOf<Row, &Row::name>},
+#define BRV_FIELD(type, name, width, decimals, caption) \
+    {#name,                                             \
+     ::brv::detail::declared::type<decimals>::kind,     \
+     width,                                             \
+     decimals,                                          \
+     caption,                                           \
+     &::brv::detail::memberOf<Row, &Row::name>,         \
+     ::brv::detail::declared::type<decimals>::shownDecimals},
 
 #define BRV_ROW(FIELDS)     \
     FIELDS(BRV_MEMBER)      \

@@ -129,7 +129,12 @@ public:
     }
 
 private:
-    void fill() override {}
+    void fill() override
+    {
+        for (std::size_t i = 0; i < options.size(); ++i)
+            options[i]->setText(qs(choices[i].text));
+    }
+
     void focus(int) override { options.front()->setFocus(); }
 
     void mark(int index) override

@@ -141,7 +141,7 @@ private:
             };
         if (column.mask.width == 0) {
             column.mask.width = field.width;
-            column.mask.decimals = field.decimals;
+            column.mask.decimals = field.shownDecimals;
         }
     }
 

@@ -52,17 +52,14 @@ public:
         return true;
     }
 
-    void activated() override
+private:
+    void returned() override
     {
         draft.workplaces = Workplaces(capp.db());
-        tavro_form::activated();
-        if (isReleased() || !scriebuffer())
-            return;
-        dependants.read();
-        refaform();
+        if (scriebuffer())
+            dependants.read();
     }
 
-private:
     Control heading()
     {
         return row({

@@ -48,14 +48,13 @@ public:
         pages(entry, columns, {"Nume", "nume"});
     }
 
-    void activated() override
+private:
+    void returned() override
     {
-        tavro_form::activated();
-        if (!isReleased() && hasRow())
+        if (hasRow())
             reread();
     }
 
-private:
     bool isEntryEnabled() const override { return hasRow(); }
 
     void arrived() override

@@ -1,0 +1,138 @@
+#include "inputs/production/team_shares.h"
+
+#include "personnel/workplaces.h"
+
+namespace brv::production {
+namespace {
+
+// Exact sums of fractions with unrelated denominators would soon outgrow any number.
+constexpr int shareDecimals = 8;
+
+using TeamDay = std::pair<std::string, Date>;
+
+class Splitter {
+public:
+    Splitter(const Reader& db, const Switches& company, const Staff& staff)
+        : workplaces(db), staff(staff), byWage(company.pontaj == Teams), doubleRate(company.sp1)
+    {
+    }
+
+    void addProduction(const Pontaj& row, const Number& value)
+    {
+        cProd[{row.coda, row.data}] += value;
+        if (row.coda == servicesTeam)
+            servicesValue += value;
+    }
+
+    void addHours(const Oreform& row)
+    {
+        const Worker* worker = staff.find(row.coda);
+        if (!worker || (byWage && !workplaces.find(worker->locm)))
+            return;
+        const bool dubla = byWage && row.dubla;
+        const Number weight = weightOf(*worker, row);
+        if (byWage && worker->locm == servicesWorkplace) {
+            cPont6.try_emplace(row.coda, Serving{{servicesTeam, {}, row.coda}})
+                .first->second.add(row, weight);
+            servicesWeight += weight;
+            return;
+        }
+        Share& share = cPontaj
+                           .try_emplace({row.data, row.form, row.coda, dubla},
+                                        Share{row.form, row.data, row.coda, dubla})
+                           .first->second;
+        share.oprod += row.oprod;
+        share.weight += weight;
+        cPont[{row.form, row.data}] += weight;
+    }
+
+    TeamShares split()
+    {
+        TeamShares result;
+        for (auto& [key, share] : cPontaj) {
+            const TeamDay teamDay{share.team, share.day};
+            if (const auto made = cProd.find(teamDay); made != cProd.end())
+                result.shares.push_back(paid(share, made->second, cPont[teamDay], share.dubla ? 1 : 0));
+            else if ((byWage ? share.oprod : share.weight) > 0)
+                warn(result, cat(called(*staff.find(share.coda)), " pontat fara productie in ", share.day));
+        }
+        for (const auto& [teamDay, value] : cProd)
+            if (!cPont.contains(teamDay) && !(byWage && teamDay.first == servicesTeam))
+                warn(result, cat(teamDay.first, " productie fara pontaj in ", teamDay.second));
+        for (const auto& [coda, serving] : cPont6)
+            result.shares.push_back(paid(serving.share, servicesValue, servicesWeight,
+                                         quotientOrZero(serving.opd, serving.share.oprod)));
+        return result;
+    }
+
+private:
+    struct Serving {
+        Share share;
+        Number opd = 0;
+
+        void add(const Oreform& row, const Number& weight)
+        {
+            share.oprod += row.oprod;
+            share.weight += weight;
+            opd += row.dubla ? Number(row.oprod) : 0;
+        }
+    };
+
+    Number weightOf(const Worker& worker, const Oreform& row) const
+    {
+        if (!byWage)
+            return row.oprod * worker.coefr;
+        const Locm& workplace = workplaces[worker.locm];
+        if (!workplace.pn)
+            throw Refusal("Program normal 0 la locul de munca " + workplace.denloc);
+        return round(row.oprod * (row.dubla ? 1 + doubleRate : 1) * worker.retrib / workplace.pn,
+                     shareDecimals);
+    }
+
+    Share paid(Share share, const Number& prod, const Number& teamWeight, const Number& doublePart) const
+    {
+        share.prod = prod;
+        share.teamWeight = teamWeight;
+        share.bani = round(quotientOrZero(share.weight, teamWeight) * prod, shareDecimals);
+        share.premium = round(share.bani * doublePart * doubleRate, shareDecimals);
+        return share;
+    }
+
+    std::string called(const Worker& worker) const
+    {
+        return byWage ? cat(worker.name, " (", worker.marca, ")") : worker.name;
+    }
+
+    // A day with double and single hours is one day to the user.
+    static void warn(TeamShares& result, std::string text)
+    {
+        if (result.warnings.empty() || result.warnings.back() != text)
+            result.warnings.push_back(std::move(text));
+    }
+
+    const Workplaces workplaces;
+    const Staff& staff;
+    const bool byWage;
+    const Number doubleRate;
+
+    std::map<TeamDay, Number> cProd, cPont;
+    std::map<std::tuple<Date, std::string, int, bool>, Share> cPontaj;
+    std::map<int, Serving> cPont6;
+    Number servicesValue, servicesWeight;
+};
+
+} // namespace
+
+TeamShares teamShares(const Reader& db, const Switches& company, Month month, const Catalogue& catalogue,
+                      const Staff& staff)
+{
+    Splitter splitter(db, company, staff);
+    db.forEach<Pontaj>(datedIn(month), [&](const Pontaj& row) {
+        if (catalogue.phaseOf(row))
+            splitter.addProduction(row, catalogue.valueOf(row));
+    });
+    db.forEach<Oreform>(datedIn(month), [&](const Oreform& row) { splitter.addHours(row); });
+    return splitter.split();
+}
+
+} // namespace brv::production

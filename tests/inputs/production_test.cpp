@@ -1,0 +1,292 @@
+#include "app/calculation.h"
+#include "frame/printing.h"
+#include "inputs/production/lists.h"
+#include "inputs/production/piece_pay.h"
+#include "support/desk.h"
+#include "tables/locm.h"
+
+namespace brv::test {
+namespace {
+
+using namespace production;
+
+const Date monday(2025, 3, 3), tuesday(2025, 3, 4);
+
+struct Production : Desk {
+    Production()
+    {
+        for (const int code : {2, 6})
+            store(Locm{code, cat("SECTIA ", code), 21, 160, 8, "CM", "M", "D"});
+        store(Produse{"A", "SCAUN", 15});
+        store(Faze{"A", 1, "CROIT", 10});
+        store(Faze{"A", 2, "FINISAT", 0.333_n});
+        store(Formatii{"F1", "MONTAJ"});
+    }
+
+    int worker(const Number& wage, int workplace = 2, const Number& coefficient = 1)
+    {
+        return hire(wage,
+                    [&](Sal& row) {
+                        row.locm = workplace;
+                        row.coefr = coefficient;
+                    })
+            .coda;
+    }
+
+    void calculate(int mode, std::deque<Answer> answers = {})
+    {
+        office.pontaj = mode;
+        user.answers = std::move(answers);
+        calc_p(office, user);
+    }
+
+    Number net(int coda)
+    {
+        calculateMonth(office, user);
+        return contract(coda).restpl;
+    }
+
+    std::string printed(Report report)
+    {
+        listeaza(office, user, std::move(report));
+        return user.printouts.back().text;
+    }
+};
+
+// Above 6050 lei there is no deduction: the net is the gross less 25 %, 10 %, and a tenth of the rest.
+TEST_F(Production, IndividualPayRoundsEachRow)
+{
+    const int coda = worker(5000), idle = worker(5000), clerk = worker(5000, 1);
+    for (const Pontaje& row : {Pontaje{monday, coda, "A", 1, 800},
+                               {monday, coda, "A", 2, 3},
+                               {tuesday, coda, "A", 2, 3},
+                               {monday, coda, "X", 1, 5},
+                               {{2025, 4, 1}, coda, "A", 1, 5},
+                               {monday, clerk, "A", 1, 5}})
+        store(row);
+    calculate(Individual);
+    EXPECT_EQ(contract(coda).stoel, 8002);
+    EXPECT_EQ(contract(idle).stoel + contract(clerk).stoel, 0);
+    EXPECT_EQ(net(coda), 8002 - 2001 - 800 - 520);
+
+    const Lists lists(office);
+    EXPECT_TRUE(has(printed(lists.prodo(office.month, coda)), "TOTAL 811,00 8.002,00"));
+    EXPECT_TRUE(has(printed(lists.manlun(office.month)), "ANGAJAT000001 ION 811,00 8.002,00"));
+    EXPECT_TRUE(has(printed(lists.prodc(office.month)), "A SCAUN 1 CROIT 805,00 10,0000 8.050,00"));
+    EXPECT_TRUE(has(printed(lists.prodz(tuesday)), "TOTAL 3,00 1,00"));
+    EXPECT_TRUE(has(printed(lists.prodzt(monday)), "TOTAL 808,00 8.051,00"));
+    store(Prodzi{tuesday, "A", 10, 150});
+    EXPECT_TRUE(has(printed(lists.difprod(tuesday)), "2 FINISAT 10,00 3,00 7,00"));
+    EXPECT_TRUE(has(printed(lists.difpret()), "SCAUN 15,0000 10,3330 4,6670"));
+    EXPECT_TRUE(has(printed(lists.nom("A")), "Total manopera 10,3330"));
+    office.faza = true;
+    EXPECT_TRUE(has(printed(lists.prodc(office.month)), "TOTAL 10,00 150,00"));
+}
+
+TEST_F(Production, OrdersAreNotRoundedByRow)
+{
+    const int coda = worker(5000);
+    store(Comenzi{"1", "A"});
+    for (const Pontaje& row :
+         {Pontaje{monday, coda, "1", 1, 700}, {monday, coda, "1", 2, 3}, {monday, coda, "1", 2, 3}})
+        store(row);
+    calculate(Orders);
+    EXPECT_EQ(contract(coda).stoel, 7001.998_n);
+    EXPECT_EQ(net(coda), 7002 - 1751 - 700 - 455);
+}
+
+TEST_F(Production, TimeNormsGiveHours)
+{
+    const int coda = hire(8400, [](Sal& row) {
+                         row.locm = 2;
+                         row.stoel = 7000;
+                     }).coda;
+    store(Pontaje{monday, coda, "A", 1, 1006});
+    calculate(TimeNorms);
+    EXPECT_EQ(contract(coda).oel, 168);
+    EXPECT_EQ(net(coda), 7000 - 1750 - 700 - 455);
+}
+
+TEST_F(Production, TeamsShareByWageAndDoubleHoursEarnAPremium)
+{
+    const int x = worker(2000), y = worker(3200), serving = worker(4000, 6), absent = worker(4000);
+    for (const Pontaj& row : {Pontaj{monday, "F1", "A", 1, 900},
+                              {monday, "106.1", "A", 1, 30},
+                              {tuesday, "106.1", "A", 1, 10},
+                              {tuesday, "F2", "A", 1, 1}})
+        store(row);
+    for (const Oreform& row : {Oreform{x, "F1", monday, 8, 2},
+                               {y, "F1", monday, 4, 1, true},
+                               {x, "F1", tuesday, 8},
+                               {serving, "F1", monday, 6},
+                               {serving, "F1", tuesday, 2, 0, true}})
+        store(row);
+
+    for (int run = 0; run < 2; ++run) {
+        user.messages.clear();
+        calculate(Teams, {Answer::Yes});
+        EXPECT_EQ(user.messages, (Texts{"Calculam si ore regie ?",
+                                        "ANGAJAT000001 ION (1) pontat fara productie in 04/03/2025",
+                                        "F2 productie fara pontaj in 04/03/2025"}));
+        // Weights 100 and 160 of 9000.
+        EXPECT_EQ(contract(x).stoel, 3461.5385_n);
+        EXPECT_EQ(contract(x).stoel + contract(y).stoel, 9000);
+        EXPECT_EQ(contract(y).sumasup50, 5538.4615_n);
+        EXPECT_EQ(
+            cat(contract(x).oel, " ", contract(x).oreg, " ", contract(y).osup50, " ", contract(y).osup100),
+            "16 2 4.00 1.00");
+        EXPECT_EQ(cat(contract(serving).stoel, " ", contract(serving).sumasup50), "400 100");
+        EXPECT_EQ(cat(contract(absent).stoel, " ", contract(absent).oel), "0 168");
+    }
+    // 11076.92, and one overhead hour at twice 3200 / 168, 38.
+    EXPECT_EQ(net(y), 11115 - 2779 - 1112 - 722);
+
+    const Lists lists(office);
+    EXPECT_TRUE(has(printed(lists.prod(y)), "Dublu 9.000,00 61,54 5.538,46 5.538,46"));
+    EXPECT_TRUE(has(printed(lists.prodom("F1")), "TOTAL 900,00 9.000,00"));
+    EXPECT_TRUE(has(printed(lists.prodprod()), "TOTAL 941,00 9.410,00"));
+    EXPECT_TRUE(has(printed(lists.listrel()), "TOTAL 8 2,00 400 100"));
+    EXPECT_TRUE(has(printed(lists.pontlun()), "Total SECTIA 6 8"));
+    EXPECT_TRUE(has(printed(lists.nomenc(false)), "A SCAUN"));
+
+    Locm noNorm = *db().first<Locm>(where("locm = 6"));
+    noNorm.pn = 0;
+    store(noNorm);
+    EXPECT_EQ(refusalOf([&] { calculate(Teams, {Answer::No}); }),
+              "Program normal 0 la locul de munca SECTIA 6");
+    EXPECT_EQ(contract(serving).stoel, 400);
+}
+
+TEST_F(Production, TheMixedModeSharesByCoefficient)
+{
+    const int x = worker(5000, 2, 0), y = worker(5000, 2, 1.5_n);
+    store(Pontaj{monday, "F1", "A", 1, 1000});
+    store(Pontaj{tuesday, "F1", "A", 1, 1});
+    store(Pontaje{monday, y, "A", 1, 100});
+    for (const Oreform& row : {Oreform{x, "F1", monday, 8}, {y, "F1", monday, 8}, {y, "F1", tuesday, 0}})
+        store(row);
+    calculate(IndividualAndTeams);
+    EXPECT_EQ(contract(x).stoel, 4000);
+    EXPECT_EQ(net(y), 7000 - 1750 - 700 - 455);
+    EXPECT_TRUE(has(printed(Lists(office).prod(y)), "Salariu realizat 7.000,00"));
+}
+
+TEST_F(Production, CataloguesByKeyboard)
+{
+    office.pontaj = Orders;
+    store(Pontaje{monday, 1, "1", 1, 1});
+    start();
+    choose("Productie/Faze");
+    key("Ctrl+N");
+    type("nume", "lacuit");
+    key("Ctrl+S");
+    EXPECT_EQ(answer(), "Faza Dubla !!!");
+    type("nr", "12");
+    key("Ctrl+S");
+    screenshot("actfaze");
+
+    choose("Productie/Produse");
+    key("Ctrl+N");
+    type("nume", "masa 50%");
+    type("cod", "b");
+    type("pret", "0,4");
+    key("Ctrl+S");
+    screenshot("actprod");
+    tick("Cautare in denumire");
+    type("text", "%");
+    press("2 Consultare");
+    EXPECT_EQ(rowsOf("grdListare"), Texts{"MASA 50%|B|0.4000"});
+
+    choose("Productie/Comenzi");
+    answer();
+    pick("codprod", "MASA");
+    key("Ctrl+S");
+    screenshot("comenz");
+    EXPECT_EQ(db().first<Comenzi>()->cod, "2") << "a production row still names order 1";
+
+    choose("Productie/Productie Zilnica");
+    answer();
+    type("data", "03032025");
+    pick("codp", "MASA");
+    type("cant", "250");
+    key("Ctrl+S");
+    screenshot("prodzi");
+    EXPECT_EQ(db().first<Prodzi>()->val, 100);
+}
+
+TEST_F(Production, TheDaysProductionIsTheCeiling)
+{
+    office.pontaj = Individual;
+    office.faza = true;
+    const int coda = worker(5000);
+    store(Prodzi{monday, "A", 100});
+    store(Pontaje{monday, coda, "A", 1, 60});
+    store(Pontaje{{2025, 2, 3}, coda, "A", 1, 7});
+    start();
+    choose("Productie/Productie individuala");
+    key("Ctrl+N");
+    pick("faza", "1");
+    type("cant", "50");
+    key("Ctrl+S");
+    EXPECT_EQ(rowsOf("virat"), Texts{"ANGAJAT000001 ION|60.00"});
+    key("Esc");
+    EXPECT_EQ(note(), "Cantitate prea mare");
+    screenshot("actpont");
+    key("Ctrl+S");
+    press("2 Consultare");
+    EXPECT_EQ(rowsOf("grdListare"), (Texts{"03/03/2025|ANGAJAT000001 ION|A|1 - CROIT|60.00",
+                                           "03/03/2025|ANGAJAT000001 ION|A|1 - CROIT|40.00"}));
+
+    press("3 Cautare");
+    pick("filtru_luna", "Februarie 2025");
+    screenshot("actpont_filter");
+    press("2 Consultare");
+    EXPECT_EQ(rowsOf("grdListare").size(), 1u);
+
+    choose("Productie/Liste productie individuala");
+    pick("Lista", "Lista zilnica centralizata");
+    screenshot("listpro");
+    press("Corect");
+    EXPECT_TRUE(has(printout(), "TOTAL 100,00 1.000,00"));
+}
+
+TEST_F(Production, TeamEntryByKeyboard)
+{
+    office.pontaj = Teams;
+    worker(5000);
+    start();
+    choose("Productie/Formatii");
+    screenshot("actform");
+    choose("Productie/Productie formatii");
+    answer();
+    pick("coda", "MONTAJ");
+    pick("codp", "SCAUN");
+    type("cant", "12");
+    type("data", "3.3.2025");
+    screenshot("actponts");
+    key("Ctrl+S");
+    press("Total");
+    EXPECT_EQ(answer(), "Total Uzina:      12\nTotal Finisare:       0");
+
+    choose("Productie/Pontaj");
+    answer();
+    pick("coda", "ANGAJAT");
+    pick("form", "MONTAJ");
+    type("data", "3.3.2025");
+    type("oprod", "7.5");
+    screenshot("actom");
+    key("Ctrl+S");
+    press("Total ore");
+    EXPECT_EQ(answer(), "Ore productie:  7.5\nOre regie:        0");
+    screenshot("actom_list");
+    EXPECT_EQ(db().first<Oreform>()->numep, "ANGAJAT000001 ION");
+
+    choose("Productie/Liste productie formatii");
+    press("Angajati");
+    screenshot("listprod");
+    press("Corect");
+    EXPECT_TRUE(has(printout(), "TOTAL 7,50 120,00"));
+}
+
+} // namespace
+} // namespace brv::test
