@@ -1,5 +1,7 @@
 #include "frame/former_bases.h"
 
+#include "frame/working_norm.h"
+
 namespace brv {
 namespace {
 
@@ -13,9 +15,7 @@ Number daysOfPresence(const Sal& row, const Switches& company)
     if (company.pontaj == 2)
         hours += row.osup100;
 
-    const Number hoursPerDay =
-        row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : Number(row.norma ? row.fdsancas : row.tcimp1);
-    return days + quotientOrZero(hours, hoursPerDay);
+    return days + quotientOrZero(hours, hoursPerDay(row));
 }
 
 Number pensionBase(const Sal& row, WageShare variant)

@@ -5,6 +5,8 @@
 
 namespace brv {
 
+/// Hands a saved page to the user's browser, or says where it lies.
+void openPage(Dialogue& user, const Path& file);
 /// Saves the page and hands it to the user's browser. Throws a `Refusal` when it cannot be saved.
 void showPage(Dialogue& user, const html::Page& page, const Path& file);
 

@@ -1,6 +1,7 @@
 #include "frame/printing.h"
 
 #include "frame/address.h"
+#include "frame/own_files.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
 
@@ -22,11 +23,8 @@ Document typeset(const Office& office, const Path& file, Report report)
 std::optional<Path> findLayout(const Office& office, const std::string& name)
 {
     const std::string file = safeName(name + ".toml");
-    const Soc company = office.company();
-    for (const Path& folder :
-         {office.folderOf(company), office.folder / "liste" / safeName(company.dir), office.folder / "liste"})
-        if (isFile(folder / file))
-            return folder / file;
+    if (const auto own = findOwnFile(office, file))
+        return own;
 
     std::error_code missing;
     for (const Path& delivered :

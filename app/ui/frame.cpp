@@ -2,6 +2,7 @@
 #include "frame/reindexing.h"
 #include "frame/ui/capp.h"
 #include "frame/ui/windows.h"
+#include "platform/ui/printer_setup.h"
 
 namespace brv {
 
@@ -21,6 +22,7 @@ void offerFrame()
     capp.offer("documentatie", documentatie);
     capp.offer("dirdisc", dirdisc);
     capp.offer("formnume", formnume);
+    capp.offer("setImp", setImp);
     capp.offer("iesire", [] { capp.iesire(); });
 }
 

@@ -10,6 +10,7 @@ void offerReports()
     capp.offer("cardb", cardb);
     capp.offer("ncmain", ncmain);
     capp.offer("cons_2019", cons_2019);
+    capp.offer("costuri", costuri);
 }
 
 } // namespace brv

@@ -1,6 +1,7 @@
 #include "payroll/calculation/holiday_average.h"
 
 #include "payroll/calculation/pay_case.h"
+#include "frame/working_norm.h"
 #include "tables/arhiva.h"
 #include "tables/periods.h"
 
@@ -13,12 +14,6 @@ constexpr std::string_view averagedFields =
     "an, luna, coda, locm, norma, oren, fdsancas, tcimp1, imp_ca, sfidelit, oel, oreg, osup100, zco, zcmcas, "
     "zcmfp, zmat, zcm, zcfs, retrib, vech, sfid, dpper, sumasup100, sumasup50, difspor, stoel, salbrut, "
     "salnetoel, banimat, sumacmcas, sumacm10, maternit";
-
-Number hoursPerDay(const Sal& row)
-{
-    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca)
-                        : Number(row.norma ? row.fdsancas : row.tcimp1);
-}
 
 Number countedDays(const Sal& row, const Settings& company)
 {
@@ -39,7 +34,7 @@ Number dailyRate(const Sal& row, const Locm& workplace, const Settings& company)
                           onlyIf(company.codifspor, row.difspor);
     const Number monthly = row.retrib * (1 + percents / 100 + quotientOrZero(extras, row.stoel));
 
-    Number hours = row.oren > 0 ? Number(row.oren) : row.imp_ca * hoursPerDay(row);
+    Number hours = hoursPerMonth(row);
     if (company.pn && workplace.fel_loc == "M" && row.sfidelit != 1)
         hours = workplace.pn;
     return round(quotientOrZero(monthly, hours), 4) * hoursPerDay(row);

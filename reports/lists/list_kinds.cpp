@@ -3,11 +3,14 @@
 #include "declarations/d205/d205.h"
 #include "reports/health/health_lists.h"
 #include "reports/labour/declarations.h"
+#include "reports/documents/documents.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"
 #include "reports/lists/person_lists.h"
 #include "reports/lists/sick_leave_lists.h"
+#include "reports/lists/support_schemes.h"
+#include "reports/lists/timesheet_list.h"
 #include "tables/arhiva.h"
 
 #include <algorithm>
@@ -44,9 +47,9 @@ void writeD205(ListRun& run)
 
 // A branch without a rule is a list that the program cannot make; the dialog then disables "Corect".
 
-constexpr Branch unemploymentSheet = {.when = secondOption};
-constexpr Branch incomeCertificate = {.when = extraTicked};
-constexpr Branch personalSheet = {};
+constexpr Branch unemploymentSheet = {listaSomaj, secondOption};
+constexpr Branch incomeCertificate = {adeverintaHTML, extraTicked};
+constexpr Branch personalSheet = {listFisa};
 
 constexpr Branch d205 = {.rule = writeD205, .when = yearOfD205, .needsArchive = false};
 constexpr Branch fiscalSheets = {};
@@ -56,11 +59,11 @@ constexpr Branch unemploymentDeclaration = {labour::declareUnemployment};
 constexpr Branch sickLeaveDeclaration = {};
 constexpr Branch workBookDeclaration = {};
 
-constexpr Branch timesheet = {};
+constexpr Branch timesheet = {listaPZ};
 
-constexpr Branch technicalUnemployment = {};
-constexpr Branch childCareDays = {};
-constexpr Branch returnToWork = {};
+constexpr Branch technicalUnemployment = {claimTechnicalUnemployment};
+constexpr Branch childCareDays = {claimChildCareDays};
+constexpr Branch returnToWork = {claimReturnToWork};
 
 ListKind paySheet(std::string_view caption, Offer workplaces, void (*rule)(ListRun&),
                   std::string_view extra = "Costuri estimative")

@@ -11,5 +11,7 @@ void cardb();
 /// "Note Contabile"
 void ncmain();
 void cons_2019();
+/// "Impartire Costuri"
+void costuri();
 
 } // namespace brv

@@ -4,8 +4,9 @@
 #include "d112/written_xml.h"
 #include "reports/accounting/note.h"
 #include "reports/banks/bank_run.h"
+#include "reports/costs/cost_centres.h"
 #include "reports/lists/list_choices.h"
-#include "support/company.h"
+#include "support/pages.h"
 #include "tables/contpers.h"
 #include "tables/other_incomes.h"
 
@@ -38,7 +39,7 @@ constexpr Pay total = {21600, 5400, 2160, 1404, 3400, 600, 8636};
 constexpr int workInsurance = 486;
 constexpr int toBudgets = total.cas + total.cass + total.tax + workInsurance;
 
-enum ListNumber { ShortPaySheet = 3, Summary = 6, Advances = 7, Slips = 10, D205 = 16, PaymentOrders = 17 };
+enum ListNumber { ShortPaySheet = 3, Summary = 6, Advances = 7, Slips = 10, PersonalSheet = 13, D205 = 16, PaymentOrders = 17 };
 
 std::string lei(const Number& amount)
 {
@@ -201,6 +202,41 @@ TEST_F(Agreements, BanksAndNote)
         const Pay& pay = ofWorkplace[workplace - 1];
         EXPECT_TRUE(has(list(Advances, workplace), cat("TOTAL ", lei(pay.gross), " ", lei(pay.advance))));
     }
+}
+
+TEST_F(Agreements, CostPages)
+{
+    const struct {
+        std::vector<int> workplaces;
+        Pay pay;
+        int cam;
+    } pages[] = {{{1}, ofWorkplace[0], 338}, {{2}, ofWorkplace[1], 149}, {{1, 2}, total, workInsurance}};
+    for (const auto& [workplaces, pay, cam] : pages) {
+        showCostPage(office, user, {office.month, CentreKind::Workplace, workplaces});
+        const ParsedPage page(user.opened.back());
+        for (const auto& [label, amount] : {std::pair("Salar brut", pay.gross), {"CAS", pay.cas}, {"Sanatate", pay.cass},
+              {"Impozit", pay.tax}, {"Rest de plata", pay.rest}, {"Contributie asiguratorie de munca", cam}})
+            EXPECT_EQ(page.after(label), cat(amount)) << label;
+    }
+}
+
+TEST_F(Agreements, PersonalSheetAndIncomeCertificate)
+{
+    const auto pageOfFirstEmployee = [&](bool certificate) {
+        ListChoices choices(office, PersonalSheet);
+        choices.request.extra = certificate;
+        user.answers = {Answer::No};
+        runList(office, user, choices.kind(), choices.request);
+        return ParsedPage(user.opened.back());
+    };
+    const ParsedPage certificate = pageOfFirstEmployee(true), sheet = pageOfFirstEmployee(false);
+    const Pay& pay = staff[0].pay;
+    EXPECT_EQ(sheet.at("Total", "Salariu brut"), cat(pay.gross));
+    EXPECT_EQ(certificate.at("Total", "Venit brut"), cat(pay.gross));
+    EXPECT_EQ(sheet.at("Total", "Impozit"), cat(pay.tax));
+    EXPECT_EQ(certificate.at("Total", "Impozit"), cat(pay.tax));
+    EXPECT_EQ(sheet.at("Total", "Salariu net"), cat(pay.net()));
+    EXPECT_EQ(certificate.at("Total", "Venit net"), cat(pay.net() - pay.garnished));
 }
 
 TEST_F(Agreements, D205AndOtherIncomes)

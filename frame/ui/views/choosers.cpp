@@ -123,6 +123,7 @@ public:
             auto* option = new QRadioButton(qs(choice.text), widget);
             QObject::connect(option, &QRadioButton::clicked, option,
                              [this, index = int(options.size())] { chosen(index); });
+            option->setEnabled(!spec.valid || spec.valid(choice.code));
             layout->addWidget(option);
             options.push_back(option);
         }

@@ -1,0 +1,457 @@
+#include "app/calculation.h"
+#include "app/ordinary_company.h"
+#include "reports/costs/cost_centres.h"
+#include "reports/documents/page_template.h"
+#include "reports/lists/list_kinds.h"
+#include "support/desk.h"
+#include "support/pages.h"
+#include "tables/labour_work.h"
+#include "tables/medical.h"
+#include "tables/months.h"
+#include "tables/organisation.h"
+#include "tables/timesheet.h"
+
+#include <algorithm>
+
+namespace brv::test {
+namespace {
+
+const std::string hostileName = "<script>&\"";
+
+struct Documents : Desk {
+    enum Sheet { Personal, Certificate, Unemployment };
+
+    /// A full-time row of 21 days of 8 hours, stored as it is given.
+    void archive(int coda, Month month, const std::function<void(Arhiva1&)>& adjust = {})
+    {
+        Arhiva1 row{ordinaryContract(coda)};
+        row.nume = cat("POP", coda);
+        row.prenume = "ANA MARIA";
+        row.data_ang = Date(2000, 2, 1);
+        row.an = month.year;
+        row.luna = month.month;
+        row.imp_ca = 21;
+        row.fdsancas = 8;
+        if (adjust)
+            adjust(row);
+        store(row);
+    }
+
+    void run(int kind, ListRequest request)
+    {
+        user.messages.clear();
+        user.opened.clear();
+        user.printouts.clear();
+        runList(office, user, listKind(kind), request);
+    }
+
+    void ask(Sheet sheet, Month first, Month last, const std::string& cnp = ordinaryCnp(1))
+    {
+        if (sheet == Personal && user.answers.empty())
+            user.answers = {Answer::No};
+        run(13, {.month = first, .lastMonth = last, .coda = 1, .cnp = cnp, .option = sheet == Unemployment ? 2 : 1,
+                 .extra = sheet == Certificate});
+    }
+
+    ParsedPage page(Sheet sheet, Month first, Month last, const std::string& picture = {})
+    {
+        ask(sheet, first, last);
+        return ParsedPage(user.opened.at(0), picture);
+    }
+
+    ParsedPage costs(const CostSelection& selection, const std::string& picture = {})
+    {
+        showCostPage(office, user, selection);
+        return ParsedPage(user.opened.back(), picture);
+    }
+
+    std::string statistic(const CostSelection& selection)
+    {
+        showStaffStatistic(office, user, selection);
+        return python(R"(import openpyxl, sys
+for formulas in (True, False):
+    rows = list(openpyxl.load_workbook(sys.argv[1], data_only=not formulas).active.rows)
+    for row in rows if formulas else rows[-1:]:
+        print(*[('f' if c.data_type == 'f' else '') + str(c.value) for c in row if c.value is not None], sep='|'))",
+                      {user.opened.back()});
+    }
+
+    std::string worksheet(const std::string& name)
+    {
+        return python(R"(import xlrd, sys
+s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+for r in range(s.nrows): print(*[f'{v:g}' if type(v) is float else v for v in s.row_values(r)], sep='|'))",
+                      {office.folder / name});
+    }
+
+    Texts layouts() const
+    {
+        Texts names;
+        for (const auto& printout : user.printouts)
+            names.push_back(printout.layout);
+        return names;
+    }
+};
+
+// Each month: gross 7000, CAS 1750, CASS 700, tax 455, net 4095, of which 1000 and 300 are withheld.
+TEST_F(Documents, OverACalculatedYearSheetCertificateAndCostsAgree)
+{
+    const Sal hired = hire(7000, [](Sal& row) {
+        row.avans = 1000;
+        row.popriri = 300;
+    });
+    for (Month month = {2025, 1}; month.year == 2025; month = month + 1) {
+        workIn(month);
+        Sal row = contract(hired.coda);
+        row.oel = office.zilel * 8;
+        store(row);
+        user.answers = {Answer::Yes};
+        ASSERT_TRUE(calculateMonth(office, user));
+    }
+    user.answers.clear();
+    const ParsedPage sheet = page(Personal, {2025, 1}, {2025, 12}, "fisa");
+    const ParsedPage certificate = page(Certificate, {2025, 1}, {2025, 12}, "adeverinta");
+    const ParsedPage month = costs({{2025, 6}, CentreKind::Workplace, {1}}, "costuri");
+    EXPECT_EQ(certificate.row("Total"), "Total|84000|0|0|54600|5460|45540|0");
+    EXPECT_EQ(certificate.row("Iunie 2025"), "Iunie 2025|7000|0|0|4550|455|3795|0");
+    EXPECT_FALSE(contains(certificate.text, "#"));
+
+    const struct {
+        const char *heading, *label;
+        int amount;
+    } figures[] = {{"Salariu brut", "Salar brut", 7000}, {"CAS", "CAS", 1750},
+                   {"Sanatate", "Sanatate", 700},        {"Impozit", "Impozit", 455},
+                   {"Salariu net", "Salar net", 4095},   {"Rest plata", "Rest de plata", 2795}};
+    for (const auto& figure : figures) {
+        EXPECT_EQ(sheet.at("Total", figure.heading), cat(12 * figure.amount));
+        EXPECT_EQ(sheet.at("6/2025", figure.heading), cat(figure.amount));
+        EXPECT_EQ(month.after(figure.label), cat(figure.amount));
+    }
+    EXPECT_EQ(month.after("Contributie asiguratorie de munca"), "158");
+    EXPECT_EQ(month.rows.size(), 68);
+}
+
+// An indemnity of 1000 leaves 650 after contributions and 585 after tax.
+TEST_F(Documents, ThePersonalSheetShowsTheColumnsThatHoldSomething)
+{
+    archive(1, {2020, 5}, [](Arhiva1& row) {
+        row.nume = "MARIN";
+        row.sunu = 5;
+    });
+    archive(1, {2020, 6}, [](Arhiva1& row) {
+        row.nume = "MARIN";
+        row.data_plec = Date(2020, 6, 30);
+        row.retrib = 3005;
+        row.minreg = 10;
+        row.zco = 2;
+        row.som32 = 1000;
+    });
+    for (const Month month : {Month{2020, 5}, Month{2020, 6}}) {
+        archive(2, month, [](Arhiva1& row) { row.nume = "ALBU", row.sunu = 1; });
+        archive(3, month, [](Arhiva1& row) { row.nume = "BUCUR", row.cm = "PS", row.vensupl = true; });
+        archive(4, month, [](Arhiva1& row) { row.nume = "MARIN", row.sunu = 1; });
+    }
+    const ParsedPage sheet = page(Personal, {2020, 1}, {2020, 12});
+    EXPECT_EQ(user.messages, Texts{"Se afiseaza si coloanele nule ?"});
+    EXPECT_EQ(user.opened[0], office.folder / "fise/fisa_1_MARIN_ANA-MARIA_202001_202012.html");
+    EXPECT_TRUE(has(sheet.text, "Fisa Personal: MARIN ANA MARIA : 1/2020 - 12/2020"));
+    EXPECT_EQ(sheet.row("Luna"), "Luna|Data venirii|Data plecarii|Loc|Sal. incadrare|Zile, ore luna|Sal. orar|Zile|"
+              "Spor randament|Salariu brut|CAS|Somaj|Sanatate|Chelt. profes.|Venit net|Coef. ded.|Deducere|"
+              "Baza impozit|Impozit|Salariu net|Rest plata|Poz. somaj|Poz. CAS");
+    EXPECT_EQ(sheet.row("5/2020"), "5/2020|01.02.2000||1|0|21, 8|0.00|0|0% - 0|0|0|5|0|0|0|1.00|0|0|0|0|0|2|2");
+    EXPECT_EQ(sheet.row("6/2020"),
+              "6/2020||30.06.2020|1|3005|21, 8|0.00|2|10% - 301|1000|250|0|100|0|650|1.00|0|650|65|585|585|0|2");
+    EXPECT_EQ(sheet.row("Total"), "Total|Total|Total|Total|3005|||2|301|1000|250|5|100|0|650||0|650|65|585|585");
+
+    user.answers = {Answer::Yes};
+    const Texts all = page(Personal, {2020, 1}, {2020, 12}, "fisa_completa").rows[0];
+    EXPECT_EQ(all.size(), 21 + 46);
+    EXPECT_EQ(std::ranges::count(all, "Ore"), 5);
+    EXPECT_EQ(std::ranges::count(all, "Zile"), 10);
+}
+
+TEST_F(Documents, OldLeiAreNeverAddedToNew)
+{
+    for (const int month : {5, 6, 7})
+        archive(1, {2005, month}, [&](Arhiva1& row) {
+            row.salbrut = month < 7 ? 5'004'000 : 500;
+            row.oel = 168;
+        });
+    const ParsedPage sheet = page(Personal, {2005, 1}, {2005, 12});
+    EXPECT_EQ(sheet.at("6/2005", "Salariu brut"), "5004000");
+    EXPECT_EQ(sheet.at("Total", "Salariu brut"), "1501");
+    EXPECT_EQ(sheet.at("Total", "ef.lucr."), "504");
+    EXPECT_EQ(page(Certificate, {2005, 1}, {2005, 12}).at("Total", "Venit brut"), "1501");
+    EXPECT_EQ(page(Certificate, {2005, 1}, {2005, 6}).at("Total", "Venit brut"), "10008000");
+}
+
+TEST_F(Documents, TheCertificateSumsAllContractsIntoTheUsersOwnTemplate)
+{
+    const Month month = {2020, 6};
+    hire(1, [](Sal& row) { row.databi = Date(2015, 4, 3), row.deleted = true; });
+    archive(2, month, [](Arhiva1& row) {
+        row.cnp = ordinaryCnp(1);
+        row.cm = "PS";
+        row.salbrut = 1000, row.tcimp = 650, row.cad1 = 50, row.impozit = 60, row.restpl = 590;
+    });
+    archive(1, month, [](Arhiva1& row) {
+        row.salbrut = 3000, row.salnettot = -100, row.sumatic = 200, row.som32 = 1000;
+        row.tcimp = 1950, row.deducere = 300, row.dif = 10, row.fpenf = 20, row.restpl = 1500, row.avans = 400;
+    });
+    for (const int coda : {1, 2, 3})
+        store(Arhiva2{.an = 2020, .luna = 6, .coda = coda, .codp = 1});
+    EXPECT_EQ(page(Certificate, month, month).row("Iunie 2020"), "Iunie 2020|5300|300|130|1250|125|3075|200");
+
+    writeFile(office.folder / "adeverinta.html", "#total_maximum_nrpers# #angajat_act_data# #luna_sfarsit_nume#");
+    ask(Certificate, {2020, 1}, month);
+    EXPECT_EQ(user.opened.at(0).filename(), "adeverinta POP1 ANA MARIA[" + ordinaryCnp(1) + "]_01.2020_06.2020.html");
+    EXPECT_EQ(readFile(user.opened[0]), "2 03.04.2015 Iunie");
+}
+
+TEST(PageTemplate, IsFilledInOnePass)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"color:#eee #a# #A# #", "color:#eee #b##rand# #A# #"},
+        {"#b#[#rand#(#n##b#)#rand#]#rand##n#", "&amp;[(1&amp;)(2&amp;)]#rand##n#"},
+        {"#rand# #n# #b#", "#rand# #n# &amp;"},
+    };
+    for (const auto& [page, filled] : cases)
+        EXPECT_EQ(fillTemplate(page, {{"a", "#b##rand#"}, {"b", "&"}}, {{{"n", 1}}, {{"n", 2}}}), filled);
+}
+
+TEST_F(Documents, TheUnemploymentSheetFollowsTheRulesOfEachPeriod)
+{
+    office.oreinv = true;
+    archive(1, {2007, 3}, [](Arhiva1& row) {
+        row.data_ang = Date(2007, 3, 15);
+        row.retrib = row.salbrut = 2100, row.oel = 60, row.zinv = 4, row.znem = 1, row.zco = 1;
+    });
+    archive(1, {2007, 4}, [](Arhiva1& row) { row.retrib = 2100, row.salbrut = 9, row.oren = 40, row.imp_ca = 0; });
+    archive(1, {2011, 1}, [](Arhiva1& row) {
+        row.salbrut = 2000, row.sumacmcas = 300, row.oel = 168, row.zcfs = 1, row.zcmfp = 3, row.sunu = 9;
+    });
+    archive(2, {2012, 1}, [](Arhiva1& row) { row.cnp = ordinaryCnp(1), row.aol = 80, row.aos = 4, row.abso = 700; });
+    archive(3, {2013, 1});
+    const int luna = Month{2011, 1}.serial();
+    store(Concmed{.cod = 1, .coda = 1, .luna = luna, .data = {2011, 1, 20}, .data2 = {2011, 1, 20},
+                  .data3 = {2011, 1, 21}, .serie = "B", .numar = "2", .zile = 2});
+    store(Concmed{.cod = 2, .coda = 1, .luna = luna, .data = {2011, 1, 10}, .serie = "A", .numar = "1", .zile = 5});
+
+    const ParsedPage sheet = page(Unemployment, {2007, 1}, {2020, 1}, "somaj");
+    EXPECT_TRUE(has(sheet.text, "Fisa somaj POP1 ANA MARIA ( " + ordinaryCnp(1) + " )"));
+    EXPECT_TRUE(has(sheet.row("Luna"), "Ore invoiri|Zile nemotivate"));
+    EXPECT_EQ(sheet.row("2007 / 03"), "2007 / 03|80|88|168|4|1|0|0|0|0|0|0||1000|0");
+    EXPECT_EQ(sheet.row("2007 / 04"), "2007 / 04|0|40|40|0|0|0|0|0|0|0|0||2100|0");
+    EXPECT_EQ(sheet.row("2011 / 01"), "2011 / 01|160|8|168|0|0|1|0|0|3|0|7|* 10.01.2011 - 14.01.2011 ( A 1) "
+                                      "20.01.2011 - 21.01.2011 ( B 2)|1700|9");
+    EXPECT_EQ(sheet.row("2012 / 01"), "2012 / 01|80|4|168|0|0|0|0|0|0|0|0||700|0");
+    EXPECT_EQ(sheet.rows.size(), 5);
+}
+
+TEST_F(Documents, PeopleWithoutAPersonalCodeAreNotOnePerson)
+{
+    for (const int coda : {1, 2})
+        archive(coda, {2020, 6}, [](Arhiva1& row) { row.cnp = "", row.zgol = 10; });
+    EXPECT_EQ(page(Unemployment, {2020, 1}, {2020, 12}).rows.size(), 2);
+    ask(Certificate, {2020, 1}, {2020, 12}, "");
+    EXPECT_EQ(user.messages, (Texts{"Angajatul nu are CNP !", "Eroare"}));
+    EXPECT_FALSE(isFolder(office.folder / "fise"));
+    run(26, {.month = {2020, 6}, .allWorkplaces = true});
+    EXPECT_FALSE(contains(worksheet("somaj_tehnic.xls"), "POP"));
+}
+
+TEST_F(Documents, AnEmptyRangeGivesAnEmptyDocument)
+{
+    archive(1, {2020, 6});
+    const Month first = {2020, 7}, last = {2020, 5};
+    const ParsedPage sheet = page(Personal, first, last);
+    EXPECT_EQ(user.opened[0].filename(), "fisa_1___202007_202005.html");
+    EXPECT_EQ(sheet.rows.size(), 3);
+    EXPECT_EQ(sheet.at("Total", "Rest plata"), "0");
+    EXPECT_EQ(page(Certificate, first, last).row("Total"), "Total|0|0|0|0|0|0|0");
+    EXPECT_EQ(page(Unemployment, first, last).rows.size(), 1);
+}
+
+TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
+{
+    const Month month = {2020, 6};
+    archive(1, month);
+    for (const char* inTheWay : {"adeverinta.html", "somaj.html", "costuri.html", "i_cop12.dbf"})
+        makeFolder(office.folder / inTheWay);
+    ask(Certificate, month, month);
+    EXPECT_EQ(user.messages, Texts{});
+    EXPECT_FALSE(isFolder(office.folder / "fise"));
+
+    writeFile(office.folder / "fise", "");
+    user.chosenFile = programFolder() / "sabloane/adeverinta.html";
+    for (const Sheet sheet : {Personal, Certificate, Unemployment}) {
+        ask(sheet, month, month);
+        EXPECT_TRUE(has(join(user.messages, "/"),
+                        sheet == Unemployment ? cat("Nu s-a putut scrie fisierul ", (office.folder / "somaj.html").string(), " !/Eroare")
+                                              : "Fisierul nu a putut fi scris!/Eroare"));
+        EXPECT_TRUE(user.opened.empty());
+    }
+    EXPECT_NE(refusalOf([&] { costs({month, CentreKind::Workplace, {1}}); }), "");
+    run(25, {.month = month});
+    EXPECT_EQ(layouts(), Texts{});
+}
+
+TEST_F(Documents, AHostileNameStaysText)
+{
+    const Month month = {2020, 6};
+    archive(1, month, [](Arhiva1& row) { row.nume = "=1+1", row.prenume = hostileName + "/../Ș", row.zgol = 1; });
+    const std::string name = "=1+1 " + hostileName + "/../Ș";
+    for (const Sheet sheet : {Personal, Certificate, Unemployment})
+        EXPECT_TRUE(has(page(sheet, month, month).text, name));
+    EXPECT_TRUE(has(statistic({month, CentreKind::Workplace, {1}}), "\n" + name + "|"));
+    run(24, {.month = month, .allWorkplaces = true});
+    EXPECT_TRUE(has(worksheet("somaj_tehnic.xls"), name));
+}
+
+TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
+{
+    const Month month = {2009, 6};
+    for (const int code : {1, 2, 3}) {
+        store(Locf{.codl = code, .codf = code + 10});
+        archive(code, month, [&](Arhiva1& row) {
+            row.locm = code, row.co_platit = code - 1, row.retrib = powerOfTen(code), row.cad = 7;
+        });
+        store(Detsalcas{.coda = code, .luna = 6, .an = 2009, .sumadeces = 100 * code});
+    }
+    const auto wages = [&](CentreKind kind, std::vector<int> codes) {
+        return costs({month, kind, codes}).after("Salar de incadrare");
+    };
+    EXPECT_EQ(wages(CentreKind::Branch, {11, 13}), "1010");
+    EXPECT_EQ(wages(CentreKind::District, {0, 1}), "100");
+    EXPECT_EQ(wages(CentreKind::Workplace, {9}), "0");
+    EXPECT_EQ(costs({month, CentreKind::District, {1, 2}}).after("Total CAS angajator"), "-500");
+    archive(1, {2013, 6}, [](Arhiva1& row) { row.cad = 7, row.abfg = 10000; });
+    const ParsedPage later = costs({{2013, 6}, CentreKind::Workplace, {1}});
+    EXPECT_EQ(later.after("Ajutor deces"), "7");
+    EXPECT_EQ(join(later.rows[13], "|"), "Zile somaj tehnic|0||Somaj tehnic|0||Contributie fond garantare|25");
+
+    user.opened.clear();
+    showCostPage(office, user, {month});
+    EXPECT_TRUE(user.opened.empty());
+    EXPECT_FALSE(contains(statistic({month}), "Numar mediu"));
+}
+
+TEST_F(Documents, TheStatisticAveragesDaysAndLeavesOvertimeOut)
+{
+    const Month month = {2024, 2};
+    archive(1, month, [](Arhiva1& row) {
+        row.cnp = "6000315123456", row.functia = "CASIER", row.codcor = "523003", row.retrib = 4000;
+        row.oel = 121, row.zco = 3, row.zcmfp = 2, row.osup100 = 42, row.salbrut = 5000, row.sumacmcas = 100;
+    });
+    archive(2, month, [](Arhiva1& row) {
+        row.cnp = "X12", row.functia = "PAZNIC", row.codcor = "", row.norma = false, row.tcimp1 = 0, row.oel = 8;
+    });
+    const std::string sheet = statistic({month, CentreKind::Workplace, {1}});
+    EXPECT_TRUE(has(sheet, "Statistica luna Februarie  2024|21|zile lucratoare\n\nNume si prenume|CNP|"));
+    EXPECT_TRUE(has(sheet, "POP1 ANA MARIA|6000315123456|F|23|CASIER|523003 |T|4000|0|16|3|2|42|0|4900|0|0|0|0|0\n"
+                           "POP2 ANA MARIA|X12|PAZNIC|P|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n"
+                           "Numar mediu|f=ROUND(SUBTOTAL(9,J5:L6)/F2,2)\nNumar mediu|1\n"));
+}
+
+TEST_F(Documents, TheTimesheetHasAColumnForEachDayOfTheMonth)
+{
+    const Month month = {2024, 2};
+    archive(1, month);
+    archive(2, month, [](Arhiva1& row) { row.norma = false, row.tcimp1 = 4, row.locm = 2; });
+    archive(3, month, [](Arhiva1& row) { row.cm = "PS"; });
+    store(Pz{.coda = 1, .data = month.first(), .ore = "8", .sup = "1 2", .no = "2 1"});
+    store(Pz{.coda = 1, .data = month.last() + 1, .ore = "9"});
+    int day = 21;
+    for (const char* entry : {"EV", "GP", "ST", "CO", "CB", "N", "I", "FS", "12"})
+        store(Pz{.coda = 1, .data = {2024, 2, day++}, .ore = entry});
+
+    run(22, {.month = month, .locm = 1, .denloc = "BIROU"});
+    EXPECT_TRUE(has(user.printouts.at(0).text, "BIROU"));
+    EXPECT_FALSE(contains(user.printouts[0].text, "POP2"));
+    run(22, {.month = month, .allWorkplaces = true});
+    const std::string list = user.printouts.at(0).text;
+    EXPECT_TRUE(has(list, "POP1 ANA MARIA 8 8 EV GP ST CO CB N I FS 12 20 2 1 1 1 0 1 1 2 1"));
+    EXPECT_TRUE(has(list, "POP2 ANA MARIA 4 0 0 0 0 0 0 0 0 0 0"));
+    EXPECT_FALSE(contains(list, "POP3"));
+    EXPECT_TRUE(has(list, "28 29"));
+    EXPECT_FALSE(contains(list, "29 30"));
+}
+
+TEST_F(Documents, EachSupportSchemeClaimsItsOwnPeople)
+{
+    Locm namesake = ordinaryWorkplace(2, 21), other = ordinaryWorkplace(3, 21);
+    const std::string denloc = namesake.denloc = db().first<Locm>()->denloc;
+    other.denloc = "ATELIER";
+    store(namesake);
+    store(other);
+    const ListRequest june = {.month = {2020, 6}, .locm = 1, .denloc = denloc};
+    for (const int coda : {1, 2, 3}) {
+        archive(coda, {2020, 5}, [&](Arhiva1& row) { row.zgol = 8 + coda; });
+        archive(coda, {2020, 7}, [](Arhiva1& row) { row.zgol = 20; });
+        archive(coda, june.month, [&](Arhiva1& row) {
+            row.locm = row.rural = coda;
+            row.isced = 3, row.retrib = 3000, row.zgol = 5, row.somt2020 = 536, row.dzl = 12;
+            if (coda == 1)
+                row.zcop12 = 4, row.scop12 = 430, row.salbrut = 2900, row.sumatic = 100, row.deducere = 300;
+        });
+    }
+    const std::string first = "1|POP1 ANA MARIA|" + ordinaryCnp(1) + "|ISCED 3|RURAL|3000||";
+    const std::string second = "|POP2 ANA MARIA|" + ordinaryCnp(2) + "|ISCED 3|URBAN|3000||";
+    const std::string common = "nr_crt|nume|cnp|isced|resedinta|salariu|data|zile|";
+
+    run(24, june);
+    EXPECT_EQ(layouts(), (Texts{"anexa1oug30", "anexa3oug30", "decont_oug30"}));
+    EXPECT_TRUE(has(user.printouts.at(0).text, "Total indemnizatii (lei) 1.072"));
+    EXPECT_EQ(worksheet("somaj_tehnic.xls"), cat(common, "indemn|denloc|popriri\n", first, "5|536|", denloc, "|0\n2",
+                                                 second, "5|536|", denloc, "|0\n"));
+    run(25, june);
+    EXPECT_EQ(layouts(), (Texts{"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}));
+    EXPECT_EQ(worksheet("i_cop12.xls"), cat(common, "indemn|denloc|deducere|cas_i|cass_i|ded12|retrib\n", first,
+                                            "4|430|", denloc, "|300|108|43|43|3000\n"));
+    run(26, june);
+    EXPECT_EQ(layouts(), (Texts{"anexa1oug92", "anexa3oug92"}));
+    EXPECT_EQ(worksheet("somaj_tehnic.xls"),
+              cat(common, "zile1|indemn|denloc|popriri|oreluc\n1", second, "15|12|536|", denloc, "|0|96\n"));
+    EXPECT_EQ(python("import dbfread, sys; print([r['ORELUC'] for r in dbfread.DBF(sys.argv[1])])",
+                     {office.folder / "somaj_tehnic.dbf"}), "[96]\n");
+}
+
+TEST_F(Documents, AreReachedFromTheMenu)
+{
+    start();
+    choose("Diverse/h. Impartire Costuri");
+    EXPECT_FALSE(isEnabled("Afiseaza") || isEnabled("Statistica") || isEnabled("District"));
+    key("Esc");
+
+    archive(1, {2025, 1});
+    archive(1, {2025, 2});
+    store(Filiale{.cod = 7, .nume = "CLUJ"});
+    store(Locf{.codl = 1, .codf = 7});
+    choose("Diverse/h. Impartire Costuri");
+    EXPECT_EQ(shown("cboAn"), "Februarie 2025");
+    pick("lstAles", entries("lstAles").at(0));
+    screenshot("costuri");
+    press("Statistica");
+    press("Filiala");
+    press("Afiseaza");
+    EXPECT_EQ(opened().size(), 1);
+    pick("lstAles", "CLUJ");
+    press("Afiseaza");
+    EXPECT_EQ(ParsedPage(opened().at(1)).after("Numar salariati"), "1");
+    key("Esc");
+
+    choose("Liste/k. Fisa personal");
+    press("Corect");
+    EXPECT_EQ(answer("Nu"), "Se afiseaza si coloanele nule ?");
+    EXPECT_EQ(opened().at(2).filename(), "fisa_1_POP1_ANA-MARIA_202501_202502.html");
+    key("Esc");
+
+    choose("Intretinere/4. Setare imprimanta");
+    EXPECT_EQ(front(), "frmSetImp");
+    screenshot("setImp");
+    key("Esc");
+    EXPECT_EQ(front(), "");
+}
+
+} // namespace
+} // namespace brv::test
