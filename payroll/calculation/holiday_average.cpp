@@ -1,7 +1,7 @@
 #include "payroll/calculation/holiday_average.h"
 
-#include "payroll/calculation/pay_case.h"
 #include "frame/working_norm.h"
+#include "payroll/calculation/pay_case.h"
 #include "tables/arhiva.h"
 #include "tables/periods.h"
 

@@ -189,7 +189,8 @@ Entries employer(const Reader& db, Month month, const Rows& rows)
         {"Contributie fond accidente de munca", owed.accidents.amount},
         {"CM platit din fond accidente", paid.accidentLeave},
         {"Contributie pentru sanatate", healthOnAccidentLeave},
-        {"Total contributie accidente de munca", owed.accidents.amount - paid.accidentLeave - healthOnAccidentLeave},
+        {"Total contributie accidente de munca",
+         owed.accidents.amount - paid.accidentLeave - healthOnAccidentLeave},
         {},
         {"Contributie somaj", owed.unemployment.amount},
         {"Contributie fond garantare", owed.guaranteeFund.amount},
@@ -224,7 +225,8 @@ void showCostPage(const Office& office, Dialogue& user, const CostSelection& sel
     const auto rows = rowsOfCentres(db, selection);
     if (!rows)
         return;
-    const Entries groups[] = {timesheet(office, {*rows}), amounts(office, {*rows}), employer(db, selection.month, *rows)};
+    const Entries groups[] = {timesheet(office, {*rows}), amounts(office, {*rows}),
+                              employer(db, selection.month, *rows)};
 
     const std::string title = "Situatie Costuri " + monthLabel(db, selection.month);
     const Cell gap = Cell().borderless();

@@ -8,7 +8,17 @@ namespace brv {
 namespace {
 
 constexpr int titleSpan = 5;
-enum StatisticColumn { Name, Cnp, Sex, Age, Function, Occupation, Norm, FirstDayCount = 9, LastDayCount = 11 };
+enum StatisticColumn {
+    Name,
+    Cnp,
+    Sex,
+    Age,
+    Function,
+    Occupation,
+    Norm,
+    FirstDayCount = 9,
+    LastDayCount = 11
+};
 
 /// The day of birth is not looked at.
 int ageIn(Month month, const std::string& cnp)
@@ -32,7 +42,9 @@ std::vector<Value> lineOf(const Arhiva1& row, const Settings& company)
     return {
         cat(trim(row.nume), " ", trim(row.prenume)),
         isNumber ? Value(Number::leading(cnp)) : Value(cnp),
-        !isNumber ? "" : (cnp.front() - '0') % 2 ? "M" : "F",
+        !isNumber                 ? ""
+        : (cnp.front() - '0') % 2 ? "M"
+                                  : "F",
         isNumber ? Value(ageIn(row.month(), cnp)) : Value(),
         trim(row.functia),
         // With the blank no spreadsheet offers to turn the code into a number.
@@ -63,10 +75,11 @@ void addHeadings(Workbook& sheet, const Office& office, Month month, int working
     period[0].span = titleSpan;
     period[titleSpan].style.format = "0";
     sheet.addRow();
-    sheet.addRow({"Nume si prenume", "CNP", "Sex", "Varsta", "Functia", "COR", "Norma", "Salar incadrare",
-                  "Zile nelucr.", "Zile lucr.", "Zile CO", "Zile CB", "Ore supl.", "Suma ore supl.", "Salar brut",
-                  "CAS", "Sanatate", "Somaj", "Impozit", "Salar net"},
-                 {.bold = true, .centred = true, .bordered = true});
+    sheet.addRow(
+        {"Nume si prenume", "CNP",          "Sex",        "Varsta",  "Functia", "COR",       "Norma",
+         "Salar incadrare", "Zile nelucr.", "Zile lucr.", "Zile CO", "Zile CB", "Ore supl.", "Suma ore supl.",
+         "Salar brut",      "CAS",          "Sanatate",   "Somaj",   "Impozit", "Salar net"},
+        {.bold = true, .centred = true, .bordered = true});
 }
 
 void addContracts(Workbook& sheet, const Settings& company, const std::vector<Arhiva1>& rows, int workingDays)
@@ -84,7 +97,8 @@ void addContracts(Workbook& sheet, const Settings& company, const std::vector<Ar
     }
     const std::string formula = cat("=ROUND(SUBTOTAL(9,J5:L", sheet.rows.size(), ")/F2,2)");
     sheet.addRow();
-    sheet.addRow({"Numar mediu", round(quotientOrZero(days, workingDays), 2)}, {.bold = true})[1].formula = formula;
+    sheet.addRow({"Numar mediu", round(quotientOrZero(days, workingDays), 2)}, {.bold = true})[1].formula =
+        formula;
 }
 
 } // namespace

@@ -33,7 +33,8 @@ Number deductedPremium(Row row)
 Number taxBase(Row row)
 {
     const bool isArchived = row.avn > 0 || (row.cm != "PS" && row.month() >= singleDeclarationStart);
-    const Number derived = row.tcimp - row.banimat - row.deducere - row.cad - row.cad1 - row.cad2 - row.maternit;
+    const Number derived =
+        row.tcimp - row.banimat - row.deducere - row.cad - row.cad1 - row.cad2 - row.maternit;
     return max(isArchived ? Number(row.avn) : derived, 0) + LateIndemnity(row).taxable();
 }
 
@@ -50,7 +51,8 @@ constexpr Sum sums[] = {
      [](Row row) { return row.dif + deductedPremium(row) + max(row.fpenf, 0); }},
     {"rand_bazaimpozit", "total_bazaimpozit", taxBase},
     {"rand_impozit", "total_impozit", [](Row row) { return row.impozit + LateIndemnity(row).tax(); }},
-    {"rand_venitnet", "total_venitnet", [](Row row) { return row.restpl + row.avans + LateIndemnity(row).net(); }},
+    {"rand_venitnet", "total_venitnet",
+     [](Row row) { return row.restpl + row.avans + LateIndemnity(row).net(); }},
     {"rand_tichet", "tichete", tickets},
 };
 
@@ -166,7 +168,8 @@ Path findTemplate(const Office& office, Dialogue& user)
         copyFile(originals / templateName, own);
         return own;
     } catch (const WriteFailure&) {
-        return user.chooseFile(cat("Unde este sablonul ", templateName, " ?"), "Pagini HTML (*.html *.htm)", originals);
+        return user.chooseFile(cat("Unde este sablonul ", templateName, " ?"), "Pagini HTML (*.html *.htm)",
+                               originals);
     }
 }
 
@@ -196,9 +199,10 @@ void adeverintaHTML(ListRun& run)
     addMonth(values, db, "sfarsit", request.lastMonth);
     const auto months = addSums(values, db, history);
 
-    const Path file = office.folder / "fise" /
-                      safeName(cat("adeverinta ", values["angajat_nume_complet"], "[", request.cnp, "]_",
-                                   values["luna_inceput_complet"], "_", values["luna_sfarsit_complet"], ".html"));
+    const Path file =
+        office.folder / "fise" /
+        safeName(cat("adeverinta ", values["angajat_nume_complet"], "[", request.cnp, "]_",
+                     values["luna_inceput_complet"], "_", values["luna_sfarsit_complet"], ".html"));
     makeFolder(file.parent_path());
     writeFile(file, fillTemplate(*page, values, months));
     openPage(run.user, file);

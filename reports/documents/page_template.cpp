@@ -23,7 +23,8 @@ std::string filled(std::string_view text, const Placeholders& values)
             result.append(text.substr(0, closing));
             text.remove_prefix(closing);
         } else {
-            result.append(text.substr(0, opening)).append(escapeMarkup(found->second.text(), Letters::References));
+            result.append(text.substr(0, opening))
+                .append(escapeMarkup(found->second.text(), Letters::References));
             text.remove_prefix(closing + 1);
         }
     }
@@ -31,7 +32,8 @@ std::string filled(std::string_view text, const Placeholders& values)
 
 } // namespace
 
-std::string fillTemplate(std::string_view page, const Placeholders& values, const std::vector<Placeholders>& rows)
+std::string fillTemplate(std::string_view page, const Placeholders& values,
+                         const std::vector<Placeholders>& rows)
 {
     const auto first = page.find(rowMarker);
     const auto start = first + rowMarker.size();

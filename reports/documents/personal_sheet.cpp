@@ -43,18 +43,20 @@ std::map<Month, Predecessors> predecessorsOf(const Reader& db, const History& hi
         own[row.month()] = &row;
 
     std::map<Month, Predecessors> before;
-    db.forEach<Arhiva1>(range.only("an, luna, coda, nume, prenume, sunu, cm, vensupl"), [&](const Arhiva1& other) {
-        const auto found = own.find(other.month());
-        if (found == own.end())
-            return;
-        const Arhiva1& row = *found->second;
-        if (other.coda == row.coda || std::tie(other.nume, other.prenume) >= std::tie(row.nume, row.prenume))
-            return;
-        if (inUnemploymentList(other))
-            before[row.month()].unemployment.insert(other.coda);
-        if (inPensionList(other))
-            before[row.month()].pension.insert(other.coda);
-    });
+    db.forEach<Arhiva1>(range.only("an, luna, coda, nume, prenume, sunu, cm, vensupl"),
+                        [&](const Arhiva1& other) {
+                            const auto found = own.find(other.month());
+                            if (found == own.end())
+                                return;
+                            const Arhiva1& row = *found->second;
+                            if (other.coda == row.coda ||
+                                std::tie(other.nume, other.prenume) >= std::tie(row.nume, row.prenume))
+                                return;
+                            if (inUnemploymentList(other))
+                                before[row.month()].unemployment.insert(other.coda);
+                            if (inPensionList(other))
+                                before[row.month()].pension.insert(other.coda);
+                        });
     return before;
 }
 
@@ -72,10 +74,12 @@ Columns shownColumns(const History& history, bool withEmptyOnes)
 std::string styleFor(const Columns& columns)
 {
     constexpr int pointsAcross = 190;
-    const Number size = min(8, Number(pointsAcross) / (std::ssize(columns) + std::ssize(leadingHeadings) + 2));
+    const Number size =
+        min(8, Number(pointsAcross) / (std::ssize(columns) + std::ssize(leadingHeadings) + 2));
     return cat("body, th { font-size: 8pt; }\ntable { width: auto; margin-top: 8px; }\n"
                "td { font-size: 10pt; white-space: nowrap; }\n"
-               "@media print { table { width: 100%; } td, th { padding: 0.3em 0.2em; line-height: normal; font-size: ",
+               "@media print { table { width: 100%; } td, th { padding: 0.3em 0.2em; line-height: normal; "
+               "font-size: ",
                size, "pt; } }\n");
 }
 
@@ -84,7 +88,8 @@ void addHeadings(html::Page& page, const Columns& columns)
     html::Cells upper, lower;
     for (const char* heading : leadingHeadings)
         upper.push_back(Cell(heading).down(2));
-    for (const auto& [unit, heading] : {std::pair(PersonalColumn::Hours, "Ore"), {PersonalColumn::Days, "Zile"}})
+    for (const auto& [unit, heading] :
+         {std::pair(PersonalColumn::Hours, "Ore"), {PersonalColumn::Days, "Zile"}})
         if (const int span = std::ranges::count(columns, unit, &PersonalColumn::unit))
             upper.push_back(Cell(heading).across(span));
     for (const PersonalColumn& column : columns) {
@@ -146,7 +151,8 @@ Cell total(const PersonalColumn& column, const History& history)
 
 html::Cells totalsRow(const Columns& columns, const History& history)
 {
-    html::Cells cells = {Cell("Total").across(4).bold(), total({"", &Sal::retrib}, history), Cell().across(2)};
+    html::Cells cells = {Cell("Total").across(4).bold(), total({"", &Sal::retrib}, history),
+                         Cell().across(2)};
     for (const PersonalColumn& column : columns)
         cells.push_back(total(column, history));
     return cells;

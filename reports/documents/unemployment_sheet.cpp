@@ -24,7 +24,8 @@ Number suspendedDays(const Sal& row)
 Number hoursWorked(const Arhiva1& row, const Settings& company)
 {
     const Number day = row.oren > 0 || row.cm == "CM" ? hoursPerDay(row) : Number(row.tcimp1);
-    const Number paidDays = row.zco + row.zcmfp + row.zcmcas + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcm;
+    const Number paidDays =
+        row.zco + row.zcmfp + row.zcmcas + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcm;
     Number hours = row.oel + row.oreg + paidDays * day;
     hours += row.zinv * (company.oreinv ? Number(1) : day) + row.znem * (company.orenem ? Number(1) : day);
     if (company.pontaj == 2)
@@ -58,8 +59,8 @@ std::string periodOf(const Concmed& certificate)
 {
     const bool granted = !certificate.data2.empty();
     const Date end = granted ? certificate.data3 : certificate.data + (certificate.zile.toInt() - 1);
-    return cat(granted ? "" : "* ", certificate.data.text('.'), " - ", end.text('.'), " ( ", certificate.serie,
-               " ", certificate.numar, ")");
+    return cat(granted ? "" : "* ", certificate.data.text('.'), " - ", end.text('.'), " ( ",
+               certificate.serie, " ", certificate.numar, ")");
 }
 
 html::Cells monthRow(const Office& office, const Arhiva1& row)
@@ -92,9 +93,21 @@ html::Cells monthRow(const Office& office, const Arhiva1& row)
 html::Cells headings(const Settings& company)
 {
     const auto unit = [](bool inHours) { return inHours ? "Ore" : "Zile"; };
-    return {"Luna", "Ore\nlucrate", "Ore\nsuspendate", "Ore\nnorma", cat(unit(company.oreinv), "\ninvoiri"),
-            cat(unit(company.orenem), "\nnemotivate"), "Zile\nCFS", "Zile\nsomaj tehnic", "Zile\nCI Copil",
-            "Zile\nCM firma", "Zile\nCM BASS", "Zile\nCM calendar.", "Perioda\nCM", "Baza", "Contributie"};
+    return {"Luna",
+            "Ore\nlucrate",
+            "Ore\nsuspendate",
+            "Ore\nnorma",
+            cat(unit(company.oreinv), "\ninvoiri"),
+            cat(unit(company.orenem), "\nnemotivate"),
+            "Zile\nCFS",
+            "Zile\nsomaj tehnic",
+            "Zile\nCI Copil",
+            "Zile\nCM firma",
+            "Zile\nCM BASS",
+            "Zile\nCM calendar.",
+            "Perioda\nCM",
+            "Baza",
+            "Contributie"};
 }
 
 } // namespace
@@ -114,7 +127,8 @@ void listaSomaj(ListRun& run)
     page.headings(headings(office));
     if (latest) {
         const Query range = inMonths(run.request.month, run.request.lastMonth).orderBy("an, luna");
-        const Query rows = trim(person.cnp).empty() ? range.is("coda", person.coda) : range.is("cnp", person.cnp);
+        const Query rows =
+            trim(person.cnp).empty() ? range.is("coda", person.coda) : range.is("cnp", person.cnp);
         for (const Arhiva1& row : db.select<Arhiva1>(rows))
             page.row(monthRow(office, row));
     }

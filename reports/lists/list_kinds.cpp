@@ -1,9 +1,9 @@
 #include "reports/lists/list_kinds.h"
 
 #include "declarations/d205/d205.h"
+#include "reports/documents/documents.h"
 #include "reports/health/health_lists.h"
 #include "reports/labour/declarations.h"
-#include "reports/documents/documents.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"

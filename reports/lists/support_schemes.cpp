@@ -36,7 +36,8 @@ DbaseTable::Column label(const char* name, int width = 100)
 }
 
 /// The rows that `complete` accepts, with what every scheme tells of a person. Workplaces go by name.
-std::vector<Figures> claimants(const ListRun& run, const std::function<bool(const Arhiva1&, Figures&)>& complete)
+std::vector<Figures> claimants(const ListRun& run,
+                               const std::function<bool(const Arhiva1&, Figures&)>& complete)
 {
     const Reader& db = run.office.db();
     std::map<int, std::string> workplaces;
@@ -64,8 +65,14 @@ std::vector<Figures> claimants(const ListRun& run, const std::function<bool(cons
 
 DbaseTable tableOf(const Scheme& scheme, const std::vector<Figures>& lines)
 {
-    DbaseTable table = {{{"nr_crt", Kind::Int, 4}, label("nume"), label("cnp", 13), label("isced"), label("resedinta"),
-                         amount("salariu"), {"data", Kind::Date}, count("zile")}};
+    DbaseTable table = {{{"nr_crt", Kind::Int, 4},
+                         label("nume"),
+                         label("cnp", 13),
+                         label("isced"),
+                         label("resedinta"),
+                         amount("salariu"),
+                         {"data", Kind::Date},
+                         count("zile")}};
     table.columns.insert(table.columns.end(), scheme.columns.begin(), scheme.columns.end());
     for (const Figures& line : lines) {
         auto& row = table.rows.emplace_back();
@@ -127,29 +134,34 @@ void claimTechnicalUnemployment(ListRun& run)
                            {amount("indemn"), label("denloc", 60), amount("popriri")},
                            {"anexa1oug30", "anexa3oug30", "decont_oug30"}};
     claim(run, scheme, claimants(run, [](const Arhiva1& row, Figures& line) {
-        addUnemploymentPay(line, row, row.zgol);
-        return row.zgol != 0;
-    }));
+              addUnemploymentPay(line, row, row.zgol);
+              return row.zgol != 0;
+          }));
 }
 
 void claimChildCareDays(ListRun& run)
 {
     const Scheme scheme = {"i_cop12",
-                           {amount("indemn"), label("denloc", 60), amount("deducere"), amount("cas_i"),
-                            amount("cass_i"), {"ded12", Kind::Num, 5}, amount("retrib")},
+                           {amount("indemn"),
+                            label("denloc", 60),
+                            amount("deducere"),
+                            amount("cas_i"),
+                            amount("cass_i"),
+                            {"ded12", Kind::Num, 5},
+                            amount("retrib")},
                            {"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}};
     claim(run, scheme, claimants(run, [](const Arhiva1& row, Figures& line) {
-        const Number income = round(row.salbrut + row.sgpn + row.sumatic);
-        line.set("salariu", income)
-            .set("zile", row.zcop12)
-            .set("indemn", row.scop12)
-            .set("deducere", row.deducere)
-            .set("cas_i", d112::pensionOn(row.scop12))
-            .set("cass_i", d112::healthOn(row.scop12))
-            .set("ded12", round(quotientOrZero(row.deducere * row.scop12, income)))
-            .set("retrib", row.retrib);
-        return row.zcop12 != 0;
-    }));
+              const Number income = round(row.salbrut + row.sgpn + row.sumatic);
+              line.set("salariu", income)
+                  .set("zile", row.zcop12)
+                  .set("indemn", row.scop12)
+                  .set("deducere", row.deducere)
+                  .set("cas_i", d112::pensionOn(row.scop12))
+                  .set("cass_i", d112::healthOn(row.scop12))
+                  .set("ded12", round(quotientOrZero(row.deducere * row.scop12, income)))
+                  .set("retrib", row.retrib);
+              return row.zcop12 != 0;
+          }));
 }
 
 void claimReturnToWork(ListRun& run)
@@ -159,15 +171,16 @@ void claimReturnToWork(ListRun& run)
     run.office.db().forEach<Arhiva1>(sinceJanuary.only("coda, cnp, zgol"),
                                      [&](const Arhiva1& row) { suspended[personOf(row)] += row.zgol; });
 
-    const Scheme scheme = {"somaj_tehnic",
-                           {count("zile1"), amount("indemn"), label("denloc", 60), amount("popriri"), count("oreluc")},
-                           {"anexa1oug92", "anexa3oug92"}};
+    const Scheme scheme = {
+        "somaj_tehnic",
+        {count("zile1"), amount("indemn"), label("denloc", 60), amount("popriri"), count("oreluc")},
+        {"anexa1oug92", "anexa3oug92"}};
     claim(run, scheme, claimants(run, [&](const Arhiva1& row, Figures& line) {
-        const Number days = suspended[personOf(row)];
-        addUnemploymentPay(line, row, days);
-        line.set("zile1", row.dzl).set("oreluc", row.dzl * (row.norma ? row.fdsancas : row.tcimp1));
-        return days >= leastDaysSuspended;
-    }));
+              const Number days = suspended[personOf(row)];
+              addUnemploymentPay(line, row, days);
+              line.set("zile1", row.dzl).set("oreluc", row.dzl * (row.norma ? row.fdsancas : row.tcimp1));
+              return days >= leastDaysSuspended;
+          }));
 }
 
 } // namespace brv

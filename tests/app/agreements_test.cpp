@@ -39,7 +39,15 @@ constexpr Pay total = {21600, 5400, 2160, 1404, 3400, 600, 8636};
 constexpr int workInsurance = 486;
 constexpr int toBudgets = total.cas + total.cass + total.tax + workInsurance;
 
-enum ListNumber { ShortPaySheet = 3, Summary = 6, Advances = 7, Slips = 10, PersonalSheet = 13, D205 = 16, PaymentOrders = 17 };
+enum ListNumber {
+    ShortPaySheet = 3,
+    Summary = 6,
+    Advances = 7,
+    Slips = 10,
+    PersonalSheet = 13,
+    D205 = 16,
+    PaymentOrders = 17
+};
 
 std::string lei(const Number& amount)
 {
@@ -214,8 +222,12 @@ TEST_F(Agreements, CostPages)
     for (const auto& [workplaces, pay, cam] : pages) {
         showCostPage(office, user, {office.month, CentreKind::Workplace, workplaces});
         const ParsedPage page(user.opened.back());
-        for (const auto& [label, amount] : {std::pair("Salar brut", pay.gross), {"CAS", pay.cas}, {"Sanatate", pay.cass},
-              {"Impozit", pay.tax}, {"Rest de plata", pay.rest}, {"Contributie asiguratorie de munca", cam}})
+        for (const auto& [label, amount] : {std::pair("Salar brut", pay.gross),
+                                            {"CAS", pay.cas},
+                                            {"Sanatate", pay.cass},
+                                            {"Impozit", pay.tax},
+                                            {"Rest de plata", pay.rest},
+                                            {"Contributie asiguratorie de munca", cam}})
             EXPECT_EQ(page.after(label), cat(amount)) << label;
     }
 }

@@ -49,7 +49,11 @@ struct Documents : Desk {
     {
         if (sheet == Personal && user.answers.empty())
             user.answers = {Answer::No};
-        run(13, {.month = first, .lastMonth = last, .coda = 1, .cnp = cnp, .option = sheet == Unemployment ? 2 : 1,
+        run(13, {.month = first,
+                 .lastMonth = last,
+                 .coda = 1,
+                 .cnp = cnp,
+                 .option = sheet == Unemployment ? 2 : 1,
                  .extra = sheet == Certificate});
     }
 
@@ -155,13 +159,17 @@ TEST_F(Documents, ThePersonalSheetShowsTheColumnsThatHoldSomething)
     EXPECT_EQ(user.messages, Texts{"Se afiseaza si coloanele nule ?"});
     EXPECT_EQ(user.opened[0], office.folder / "fise/fisa_1_MARIN_ANA-MARIA_202001_202012.html");
     EXPECT_TRUE(has(sheet.text, "Fisa Personal: MARIN ANA MARIA : 1/2020 - 12/2020"));
-    EXPECT_EQ(sheet.row("Luna"), "Luna|Data venirii|Data plecarii|Loc|Sal. incadrare|Zile, ore luna|Sal. orar|Zile|"
+    EXPECT_EQ(sheet.row("Luna"),
+              "Luna|Data venirii|Data plecarii|Loc|Sal. incadrare|Zile, ore luna|Sal. orar|Zile|"
               "Spor randament|Salariu brut|CAS|Somaj|Sanatate|Chelt. profes.|Venit net|Coef. ded.|Deducere|"
               "Baza impozit|Impozit|Salariu net|Rest plata|Poz. somaj|Poz. CAS");
-    EXPECT_EQ(sheet.row("5/2020"), "5/2020|01.02.2000||1|0|21, 8|0.00|0|0% - 0|0|0|5|0|0|0|1.00|0|0|0|0|0|2|2");
-    EXPECT_EQ(sheet.row("6/2020"),
-              "6/2020||30.06.2020|1|3005|21, 8|0.00|2|10% - 301|1000|250|0|100|0|650|1.00|0|650|65|585|585|0|2");
-    EXPECT_EQ(sheet.row("Total"), "Total|Total|Total|Total|3005|||2|301|1000|250|5|100|0|650||0|650|65|585|585");
+    EXPECT_EQ(sheet.row("5/2020"),
+              "5/2020|01.02.2000||1|0|21, 8|0.00|0|0% - 0|0|0|5|0|0|0|1.00|0|0|0|0|0|2|2");
+    EXPECT_EQ(
+        sheet.row("6/2020"),
+        "6/2020||30.06.2020|1|3005|21, 8|0.00|2|10% - 301|1000|250|0|100|0|650|1.00|0|650|65|585|585|0|2");
+    EXPECT_EQ(sheet.row("Total"),
+              "Total|Total|Total|Total|3005|||2|301|1000|250|5|100|0|650||0|650|65|585|585");
 
     user.answers = {Answer::Yes};
     const Texts all = page(Personal, {2020, 1}, {2020, 12}, "fisa_completa").rows[0];
@@ -196,15 +204,18 @@ TEST_F(Documents, TheCertificateSumsAllContractsIntoTheUsersOwnTemplate)
     });
     archive(1, month, [](Arhiva1& row) {
         row.salbrut = 3000, row.salnettot = -100, row.sumatic = 200, row.som32 = 1000;
-        row.tcimp = 1950, row.deducere = 300, row.dif = 10, row.fpenf = 20, row.restpl = 1500, row.avans = 400;
+        row.tcimp = 1950, row.deducere = 300, row.dif = 10, row.fpenf = 20, row.restpl = 1500,
+        row.avans = 400;
     });
     for (const int coda : {1, 2, 3})
         store(Arhiva2{.an = 2020, .luna = 6, .coda = coda, .codp = 1});
     EXPECT_EQ(page(Certificate, month, month).row("Iunie 2020"), "Iunie 2020|5300|300|130|1250|125|3075|200");
 
-    writeFile(office.folder / "adeverinta.html", "#total_maximum_nrpers# #angajat_act_data# #luna_sfarsit_nume#");
+    writeFile(office.folder / "adeverinta.html",
+              "#total_maximum_nrpers# #angajat_act_data# #luna_sfarsit_nume#");
     ask(Certificate, {2020, 1}, month);
-    EXPECT_EQ(user.opened.at(0).filename(), "adeverinta POP1 ANA MARIA[" + ordinaryCnp(1) + "]_01.2020_06.2020.html");
+    EXPECT_EQ(user.opened.at(0).filename(),
+              "adeverinta POP1 ANA MARIA[" + ordinaryCnp(1) + "]_01.2020_06.2020.html");
     EXPECT_EQ(readFile(user.opened[0]), "2 03.04.2015 Iunie");
 }
 
@@ -226,16 +237,26 @@ TEST_F(Documents, TheUnemploymentSheetFollowsTheRulesOfEachPeriod)
         row.data_ang = Date(2007, 3, 15);
         row.retrib = row.salbrut = 2100, row.oel = 60, row.zinv = 4, row.znem = 1, row.zco = 1;
     });
-    archive(1, {2007, 4}, [](Arhiva1& row) { row.retrib = 2100, row.salbrut = 9, row.oren = 40, row.imp_ca = 0; });
+    archive(1, {2007, 4},
+            [](Arhiva1& row) { row.retrib = 2100, row.salbrut = 9, row.oren = 40, row.imp_ca = 0; });
     archive(1, {2011, 1}, [](Arhiva1& row) {
         row.salbrut = 2000, row.sumacmcas = 300, row.oel = 168, row.zcfs = 1, row.zcmfp = 3, row.sunu = 9;
     });
-    archive(2, {2012, 1}, [](Arhiva1& row) { row.cnp = ordinaryCnp(1), row.aol = 80, row.aos = 4, row.abso = 700; });
+    archive(2, {2012, 1},
+            [](Arhiva1& row) { row.cnp = ordinaryCnp(1), row.aol = 80, row.aos = 4, row.abso = 700; });
     archive(3, {2013, 1});
     const int luna = Month{2011, 1}.serial();
-    store(Concmed{.cod = 1, .coda = 1, .luna = luna, .data = {2011, 1, 20}, .data2 = {2011, 1, 20},
-                  .data3 = {2011, 1, 21}, .serie = "B", .numar = "2", .zile = 2});
-    store(Concmed{.cod = 2, .coda = 1, .luna = luna, .data = {2011, 1, 10}, .serie = "A", .numar = "1", .zile = 5});
+    store(Concmed{.cod = 1,
+                  .coda = 1,
+                  .luna = luna,
+                  .data = {2011, 1, 20},
+                  .data2 = {2011, 1, 20},
+                  .data3 = {2011, 1, 21},
+                  .serie = "B",
+                  .numar = "2",
+                  .zile = 2});
+    store(Concmed{
+        .cod = 2, .coda = 1, .luna = luna, .data = {2011, 1, 10}, .serie = "A", .numar = "1", .zile = 5});
 
     const ParsedPage sheet = page(Unemployment, {2007, 1}, {2020, 1}, "somaj");
     EXPECT_TRUE(has(sheet.text, "Fisa somaj POP1 ANA MARIA ( " + ordinaryCnp(1) + " )"));
@@ -287,7 +308,8 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
     for (const Sheet sheet : {Personal, Certificate, Unemployment}) {
         ask(sheet, month, month);
         EXPECT_TRUE(has(join(user.messages, "/"),
-                        sheet == Unemployment ? cat("Nu s-a putut scrie fisierul ", (office.folder / "somaj.html").string(), " !/Eroare")
+                        sheet == Unemployment ? cat("Nu s-a putut scrie fisierul ",
+                                                    (office.folder / "somaj.html").string(), " !/Eroare")
                                               : "Fisierul nu a putut fi scris!/Eroare"));
         EXPECT_TRUE(user.opened.empty());
     }
@@ -299,7 +321,8 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
 TEST_F(Documents, AHostileNameStaysText)
 {
     const Month month = {2020, 6};
-    archive(1, month, [](Arhiva1& row) { row.nume = "=1+1", row.prenume = hostileName + "/../Ș", row.zgol = 1; });
+    archive(1, month,
+            [](Arhiva1& row) { row.nume = "=1+1", row.prenume = hostileName + "/../Ș", row.zgol = 1; });
     const std::string name = "=1+1 " + hostileName + "/../Ș";
     for (const Sheet sheet : {Personal, Certificate, Unemployment})
         EXPECT_TRUE(has(page(sheet, month, month).text, name));
@@ -328,7 +351,8 @@ TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
     archive(1, {2013, 6}, [](Arhiva1& row) { row.cad = 7, row.abfg = 10000; });
     const ParsedPage later = costs({{2013, 6}, CentreKind::Workplace, {1}});
     EXPECT_EQ(later.after("Ajutor deces"), "7");
-    EXPECT_EQ(join(later.rows[13], "|"), "Zile somaj tehnic|0||Somaj tehnic|0||Contributie fond garantare|25");
+    EXPECT_EQ(join(later.rows[13], "|"),
+              "Zile somaj tehnic|0||Somaj tehnic|0||Contributie fond garantare|25");
 
     user.opened.clear();
     showCostPage(office, user, {month});
@@ -344,13 +368,15 @@ TEST_F(Documents, TheStatisticAveragesDaysAndLeavesOvertimeOut)
         row.oel = 121, row.zco = 3, row.zcmfp = 2, row.osup100 = 42, row.salbrut = 5000, row.sumacmcas = 100;
     });
     archive(2, month, [](Arhiva1& row) {
-        row.cnp = "X12", row.functia = "PAZNIC", row.codcor = "", row.norma = false, row.tcimp1 = 0, row.oel = 8;
+        row.cnp = "X12", row.functia = "PAZNIC", row.codcor = "", row.norma = false, row.tcimp1 = 0,
+        row.oel = 8;
     });
     const std::string sheet = statistic({month, CentreKind::Workplace, {1}});
     EXPECT_TRUE(has(sheet, "Statistica luna Februarie  2024|21|zile lucratoare\n\nNume si prenume|CNP|"));
-    EXPECT_TRUE(has(sheet, "POP1 ANA MARIA|6000315123456|F|23|CASIER|523003 |T|4000|0|16|3|2|42|0|4900|0|0|0|0|0\n"
-                           "POP2 ANA MARIA|X12|PAZNIC|P|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n"
-                           "Numar mediu|f=ROUND(SUBTOTAL(9,J5:L6)/F2,2)\nNumar mediu|1\n"));
+    EXPECT_TRUE(has(sheet,
+                    "POP1 ANA MARIA|6000315123456|F|23|CASIER|523003 |T|4000|0|16|3|2|42|0|4900|0|0|0|0|0\n"
+                    "POP2 ANA MARIA|X12|PAZNIC|P|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n"
+                    "Numar mediu|f=ROUND(SUBTOTAL(9,J5:L6)/F2,2)\nNumar mediu|1\n"));
 }
 
 TEST_F(Documents, TheTimesheetHasAColumnForEachDayOfTheMonth)
@@ -402,18 +428,19 @@ TEST_F(Documents, EachSupportSchemeClaimsItsOwnPeople)
     run(24, june);
     EXPECT_EQ(layouts(), (Texts{"anexa1oug30", "anexa3oug30", "decont_oug30"}));
     EXPECT_TRUE(has(user.printouts.at(0).text, "Total indemnizatii (lei) 1.072"));
-    EXPECT_EQ(worksheet("somaj_tehnic.xls"), cat(common, "indemn|denloc|popriri\n", first, "5|536|", denloc, "|0\n2",
-                                                 second, "5|536|", denloc, "|0\n"));
+    EXPECT_EQ(worksheet("somaj_tehnic.xls"), cat(common, "indemn|denloc|popriri\n", first, "5|536|", denloc,
+                                                 "|0\n2", second, "5|536|", denloc, "|0\n"));
     run(25, june);
     EXPECT_EQ(layouts(), (Texts{"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}));
-    EXPECT_EQ(worksheet("i_cop12.xls"), cat(common, "indemn|denloc|deducere|cas_i|cass_i|ded12|retrib\n", first,
-                                            "4|430|", denloc, "|300|108|43|43|3000\n"));
+    EXPECT_EQ(worksheet("i_cop12.xls"), cat(common, "indemn|denloc|deducere|cas_i|cass_i|ded12|retrib\n",
+                                            first, "4|430|", denloc, "|300|108|43|43|3000\n"));
     run(26, june);
     EXPECT_EQ(layouts(), (Texts{"anexa1oug92", "anexa3oug92"}));
     EXPECT_EQ(worksheet("somaj_tehnic.xls"),
               cat(common, "zile1|indemn|denloc|popriri|oreluc\n1", second, "15|12|536|", denloc, "|0|96\n"));
     EXPECT_EQ(python("import dbfread, sys; print([r['ORELUC'] for r in dbfread.DBF(sys.argv[1])])",
-                     {office.folder / "somaj_tehnic.dbf"}), "[96]\n");
+                     {office.folder / "somaj_tehnic.dbf"}),
+              "[96]\n");
 }
 
 TEST_F(Documents, AreReachedFromTheMenu)

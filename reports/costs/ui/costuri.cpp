@@ -40,7 +40,9 @@ public:
                      {"District", int(CentreKind::District)}})
                 .named("opgTip")
                 .horizontal()
-                .validIf([](const Value& code) { return CentreKind(code.toInt()) != CentreKind::District || capp.distr; })
+                .validIf([](const Value& code) {
+                    return CentreKind(code.toInt()) != CentreKind::District || capp.distr;
+                })
                 .onChange([this] {
                     centres = centresOf(CentreKind(kind));
                     ticked.clear();
@@ -48,8 +50,12 @@ public:
             checklist("", &ticked, [this] { return centres; }).named("lstAles").lines(12).grows(),
             combo("Perioada", &month, months).named("cboAn").chars(16),
             buttons({
-                button("Afiseaza", [this] { showCostPage(capp, user(), selection()); }).named("cmdCalc").enabledWhen(hasMonth),
-                button("Statistica", [this] { showStaffStatistic(capp, user(), selection()); }).named("cmdStat").enabledWhen(hasMonth),
+                button("Afiseaza", [this] { showCostPage(capp, user(), selection()); })
+                    .named("cmdCalc")
+                    .enabledWhen(hasMonth),
+                button("Statistica", [this] { showStaffStatistic(capp, user(), selection()); })
+                    .named("cmdStat")
+                    .enabledWhen(hasMonth),
                 exitButton(),
             }),
         });
