@@ -2,11 +2,19 @@
 
 #include "platform/text.h"
 
+#include <QLockFile>
+
 #include <SimpleIni.h>
 
 namespace brv {
 
-struct IniFile::Entries : CSimpleIniA {};
+struct IniFile::Entries : CSimpleIniA {
+    struct Change {
+        std::string section, key, value;
+    };
+
+    std::vector<Change> changes;
+};
 
 IniFile::IniFile(Path path) : file(std::move(path)), entries(std::make_unique<Entries>())
 {
@@ -31,12 +39,22 @@ void IniFile::set(const std::string& section, const std::string& key, const std:
     // A line break would let a typed value add keys of its own.
     const std::string line = replaceAll(replaceAll(value, "\r", " "), "\n", " ");
     entries->SetValue(section.c_str(), key.c_str(), line.c_str());
+    entries->changes.push_back({section, key, line});
 }
 
 bool IniFile::save() const
 {
+    // Other users write their keys into the same file: ours go into it as it is now, one user at a time.
+    constexpr int patienceMs = 10'000;
+    QLockFile turn(QString::fromStdU16String(file.u16string()) + ".lock");
+    if (!wasRead || !turn.tryLock(patienceMs))
+        return false;
+    IniFile current(file);
+    for (const auto& [section, key, value] : entries->changes)
+        current.set(section, key, value);
+
     std::string bytes;
-    if (!wasRead || entries->Save(bytes) < 0)
+    if (!current.wasRead || current.entries->Save(bytes) < 0)
         return false;
     try {
         writeFile(file, bytes);

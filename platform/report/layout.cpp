@@ -40,6 +40,17 @@ public:
         return node;
     }
 
+    /// Every fraction is a length or a size, and none that fits a page is larger.
+    bool read(std::string_view key, double& measure)
+    {
+        constexpr double largest = 300;
+        if (!read<double>(key, measure))
+            return false;
+        if (!(measure >= 0 && measure <= largest))
+            fault(placeOf(table->get(key)->source()), cat("\"", key, "\" iese din limite"));
+        return true;
+    }
+
     bool read(std::string_view key, Text& target)
     {
         if (!read(key, target.source))
@@ -230,8 +241,8 @@ void readInto(Layout& layout, const Path& file, const Finder& findTemplate, int 
     readGrid(keys, layout.grid);
     keys.finish();
 
-    if (layout.fontSize < 3 || layout.fontSize > 72 || layout.margin < 0 || layout.margin > 60 ||
-        layout.across < 1 || layout.across > 8)
+    if (layout.fontSize < 3 || layout.fontSize > 72 || layout.margin > 60 || layout.across < 1 ||
+        layout.across > 8)
         fault(file.string(), "\"font_size\", \"margin\" sau \"across\" iese din limite");
 }
 
