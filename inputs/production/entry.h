@@ -8,7 +8,7 @@ namespace brv::production {
 /// Throws a `Refusal` when another phase of the product has that number.
 void expectSinglePhase(const Reader& db, const Faze& phase);
 
-/// One more than the largest code that an order has or a production row still names.
+/// The first code above those of the orders that no production row still names.
 std::string nextOrderCode(const Reader& db);
 
 /// What the day's production of a product leaves for one row of one of its phases.

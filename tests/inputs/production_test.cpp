@@ -250,6 +250,57 @@ TEST_F(Production, TheDaysProductionIsTheCeiling)
     EXPECT_TRUE(has(printout(), "TOTAL 100,00 1.000,00"));
 }
 
+TEST_F(Production, OrdersOfOneProductShareItsCeiling)
+{
+    office.pontaj = Orders;
+    office.faza = true;
+    const int coda = worker(5000);
+    store(Comenzi{"1", "A", "ALFA", monday});
+    store(Comenzi{"2", "A", "BETA", monday});
+    store(Prodzi{monday, "A", 50});
+    store(Pontaje{monday, coda, "1", 1, 60});
+    start();
+    choose("Productie/Productie individuala");
+    key("Ctrl+N");
+    pick("codp", "BETA");
+    pick("faza", "1");
+    type("cant", "5");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        key("Ctrl+S");
+        EXPECT_EQ(rowsOf("virat"), Texts{"ANGAJAT000001 ION|60.00"});
+        key("Esc");
+    }
+    pick("faza", "2");
+    key("Ctrl+S");
+    EXPECT_EQ(db().first<Pontaje>(where("codp = '2'")).value().cant, 0) << "never the negative remainder";
+}
+
+TEST_F(Production, AnEmptyMonthPaysNothingAndPrintsEveryList)
+{
+    const int coda = hire(5000, [](Sal& row) {
+                         row.locm = 2;
+                         row.stoel = 700;
+                     }).coda;
+    calculate(IndividualAndTeams);
+    EXPECT_EQ(contract(coda).stoel, 0);
+
+    start();
+    const auto print = [&](const Texts& lists) {
+        for (const std::string& list : lists) {
+            pick("Lista", list);
+            press("Corect");
+            EXPECT_TRUE(has(printout(), "EXEMPLU")) << list;
+        }
+    };
+    choose("Productie/Liste productie individuala");
+    print({"Productia lunara angajati", "Productia lunara centralizata", "Nomenclator faze",
+           "Lista zilnica angajati", "Lista zilnica centralizata", "Lista diferente productie",
+           "Lista diferente pret", "Lista lunara manopera"});
+    press("Iesire");
+    choose("Productie/Liste productie formatii");
+    print({"Fisa de Productie", "Nomenclator", "Realizat", "Pontaj"});
+}
+
 TEST_F(Production, TeamEntryByKeyboard)
 {
     office.pontaj = Teams;

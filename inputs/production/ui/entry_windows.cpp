@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace brv {
 namespace {
@@ -197,11 +198,12 @@ private:
 
     Choices workersOnTimesheet() const
     {
-        const Choices occurring = valuesIn(Oreform::table(), "coda");
+        std::set<int> occurring;
+        for (const Choice& employee : valuesIn(Oreform::table(), "coda"))
+            occurring.insert(employee.code.toInt());
         Choices workers = lookups.workers(true);
-        std::erase_if(workers, [&](const Choice& worker) {
-            return std::ranges::count(occurring, worker.code, &Choice::code) == 0;
-        });
+        std::erase_if(workers,
+                      [&](const Choice& worker) { return !occurring.contains(worker.code.toInt()); });
         return workers;
     }
 
