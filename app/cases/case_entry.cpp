@@ -95,7 +95,8 @@ private:
     void workWholeMonth(Sal& contract) const
     {
         const Locm workplace = Workplaces(tx)[contract.locm];
-        contract.oel = fullMonthHours(contract, workplace, workplace.zile);
+        contract.oel =
+            fullMonthHours(contract, workplace, office.ziledif ? Number(workplace.zile) : office.zilel);
     }
 
     static int codeOf(const CaseRow& row, std::string_view field, int otherwise)

@@ -101,10 +101,12 @@ Solution calc_i(const PayCase& c, const Number& wantedNet)
 
     Point previous{0, wantedNet + atZero.miss};
     Number amount = round(fieldOf(trial.unknown).get(&c.row).number());
-    for (int step = 1;; ++step) {
-        Solution solution = attempt(c, trial, amount, wantedNet);
-        if (!solution.miss || step == mostSteps)
-            return solution;
+    const Solution asStored = attempt(c, trial, amount, wantedNet);
+    Solution solution = asStored;
+    for (int step = 1; solution.miss; ++step) {
+        // The result is stored as the next start: unless it is closer, every run would move the wage.
+        if (step == mostSteps)
+            return abs(solution.miss) < abs(asStored.miss) ? solution : asStored;
 
         Point current{amount, wantedNet + solution.miss};
         if (current.net == previous.net) {
@@ -118,7 +120,9 @@ Solution calc_i(const PayCase& c, const Number& wantedNet)
             amount += round(secantStep(previous, current, wantedNet) * (falls ? -1 : 1));
         }
         previous = current;
+        solution = attempt(c, trial, amount, wantedNet);
     }
+    return solution;
 }
 
 bool hasNetBonuses(const PayCase& c)

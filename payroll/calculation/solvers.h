@@ -6,7 +6,7 @@
 // compared exactly; rounding and the steps of the deduction can put one out of reach.
 namespace brv::calculation {
 
-/// The last trial of a solver and its results.
+/// The trial at which a solver ended, and its results.
 struct Solution {
     Number amount;
     Lsv lsv;
@@ -20,7 +20,8 @@ Unknown unknownOf(const PayCase& c);
 /// The field of `sal` that holds that unknown.
 const Field& fieldOf(Unknown unknown);
 
-/// The inverse calculation, starting from the value that the contract holds.
+/// The inverse calculation, starting from the value that the contract holds. When the net is out of
+/// reach, that value stays unless the last trial came closer.
 Solution calc_i(const PayCase& c, const Number& wantedNet);
 
 bool hasNetBonuses(const PayCase& c);

@@ -55,7 +55,7 @@ private:
 
 void offerOldDeclarations()
 {
-    if (capp.month >= firstD112 || !capp.knows("actdm") || !user().ask("Refaceti declaratiile ?"))
+    if (capp.month >= firstD112 || !user().ask("Refaceti declaratiile ?"))
         return;
     for (const char* declaration : {"actdm", "actdoc"})
         capp.doform(declaration, std::optional(capp.month));

@@ -241,6 +241,24 @@ TEST_F(CalculationRun, ANetOutOfReachIsReported)
     calculate();
     EXPECT_TRUE(has(join(user.notes, "\n"), "ION : BLOCAT !\r\n(diferente sume dupa 10 calcule: -100 lei)"));
     EXPECT_TRUE(has(user.printouts.at(0).text, "Netul difera cu -100 lei"));
+    EXPECT_EQ(contract(1).retrib, 4050);
+}
+
+TEST_F(CalculationRun, SolvingAgainChangesAWageOnlyToComeCloser)
+{
+    using namespace calculation;
+    const MonthInputs inputs(office, db(), {});
+    // With two bonuses a leu of wage can bring two of net, which skips some.
+    PayCase c = inputs.caseOf(hire(4050, [](Sal& row) { row.vech = row.sfid = 25; }), Pass::Only);
+    int missed = 0;
+    for (int net = 4000; net <= 4300; ++net) {
+        const Solution first = calc_i(c, net);
+        c.row.retrib = first.amount;
+        const Solution second = calc_i(c, net);
+        missed += first.miss != 0;
+        EXPECT_TRUE(second.amount == first.amount || abs(second.miss) < abs(first.miss)) << net;
+    }
+    EXPECT_GT(missed, 0);
 }
 
 struct ArchiveBackup : CalculationRun {
