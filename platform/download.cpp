@@ -1,14 +1,77 @@
 #include "platform/download.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QCoreApplication>
 #include <QNetworkInterface>
-#include <QNetworkProxy>
-#include <QNetworkReply>
+#include <QUrl>
+
+#include <curl/curl.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace brv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Qt's own client will not do: depending on the moment at which the server hangs up, it takes the
+// closed line for the end of the body, and it hides the framing by which one could tell.
+class Transfer {
+public:
+    Transfer(const std::string& url, const std::string& agent)
+    {
+        CURL* options = request.get();
+        curl_easy_setopt(options, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(options, CURLOPT_USERAGENT, agent.c_str());
+        curl_easy_setopt(options, CURLOPT_PROXY, "");
+        curl_easy_setopt(options, CURLOPT_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+        curl_easy_setopt(options, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(options, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(options, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(options, CURLOPT_WRITEDATA, this);
+        curl_multi_add_handle(driver.get(), options);
+    }
+
+    ~Transfer() { curl_multi_remove_handle(driver.get(), request.get()); }
+
+    std::optional<std::string> run(std::chrono::milliseconds patience)
+    {
+        constexpr int repaintMilliseconds = 20;
+        int running = 0;
+        while (curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0) {
+            if (Clock::now() - lastHeard > patience)
+                return std::nullopt;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            curl_multi_poll(driver.get(), nullptr, 0, repaintMilliseconds, nullptr);
+        }
+        return hasSucceeded() ? std::optional(std::move(body)) : std::nullopt;
+    }
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* self)
+    {
+        auto& transfer = *static_cast<Transfer*>(self);
+        transfer.body.append(bytes, count);
+        transfer.lastHeard = Clock::now();
+        return count;
+    }
+
+    bool hasSucceeded() const
+    {
+        int furtherOutcomes = 0;
+        const CURLMsg* outcome = curl_multi_info_read(driver.get(), &furtherOutcomes);
+        long status = 0;
+        curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
+        return outcome && outcome->data.result == CURLE_OK && status / 100 == 2;
+    }
+
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> driver{curl_multi_init(), curl_multi_cleanup};
+    std::string body;
+    Clock::time_point lastHeard = Clock::now();
+};
+
+} // namespace
 
 bool hasNetworkFor(const std::string& url)
 {
@@ -22,26 +85,7 @@ bool hasNetworkFor(const std::string& url)
 std::optional<std::string> download(const std::string& url, const std::string& agent,
                                     std::chrono::milliseconds patience)
 {
-    const QUrl address(QString::fromStdString(url));
-    if (address.scheme() != "http" && address.scheme() != "https")
-        return std::nullopt;
-
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(agent));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(int(patience.count()));
-
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = network.get(request);
-    QEventLoop waiting;
-    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError || status / 100 != 2)
-        return std::nullopt;
-    return reply->readAll().toStdString();
+    return Transfer(url, agent).run(patience);
 }
 
 } // namespace brv

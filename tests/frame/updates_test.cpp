@@ -73,6 +73,9 @@ TEST_F(Updates, OnlyACompleteSuccessfulReplyIsContent)
     server.publish("empty", "");
     EXPECT_EQ(citesteURL(user, server.addressOf("bytes")), bytes);
     EXPECT_EQ(citesteURL(user, server.addressOf("empty")), "");
+    server.replyRaw("whole", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nall\r\n0\r\n\r\n");
+    server.replyRaw("moved", "HTTP/1.1 302 Found\r\nLocation: whole\r\nContent-Length: 2\r\n\r\nno");
+    EXPECT_EQ(citesteURL(user, server.addressOf("moved")), "all");
     EXPECT_TRUE(has(server.requests.front(), "User-Agent: Zelvor Software\r\n"));
     EXPECT_EQ(user.messages, Texts());
 
