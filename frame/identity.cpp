@@ -6,7 +6,6 @@
 namespace brv {
 namespace {
 
-constexpr int tradingCompanyPrefix = 1;
 constexpr int noSector = 0, constructionSector = 1, agricultureSector = 2, itSector = 3;
 
 } // namespace

@@ -5,6 +5,9 @@
 
 namespace brv {
 
+/// The only legal-form prefix that takes a suffix.
+constexpr int tradingCompanyPrefix = 1;
+
 /// Throws `Refusal` when the legal form or the address contradicts itself.
 void checkIdentity(const Reader& db, const Firma& firma);
 

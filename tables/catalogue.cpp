@@ -5,6 +5,7 @@
 #include "tables/accounting.h"
 #include "tables/arhiva.h"
 #include "tables/coefic.h"
+#include "tables/comision.h"
 #include "tables/contpers.h"
 #include "tables/d112/employer.h"
 #include "tables/d112/insured.h"
@@ -116,6 +117,7 @@ constexpr const Table& (*catalogue[])() = {
     Anexa::table,
     AnexaTotal::table,
     Decl100::table,
+    Comision::table,
 
     // The other incomes of the D205
     Alteven::table,

@@ -9,6 +9,8 @@ void offerDeclarations()
     capp.offer("actdoc", actdoc);
     capp.offer("actdm", actdm);
     capp.offer("decl100", decl100);
+    capp.offer("comis", comis);
+    capp.offer("revisal", revisal);
 }
 
 } // namespace brv

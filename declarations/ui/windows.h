@@ -12,4 +12,9 @@ void actdm(std::optional<Month> calculated);
 void detdm2(Month month);
 void decl100();
 
+/// The file of the work-book commissions.
+void comis();
+/// The conversion of the labour registry's spreadsheets.
+void revisal();
+
 } // namespace brv

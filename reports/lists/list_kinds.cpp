@@ -1,9 +1,12 @@
 #include "reports/lists/list_kinds.h"
 
 #include "declarations/d205/d205.h"
+#include "reports/commission/commission_list.h"
 #include "reports/documents/documents.h"
+#include "reports/fiscal_sheets/fiscal_sheets.h"
 #include "reports/health/health_lists.h"
 #include "reports/labour/declarations.h"
+#include "reports/leave_fund/declaration.h"
 #include "reports/lists/obligations.h"
 #include "reports/lists/pay_sheets.h"
 #include "reports/lists/pay_slips.h"
@@ -52,12 +55,12 @@ constexpr Branch incomeCertificate = {adeverintaHTML, extraTicked};
 constexpr Branch personalSheet = {listFisa};
 
 constexpr Branch d205 = {.rule = writeD205, .when = yearOfD205, .needsArchive = false};
-constexpr Branch fiscalSheets = {};
+constexpr Branch fiscalSheets = {exportFiscalSheets};
 
 constexpr Branch pensionAnnexes = {labour::declarePensions, secondOption};
 constexpr Branch unemploymentDeclaration = {labour::declareUnemployment};
-constexpr Branch sickLeaveDeclaration = {};
-constexpr Branch workBookDeclaration = {};
+constexpr Branch sickLeaveDeclaration = {leave_fund::declareSickLeave};
+constexpr Branch workBookDeclaration = {declareCommission};
 
 constexpr Branch timesheet = {listaPZ};
 
