@@ -1,7 +1,9 @@
 #include "reports/accounting/amounts.h"
 
 #include "d112/computation/arithmetic.h"
+#include "d112/computation/periods.h"
 #include "d112/declaration.h"
+#include "payroll/calculation/certificates.h"
 #include "reports/accounting/books.h"
 #include "tables/arhiva.h"
 #include "tables/d112_inputs.h"
@@ -157,15 +159,30 @@ struct FurloughPay {
     Number gross, pension, health, tax;
 };
 
+/// The declared wage fund holds the employer's share of the indemnities, and from 2024 instead all
+/// those that bear the health contribution.
+Number sickPayInFund(const PaidMonth& paid)
+{
+    if (paid.month < d112::since::sickPayInHealthBase)
+        return paid.sum(&Arhiva1::sumacm10);
+    std::map<int, std::vector<Concmed>> certificates;
+    paid.db.forEach<Concmed>(Query().only(calculation::classifiedFields),
+                             [&](const Concmed& row) { certificates[row.coda].push_back(row); });
+    return paid.sum([&](const Arhiva1& row) {
+        const Number freed = calculation::classify(certificates[row.coda], paid.month).outsideHealthBase;
+        return row.sumacm10 + row.sumacmcas + row.banimat - freed;
+    });
+}
+
 /// What takes the declared wage fund to the pay that is the company's own cost.
-Number payBesideFund(const PaidMonth& paid, const Declared& declared)
+Number payBesideFund(const PaidMonth& paid)
 {
     const Number services = paid.sum([](const Arhiva1& row) {
         return row.cm == "PS" && (row.tipcps > 0 || row.imp_co == dayLabourerHouse) ? Number(row.salbrut) : 0;
     });
     const Number untaxed = untaxedPartOutsideFund.contains(paid.month) ? paid.sum(&Arhiva1::cad2) : 0;
-    return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) - declared.c2.c2_16 +
-           paid.sum(&Arhiva1::sumacm10);
+    return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) -
+           sickPayInFund(paid) + paid.sum(&Arhiva1::sumacm10);
 }
 
 Amounts fromD112(const PaidMonth& paid)
@@ -175,7 +192,7 @@ Amounts fromD112(const PaidMonth& paid)
     const Number pensionTopUp = paid.sum(&Arhiva1::par_cas);
 
     Amounts amounts = commonToD112(paid, declared);
-    amounts.standing[GrossPay] += payBesideFund(paid, declared);
+    amounts.standing[GrossPay] += payBesideFund(paid);
     amounts.standing.insert({
         {EmployerPension, declared.due({481, 482})},
         {EmployerHealth, paid.sum(&Arhiva1::par_cass)},

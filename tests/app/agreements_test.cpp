@@ -8,6 +8,7 @@
 #include "reports/lists/list_choices.h"
 #include "support/pages.h"
 #include "tables/contpers.h"
+#include "tables/medical.h"
 #include "tables/other_incomes.h"
 
 // Every output of a month is built by code of its own, and all must tell the same story.
@@ -249,6 +250,38 @@ TEST_F(Agreements, PersonalSheetAndIncomeCertificate)
     EXPECT_EQ(certificate.at("Total", "Impozit"), cat(pay.tax));
     EXPECT_EQ(sheet.at("Total", "Salariu net"), cat(pay.net()));
     EXPECT_EQ(certificate.at("Total", "Venit net"), cat(pay.net() - pay.garnished));
+}
+
+using SickPay = Company;
+
+TEST_F(SickPay, IsBookedOnceWhateverTheWageFundHoldsOfIt)
+{
+    constexpr int ordinaryIllness = 1, emergency = 6;
+    const std::pair<Month, int> cases[] = {
+        {{2019, 3}, ordinaryIllness}, {{2023, 3}, ordinaryIllness}, {{2024, 2}, emergency},
+        {{2025, 3}, ordinaryIllness}, {{2025, 4}, emergency},
+    };
+    const Sal healthy = hire(7000);
+    for (const auto& [month, code] : cases) {
+        workIn(month);
+        Sal ill = healthy;
+        ill.oel = office.zilel * 8;
+        Transaction tx(db());
+        tx.erase<Concmed>({});
+        fallIll(tx, ill, month.first() + 2, month.first() + 15);
+        tx.set<Concmed>({{"tip", code}});
+        tx.update(ill);
+        tx.commit();
+        calculateMonth(office, user);
+
+        const auto owed = [](const std::string& account) {
+            return int(account == "421" || account == "423");
+        };
+        Number balance;
+        for (const Notec& line : accounting::Note(office, month).lines)
+            balance += line.suma * (owed(line.credit) - owed(line.debit));
+        EXPECT_EQ(balance, contract(1).restpl) << month;
+    }
 }
 
 TEST_F(Agreements, D205AndOtherIncomes)

@@ -90,9 +90,9 @@ TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
         "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=4320 10=4220 11=18290 12=12 "
         "13=13 15=15 16=-150 14=700";
     const std::pair<Month, std::string> cases[] = {
-        {{2023, 1}, "1=105446" + from2018},
-        {{2022, 12}, "1=105246" + from2018},
-        {{2018, 1}, "1=105246" + from2018},
+        {{2023, 1}, "1=105496" + from2018},
+        {{2022, 12}, "1=105296" + from2018},
+        {{2018, 1}, "1=105296" + from2018},
         {{2017, 12}, before2018},
         {{2011, 1}, before2018},
     };
@@ -162,7 +162,7 @@ TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
     press("Listare");
     const std::string page = printout();
     EXPECT_TRUE(has(page, "Nota contabila nr. 12 din 27/02/2025"));
-    EXPECT_TRUE(has(page, "Salarii brute 641 421 105.446"));
+    EXPECT_TRUE(has(page, "Salarii brute 641 421 104.496"));
     key("Esc");
     EXPECT_EQ(db().count<Notec>(where("numar = 12")), 22);
 
