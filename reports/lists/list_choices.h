@@ -28,7 +28,6 @@ public:
 
     const ListKind& kind() const { return *current; }
     bool workplaceCanBeChosen() const;
-    bool canRun() const { return current->branchFor(request).rule != nullptr; }
 
     const std::vector<Month>& months() const { return archived; }
     const std::vector<int>& years() const { return fiscalYears; }

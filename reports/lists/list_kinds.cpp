@@ -48,8 +48,6 @@ void writeD205(ListRun& run)
     faDecl205(run.office, run.user, run.request.year, run.request.extra);
 }
 
-// A branch without a rule is a list that the program cannot make; the dialog then disables "Corect".
-
 constexpr Branch unemploymentSheet = {listaSomaj, secondOption};
 constexpr Branch incomeCertificate = {adeverintaHTML, extraTicked};
 constexpr Branch personalSheet = {listFisa};
@@ -188,8 +186,6 @@ const ListKind& listKind(int number)
 void runList(const Office& office, Dialogue& user, const ListKind& kind, ListRequest& request)
 {
     const Branch& branch = kind.branchFor(request);
-    if (!branch.rule)
-        throw Refusal("Lista nu este disponibila !");
     if (branch.needsArchive && !office.db().exists<Arhiva1>())
         throw Refusal("Nu exista luni calculate !");
 

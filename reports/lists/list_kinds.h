@@ -29,7 +29,6 @@ struct ListKind {
         bool operator==(const Options&) const = default;
     };
     struct Branch {
-        /// Null while the program has no such list.
         void (*rule)(ListRun&) = nullptr;
         /// Null takes every request.
         bool (*when)(const ListRequest&) = nullptr;

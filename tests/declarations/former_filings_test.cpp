@@ -298,6 +298,25 @@ TEST_F(FormerFilings, TheCommissionIsKeptUntilItIsRebuilt)
     EXPECT_EQ(figures(declaredCommission(db(), 1, month).value(), "fond cachit"), "50 7");
 }
 
+TEST_F(FormerFilings, AMonthIsOfferedForTheFileOnceItIsDeclared)
+{
+    archive({2009, 3}, "salbrut=4000");
+    start();
+    choose("Actualizare/7. Declaratie comision");
+    EXPECT_EQ(entries("Luna"), Texts{});
+    press(">");
+    key("Esc");
+
+    choose("Liste/l. Declaratii lunare/4. Comision Carnete de Munca");
+    press("Corect");
+    screenshot("comision-grid");
+    key("Esc");
+    EXPECT_TRUE(has(printout(), "Fond de salarii 4.000"));
+    press("Iesire");
+    choose("Actualizare/7. Declaratie comision");
+    EXPECT_EQ(entries("Luna"), Texts{"Martie 2009"});
+}
+
 TEST_F(FormerFilings, TheCommissionsOfSeveralCompaniesMakeOneFile)
 {
     const Soc first = office.company(), second = addCompany(office, "ALFA");

@@ -42,8 +42,7 @@ public:
                 .enabledWhen([] { return capp.knows("dirdisc"); }),
             button("Corect", [this] { runList(capp, user(), choices.kind(), request); })
                 .named("cmdAdd")
-                .isDefault()
-                .enabledWhen([this] { return choices.canRun(); }),
+                .isDefault(),
             exitButton(),
         }));
         layOut(items);
