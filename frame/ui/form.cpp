@@ -82,8 +82,10 @@ form_modal::form_modal(std::string name, const std::string& caption, Frame frame
         if (event.type() != QEvent::Close)
             return false;
         event.ignore();
-        if (!pressCancel() && queryUnload())
-            release();
+        guarded([this] {
+            if (!pressCancel() && queryUnload())
+                release();
+        });
         return true;
     });
 }

@@ -32,6 +32,7 @@ void tavro_form_2pagini::build(Pages content)
         [this](const Value& index) {
             if (leaveRow())
                 goTo(index.toInt());
+            capp.refa();
         });
     const auto edit = [this] { turnTo(Entry); };
     list.push_back(grid(allRows(), std::move(content.columns))
@@ -91,6 +92,7 @@ void tavro_form_2pagini::seek(const std::string& name)
     const auto found = std::ranges::find_if(
         all, [&](const Record& row) { return collate(field.get(row.data()).text(), start) >= 0; });
     goTo(static_cast<int>(found - all.begin()));
+    capp.refa();
 }
 
 bool tavro_form_2pagini::adauga()

@@ -95,8 +95,10 @@ bool tavro_form::read(RowId key)
     const auto stored = capp.db().first(buffer.table(), one);
     buffer = original = stored.value_or(Record(buffer.table()));
     isAppended = false;
-    readRows();
-    arrived();
+    at = -1;
+    // The row has changed hands: whatever fails now, the controls must stop showing the one that was left.
+    guarded([this] { readRows(); });
+    guarded([this] { arrived(); });
     refaform();
     return stored.has_value();
 }
@@ -252,7 +254,8 @@ bool tavro_form::salveaza()
         }
     });
     if (saved) {
-        reread();
+        // The row is stored, and the caller must learn so even if it cannot be read back just now.
+        guarded([this] { reread(); });
         user().note("Informatia a fost salvata.");
     }
     return saved;

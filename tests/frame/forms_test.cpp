@@ -1,7 +1,10 @@
 #include "frame/companies.h"
 #include "frame/ui/mesaj.h"
+#include "frame/ui/tavro_form.h"
 #include "support/desk.h"
 #include "tables/locm.h"
+
+#include <QWidget>
 
 namespace brv::test {
 namespace {
@@ -52,6 +55,57 @@ TEST_F(Forms, AnEndIsReportedByTheMoveThatTriesToPassIt)
     key("Esc");
     EXPECT_TRUE(canChoose("Actualizare/2. Locuri de munca"));
     EXPECT_FALSE(canChoose("Editare/Salvare date"));
+}
+
+TEST_F(Forms, ARowChosenInTheListLiftsTheReportedEnd)
+{
+    openWorkplaces(3);
+    key("Alt+2");
+    key("Ctrl+End");
+    ASSERT_FALSE(isEnabled("Urmatoarea inregistrare"));
+    selectRow("grdListare", 0);
+    EXPECT_TRUE(isEnabled("Urmatoarea inregistrare"));
+}
+
+TEST_F(Forms, ABusyDatabaseNeverLeavesTheFormerRowOnTheScreen)
+{
+    struct Window : tavro_form {
+        explicit Window(const bool& isBusy)
+            : tavro_form(Locm::table(), orderBy("locm"), "frmProba", "Proba"), isBusy(isBusy)
+        {
+            layOut({combo("Tip", "tip", [this] { return arrived(), Choices(); }), text("Nume", "denloc")});
+        }
+        void arrived() override
+        {
+            if (isBusy)
+                throw Busy();
+        }
+        const bool& isBusy;
+    };
+    bool isBusy = false;
+    openWorkplaces(2);
+    act([&] { capp.show(std::make_unique<Window>(isBusy)); });
+    isBusy = true;
+    key("Ctrl+PgDown");
+    while (front() == "form_mesaj")
+        EXPECT_EQ(answer(), Busy().what());
+    isBusy = false;
+    EXPECT_EQ(shown("denloc"), "LOC 2");
+    quit();
+}
+
+TEST_F(Forms, ARefusalBehindTheCloseBoxIsShownAndKeepsTheDialog)
+{
+    struct Dialog : form_modal {
+        Dialog() : form_modal("frmProba", "Proba") { layOut({button("Gata", [this] { accept(); })}); }
+        bool queryUnload() override { throw Busy(); }
+    };
+    start();
+    act([] { Dialog().run(); });
+    act([window = find("Gata")->window()] { window->close(); });
+    EXPECT_EQ(answer(), Busy().what());
+    EXPECT_EQ(front(), "frmProba");
+    press("Gata");
 }
 
 TEST_F(Forms, TheCompanyChangesOnlyOnceItsWindowsHaveClosed)

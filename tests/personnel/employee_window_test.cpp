@@ -50,6 +50,20 @@ TEST_F(EmployeeWindow, UndoDropsANewcomerWithHisDependants)
     EXPECT_EQ(db().count<Sal2>(Query().withDeleted()), 0);
 }
 
+TEST_F(EmployeeWindow, UndoDropsTheCellThatIsBeingTypedInto)
+{
+    hireNamed("POP");
+    store(Sal2{.coda = 1, .codp = 1, .nume = "ANA"});
+    openEmployees();
+    key("Ctrl+N");
+    addDependant("ilie");
+    typeCell("grdRand", 0, 0, "ilie");
+    typeOn("strain");
+    press("Refacere date initiale");
+    save();
+    EXPECT_EQ(rowsOf("grdRand"), Texts{"ANA||||N|Nehandicapat||"});
+}
+
 TEST_F(EmployeeWindow, DependantsOfAStoredEmployeeWaitForTheNextSaveOrUndo)
 {
     hireNamed("ALBU");

@@ -204,7 +204,6 @@ void MainWindow::activated()
     tavro_form* form = frontForm();
     if (!capp.isRunning() || QApplication::activeModalWidget() || std::exchange(lastActive, form) == form)
         return;
-    navigation->forgetEnds();
     refreshActions();
     if (form)
         guarded([&] { form->activated(); });

@@ -17,10 +17,7 @@ tavro_toolbar::tavro_toolbar() : QToolBar("Bara cu unelte")
     cmdUrm = mover("next", "Urmatoarea inregistrare", &tavro_form::urmatoarea);
     cmdUlt = mover("bottom", "Ultima inregistrare", &tavro_form::ultima);
     addSeparator();
-    cmdNou = button("new", "Inregistrare noua", [this](tavro_form& form) {
-        if (form.adauga())
-            forgetEnds();
-    });
+    cmdNou = button("new", "Inregistrare noua", &tavro_form::adauga);
     cmdSterg = button("delete", "Stergere inregistrare", &tavro_form::sterge);
     addSeparator();
     cmdSalv = button("save", "Salvare date", &tavro_form::salveaza);
@@ -52,16 +49,9 @@ QAction* tavro_toolbar::mover(const char* icon, const char* tip, Move (tavro_for
 {
     return button(icon, tip, [this, move](tavro_form& form) {
         const Move outcome = (form.*move)();
-        if (outcome == Move::Refused)
-            return;
         atFirst = outcome == Move::AtFirst;
         atLast = outcome == Move::AtLast;
     });
-}
-
-void tavro_toolbar::forgetEnds()
-{
-    atFirst = atLast = false;
 }
 
 void tavro_toolbar::serve(const tavro_form* form)
@@ -79,6 +69,8 @@ void tavro_toolbar::serve(const tavro_form* form)
     };
     for (const auto& [action, isEnabled] : states)
         action->setEnabled(isEnabled);
+    // An end holds for one redraw only: the list, the search and a deletion move the row too.
+    atFirst = atLast = false;
 }
 
 } // namespace brv

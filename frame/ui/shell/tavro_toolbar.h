@@ -14,8 +14,6 @@ public:
 
     /// Shows the buttons as that window allows them; without a window the toolbar is hidden.
     void serve(const tavro_form* form);
-    /// Enables the moves again after an end was reported.
-    void forgetEnds();
 
     QAction *cmdPrim, *cmdPrev, *cmdUrm, *cmdUlt, *cmdNou, *cmdSterg, *cmdSalv, *cmdUndo, *cmdExit, *cmdOut;
 

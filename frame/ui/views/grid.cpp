@@ -60,6 +60,8 @@ public:
 
     bool write(const QModelIndex& cell, const Value& typed)
     {
+        if (!exists(cell))
+            return false;
         const Column& into = column(cell);
         const int row = cell.row();
         const Value before = value(cell);
@@ -312,8 +314,17 @@ private:
         table->setMinimumSize(width, lineHeight * ((spec.lines ? spec.lines : 10) + 1) + 6);
     }
 
-    void load(Redraw) override
+    /// A cell left open would put its text into whatever row comes to stand in its place.
+    void dropTyping()
     {
+        if (QWidget* editor = std::exchange(editors->open, nullptr); editor && !editor->isHidden())
+            table->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+    void load(Redraw extent) override
+    {
+        if (extent == Redraw::Whole)
+            dropTyping();
         const QModelIndex before = table->currentIndex();
         model->reload();
         table->viewport()->update();

@@ -28,6 +28,20 @@ void reveal(QWidget* widget)
                 tabs->setCurrentWidget(child);
 }
 
+void redraw(View& view, Redraw extent)
+{
+    const ControlSpec& spec = view.spec;
+    view.load(extent);
+    if (spec.caption)
+        view.showCaption(qs(spec.caption()));
+    for (QWidget* part : {view.widget, static_cast<QWidget*>(view.label)}) {
+        if (part && spec.enabled)
+            part->setEnabled(spec.enabled());
+        if (part && spec.visible)
+            part->setVisible(spec.visible());
+    }
+}
+
 } // namespace
 
 void View::focus(int)
@@ -84,18 +98,17 @@ void Surface::bind(ControlSpec& spec) const
 void Surface::load(Redraw extent)
 {
     const QScopedValueRollback quiet(loading, true);
+    // A list that cannot be read must not leave the controls after it showing another row.
+    std::exception_ptr failure;
     for (const auto& view : views) {
-        const ControlSpec& spec = view->spec;
-        view->load(extent);
-        if (spec.caption)
-            view->showCaption(qs(spec.caption()));
-        for (QWidget* part : {view->widget, static_cast<QWidget*>(view->label)}) {
-            if (part && spec.enabled)
-                part->setEnabled(spec.enabled());
-            if (part && spec.visible)
-                part->setVisible(spec.visible());
+        try {
+            redraw(*view, extent);
+        } catch (const Error&) {
+            failure = std::current_exception();
         }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool Surface::commitAll()

@@ -39,6 +39,9 @@ Control DependantsList::controls(Action added)
 
 void DependantsList::read()
 {
+    // Should the read fail, nobody else's dependants stay in the grid.
+    rows.clear();
+    current = -1;
     rows = asRead = draft.dependants.of(draft.contract.coda);
     current = rows.empty() ? -1 : 0;
 }
