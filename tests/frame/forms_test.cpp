@@ -97,7 +97,10 @@ TEST_F(Forms, ABusyDatabaseNeverLeavesTheFormerRowOnTheScreen)
 TEST_F(Forms, ARefusalBehindTheCloseBoxIsShownAndKeepsTheDialog)
 {
     struct Dialog : form_modal {
-        Dialog() : form_modal("frmProba", "Proba") { layOut({button("Gata", [this] { accept(); })}); }
+        Dialog() : form_modal("frmProba", "Proba")
+        {
+            layOut({button("Gata", [this] { accept(); })});
+        }
         bool queryUnload() override { throw Busy(); }
     };
     start();
