@@ -1,10 +1,16 @@
 #include "app/calculation.h"
+#include "app/ordinary_company.h"
 #include "app/unattended.h"
 #include "frame/printing.h"
 #include "platform/formats/dbase.h"
+#include "platform/formats/workbook.h"
+#include "platform/formats/xls_reader.h"
 #include "reports/accounting/chart.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
+#include "tables/legal.h"
+#include "tables/medical.h"
+#include "tables/periods.h"
 
 #include <fstream>
 
@@ -20,23 +26,43 @@ Number largestValueOf(const Field& field)
 }
 
 /// The parameter is the month.
-struct LargestValues : Company, testing::WithParamInterface<int> {};
+struct LargestValues : Company, testing::WithParamInterface<int> {
+    LargestValues() { workIn({GetParam() / 100, GetParam() % 100}); }
+
+    template <TableRow R>
+    void calculateWithEachFieldOf(const R& ordinary)
+    {
+        Unattended nobody;
+        for (const Field& field : R::table().fields) {
+            if ((field.kind != Kind::Num && field.kind != Kind::Int) || field.name == "coda")
+                continue;
+            SCOPED_TRACE(field.name);
+            R extreme = ordinary;
+            field.set(&extreme, largestValueOf(field));
+            store(extreme);
+            EXPECT_NO_THROW(calculateMonth(office, nobody));
+            EXPECT_LE(db().count<Arhiva1>(), 1);
+        }
+        store(ordinary);
+    }
+};
 
 TEST_P(LargestValues, OfAContractOverflowNothing)
 {
-    workIn({GetParam() / 100, GetParam() % 100});
-    const Sal ordinary = hire(5000);
-    Unattended nobody;
-    for (const Field& field : Sal::table().fields) {
-        if ((field.kind != Kind::Num && field.kind != Kind::Int) || field.name == "coda")
-            continue;
-        SCOPED_TRACE(field.name);
-        Sal extreme = ordinary;
-        field.set(&extreme, largestValueOf(field));
-        store(extreme);
-        ASSERT_NO_THROW(calculateMonth(office, nobody));
-        EXPECT_LE(db().count<Arhiva1>(), 1);
-    }
+    calculateWithEachFieldOf(hire(5000));
+}
+
+TEST_P(LargestValues, OfTheOtherInputsOverflowNothing)
+{
+    Sal ill = hire(5000);
+    Transaction tx(db());
+    fallIll(tx, ill, office.month.first() + 2, office.month.first() + 15);
+    tx.update(ill);
+    tx.commit();
+    calculateWithEachFieldOf(db().first<Concmed>().value());
+    calculateWithEachFieldOf(db().first<Locm>().value());
+    calculateWithEachFieldOf(periodOf<Difproc>(db(), office.month));
+    calculateWithEachFieldOf(office.firma());
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, LargestValues, testing::Values(201009, 202503));
@@ -83,6 +109,22 @@ TEST_F(BadInput, AnOutsideChartDamagedInAnyByteIsReadOrRefused)
                 accounting::Chart(db(), 2025, {true, office.folder});
             });
             EXPECT_TRUE(refusal.empty() || refusal == "Directorul de contabilitate nu e bine setat!") << at;
+        }
+    }
+}
+
+TEST_F(BadInput, AWorkbookDamagedInAnyByteIsReadOrRefused)
+{
+    const Path file = office.folder / "export.xls";
+    Workbook book;
+    book.addRow({"Nume", "CNP"});
+    book.addRow({"POP", 1800101123456_n});
+    writeXls(file, book);
+    const std::string whole = readFile(file).value();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const std::string& damaged : {whole.substr(0, at), std::string(whole).replace(at, 1, "\xFF")}) {
+            std::ofstream(file, std::ios::binary) << damaged;
+            EXPECT_NO_THROW(readXls(file)) << at;
         }
     }
 }
