@@ -1,5 +1,6 @@
 #include "declarations/health/contributions.h"
 
+#include "declarations/labour/archived_month.h"
 #include "payroll/calculation/contributions.h"
 
 #include <algorithm>
@@ -14,13 +15,9 @@ constexpr Month untaxedPayOnMinimumWage = {2007, 12};
 constexpr Month leaveFundIsCapped = {2006, 11};
 constexpr int leaveFundCapInMinimumWages = 12;
 
-/// A day of leave pays on so many minimum wages.
-constexpr int medicalLeaveWages = 2;
-constexpr Dated<int> childCareWages[] = {{{1998, 1}, 0}, {{2004, 9}, 1}, {{2005, 1}, 2}};
-
 Number employerBase(const Arhiva1& row)
 {
-    return max(row.salbrut - row.sumacmcas - row.maternit - row.banimat, 0);
+    return max(row.salbrut - labour::stateBenefits(row), 0);
 }
 
 Number insuredBase(const Arhiva1& row, const PayMonth& pay)
@@ -36,27 +33,16 @@ Number paidLeaveDays(const Arhiva1& row)
     return row.zcmfp + row.zcmcas;
 }
 
-bool employerContributes(const Arhiva1& row)
-{
-    return row.cm != "PS" || row.tipcps == 0;
-}
-
 bool isCounted(const Arhiva1& row)
 {
     const bool leftOut = (row.maj & maj::notTaxPayer) && untaxedAreLeftOut.contains(row.month());
-    return !leftOut && employerContributes(row);
+    return !leftOut && !labour::isCivilContract(row);
 }
 
-/// Whoever has a base pays at least one leu.
-Number atLeastOneLeu(const Number& base, const Number& percent)
+/// A day of leave pays on two minimum wages. Unrounded.
+Number onMinimumWages(const Number& days, const PayMonth& pay)
 {
-    return base ? max(round(base * percent / 100), 1) : Number();
-}
-
-/// Unrounded.
-Number onMinimumWages(const Number& days, int wages, const PayMonth& pay)
-{
-    return days * wages * pay.rates.salminim * pay.rates.sanom / 100 / pay.workingDays;
+    return days * 2 * pay.rates.salminim * pay.rates.sanom / 100 / pay.workingDays;
 }
 
 struct HouseSums {
@@ -76,12 +62,12 @@ Declsan declarationOf(int house, const HouseSums& sums, const Number& declaredBa
 {
     Declsan row{.judet = house};
     row.fonda = declaredBase;
-    row.sdta = row.sdla = row.contra = atLeastOneLeu(declaredBase, pay.rates.sanfirma);
+    row.sdta = row.sdla = row.contra = labour::contributionOn(declaredBase, pay.rates.sanfirma);
     row.fonds = sums.insuredBase;
     row.contrs = row.contrs2 = sums.withheld;
     row.bass = sums.benefits;
     row.cfonda = round(sums.employerBase * pay.rates.prcci / 100);
-    row.c150 = round(onMinimumWages(sums.leaveDays, medicalLeaveWages, pay));
+    row.c150 = round(onMinimumWages(sums.leaveDays, pay));
     return row;
 }
 
@@ -108,11 +94,11 @@ CompanyTotals companyTotals(const PayMonth& pay)
             insured.add(row, pay);
         if (row.cm == "CM") {
             leaveDays += paidLeaveDays(row);
-            childCare += round(onMinimumWages(row.zmat, inForce(childCareWages, pay.month), pay));
+            childCare += round(onMinimumWages(row.zmat * labour::childRaisingShare(pay.month), pay));
         }
     }
     return {insured.employerBase, insured.insuredBase, insured.withheld,
-            round(onMinimumWages(leaveDays, medicalLeaveWages, pay) + childCare)};
+            round(onMinimumWages(leaveDays, pay) + childCare)};
 }
 
 std::vector<Declsan> houseDeclarations(const PayMonth& pay, const std::set<int>& known, int ownHouse,
@@ -175,12 +161,12 @@ Number leaveFundContribution(const PayMonth& pay)
         if (row.zmat && row.fdsanimp <= 0)
             continue;
         ++persons;
-        if (employerContributes(row))
+        if (!labour::isCivilContract(row))
             base += employerBase(row);
     }
     if (pay.month >= leaveFundIsCapped)
         base = min(base, pay.rates.salminim * leaveFundCapInMinimumWages * persons);
-    return atLeastOneLeu(base, pay.rates.prcci);
+    return labour::contributionOn(base, pay.rates.prcci);
 }
 
 Number leaveDaysContribution(const PayMonth& pay)
@@ -188,7 +174,7 @@ Number leaveDaysContribution(const PayMonth& pay)
     Number days;
     for (const Arhiva1& row : pay.rows)
         days += paidLeaveDays(row);
-    return round(onMinimumWages(days, medicalLeaveWages, pay));
+    return round(onMinimumWages(days, pay));
 }
 
 } // namespace brv::health_house

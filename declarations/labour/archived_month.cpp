@@ -89,6 +89,12 @@ Number wageFund(const Arhiva1& row)
     return max(row.salbrut - stateBenefits(row) - row.salnetoel, 0);
 }
 
+Number contributionOn(const Number& base, const Number& percent)
+{
+    const Number due = round(base * percent / 100);
+    return base > 0 ? max(due, 1) : due;
+}
+
 Number childRaisingShare(Month month)
 {
     static constexpr Dated<Number> share[] = {{{2001, 1}, 0}, {{2004, 9}, 0.5_n}, {{2005, 1}, 1}};

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-// How the declarations to the labour directorate read the archive.
+// How the declarations of the years before 2011, first of all the labour directorate's, read the archive.
 namespace brv::labour {
 
 /// From this month the employer owes the pension contribution on medical leave too.
@@ -56,6 +56,9 @@ Number hoursPerDay(const Arhiva1& row);
 Number stateBenefits(const Arhiva1& row);
 /// The gross pay without them and without the board's allowance, at least 0.
 Number wageFund(const Arhiva1& row);
+
+/// Rounded, but whoever has a base owes at least one leu.
+Number contributionOn(const Number& base, const Number& percent);
 
 /// How much a day of child-raising leave weighs in the health contribution for leave.
 Number childRaisingShare(Month month);

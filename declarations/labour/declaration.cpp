@@ -43,13 +43,6 @@ bool isLiable(const Arhiva1& row)
     return !isCivilContract(row) && !isSideIncome(row);
 }
 
-/// Something is owed on any base at all.
-Number atLeastOneLeu(const Number& base, const Number& percent)
-{
-    const Number due = round(base * percent / 100);
-    return base > 0 ? max(due, 1) : due;
-}
-
 Number averageStaff(const ArchivedMonth& archive)
 {
     const Number monthDays = archive.workingDays;
@@ -143,7 +136,7 @@ Number guaranteeFund(const Office& office, Month month)
     if (office.coop || month.year < 2007)
         return 0;
     const auto isEmployee = [](const Arhiva1& pay) { return pay.cm != "PS"; };
-    return atLeastOneLeu(ArchivedMonth(office, month).sum(wageFund, isEmployee), 0.25_n);
+    return contributionOn(ArchivedMonth(office, month).sum(wageFund, isEmployee), 0.25_n);
 }
 
 } // namespace
@@ -209,7 +202,7 @@ void settleEmployerUnemployment(const Office& office, Decldm& row)
     // Cooperatives stayed out of the guarantee fund, and in its first year paid its rate here.
     const Number surcharge = office.coop && row.an == 2007 ? 0.25_n : 0;
     row.somaj5 =
-        atLeastOneLeu(row.somaj5baza, periodOf<Difproc>(office.db(), row.month()).somajfirma + surcharge);
+        contributionOn(row.somaj5baza, periodOf<Difproc>(office.db(), row.month()).somajfirma + surcharge);
 }
 
 void settleRiskFund(const Office& office, Decldm& row)
@@ -217,7 +210,7 @@ void settleRiskFund(const Office& office, Decldm& row)
     const Number percent = row.an >= 2005 ? accidentRate(office.db(), office.firma(), row.an)
                                           : Number(periodOf<Difproc>(office.db(), row.month()).risc);
     row.total =
-        row.month() >= denomination ? atLeastOneLeu(row.fonds, percent) : round(row.fonds * percent / 100);
+        row.month() >= denomination ? contributionOn(row.fonds, percent) : round(row.fonds * percent / 100);
 }
 
 void checkStaff(Decldm& row)

@@ -1,5 +1,6 @@
 #include "reports/health/house_files.h"
 
+#include "declarations/employer.h"
 #include "platform/text.h"
 
 namespace brv::health_house {
@@ -61,19 +62,14 @@ const Forms& formsOf(Month month)
 
 Declarant declarantOf(const Firma& firma, Month month)
 {
-    Declarant declarant{.an = month.year, .ln = month.month, .codfisc = trim(firma.codfisc)};
-    (firma.tipangaj ? declarant.cf : declarant.cnpa) = Number::leading(declarant.codfisc);
+    const Employer employer(firma);
+    Declarant declarant{.an = month.year, .ln = month.month, .cf = employer.cf, .cnpa = employer.cnpa,
+        .codfisc = trim(firma.codfisc), .nrep = employer.signerSurname, .prep = employer.signerFirstName};
     if (firma.tipangaj) {
-        declarant.rj = left(firma.nrreg, 3);
-        if (const auto pieces = split(firma.nrreg, '/'); pieces.size() > 1) {
-            declarant.rn = Number::leading(pieces[1]).toInt();
-            declarant.ra = Number::leading(pieces.back()).toInt();
-        }
+        declarant.rj = employer.rj;
+        declarant.rn = employer.rn.toInt();
+        declarant.ra = employer.ra.toInt();
     }
-
-    const std::string name = trim(firma.contab);
-    declarant.nrep = name.substr(0, name.find(' '));
-    declarant.prep = trim(name.substr(declarant.nrep.size()));
     return declarant;
 }
 

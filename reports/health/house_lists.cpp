@@ -1,5 +1,6 @@
 #include "declarations/health/contributions.h"
 #include "declarations/health/houses.h"
+#include "declarations/labour/archived_month.h"
 #include "frame/export_files.h"
 #include "platform/exclusive_use.h"
 #include "platform/formats/dbase_rows.h"
@@ -100,7 +101,7 @@ void addMovements(std::vector<Figures>& rows, const std::vector<Arhiva1>& insure
     for (const Arhiva1& row : insured) {
         const Date day = leaving ? row.data_plec : row.data_ang;
         // Among the leavers, part time counts as well.
-        const bool isEmployee = leaving ? row.cm == "CM" : isFullTimeEmployee(row);
+        const bool isEmployee = leaving ? row.cm == "CM" : labour::isFullTime(row);
         if (month.contains(day))
             rows.emplace_back(row)
                 .set("data", day)

@@ -2,6 +2,7 @@
 
 #include "declarations/health/contributions.h"
 #include "declarations/health/houses.h"
+#include "declarations/labour/archived_month.h"
 #include "personnel/contract_codes.h"
 #include "platform/text.h"
 #include "tables/months.h"
@@ -76,11 +77,6 @@ std::string plainCategory(bool isEmployee, const Number& leaveDays)
     return leaveDays > 0 ? onMedicalLeave : "S";
 }
 
-bool isFullTimeEmployee(const Arhiva1& row)
-{
-    return row.cm == "CM" && row.norma;
-}
-
 InsuredList::InsuredList(const Office& office, Month month, int house, const std::vector<Arhiva1>& insured)
     : office(office), month(month), house(house), forms(formsOf(month)),
       declarant(declarantOf(office.firma(), month)),
@@ -111,7 +107,7 @@ Asig InsuredList::personOf(const Arhiva1& row, Listed why) const
         person.cat = tipAsig(month, row.cm,
                              {row.zmat, row.zcmambp, leaveDays, row.fdsanimp ? 0 : Number(row.zilegpn)});
     else
-        person.cat = plainCategory(isFullTimeEmployee(row),
+        person.cat = plainCategory(labour::isFullTime(row),
                                    why == Listed::ForItsBalance ? leaveDays + row.zcm : leaveDays);
 
     if (why == Listed::ForTheMonth) {

@@ -12,7 +12,6 @@ std::vector<Arhiva1> insuredAt(const Reader& db, Month month, int house);
 
 /// Until 2007-09: "CM" on medical leave, else "S"; "ACC" for whoever is no regular employee.
 std::string plainCategory(bool isEmployee, const Number& leaveDays);
-bool isFullTimeEmployee(const Arhiva1& row);
 
 /// The insured persons of one house in one month from 2006, with their balances.
 class InsuredList {

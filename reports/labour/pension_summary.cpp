@@ -2,7 +2,7 @@
 
 #include "declarations/labour/leave_kinds.h"
 #include "platform/text.h"
-#include "reports/labour/employer.h"
+#include "declarations/employer.h"
 
 namespace brv::labour {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "personnel/contract_codes.h"
 #include "platform/text.h"
-#include "reports/labour/employer.h"
+#include "declarations/employer.h"
 #include "reports/labour/unemployment_forms.h"
 
 namespace brv::labour {

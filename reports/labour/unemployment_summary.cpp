@@ -1,7 +1,7 @@
 #include "reports/labour/unemployment_summary.h"
 
 #include "platform/text.h"
-#include "reports/labour/employer.h"
+#include "declarations/employer.h"
 #include "reports/labour/unemployment_forms.h"
 #include "reports/labour/unemployment_persons.h"
 
@@ -45,9 +45,9 @@ void describeAsFrom2004(const Firma& firma, Cap2& summary)
     summary.iban = firma.cont;
     summary.banca = firma.banca;
 
-    const std::string signer = trim(firma.contab);
-    summary.numea = signer.substr(0, signer.find(' '));
-    summary.prea = trim(signer.substr(summary.numea.size()));
+    const Employer employer(firma);
+    summary.numea = employer.signerSurname;
+    summary.prea = employer.signerFirstName;
 }
 
 void balancePayments(Cap2& summary)

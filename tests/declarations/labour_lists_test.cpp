@@ -50,6 +50,17 @@ struct LabourLists : LabourMonth {
     ListRequest request;
 };
 
+const std::string annexFields =
+    "nume cnp norma cm cv pe nn dd ss pp pps ppd ppbass ppfaambp ppcas tt tvn tvd tvs tv casat castot bass "
+    "faambp ind_cs tipr numeant cnpant tipd an ln cf rj rn ra cnpa";
+const std::string annexSummaryFields =
+    "an ln cf cnpa den rj rn ra nrf b1 f1 c1 b2 f2 c2 dczz dcll dcaa a_loca a_str a_nr a_bl a_sc a_et a_ap "
+    "telefon a_jud a_sect codcaen e_mail tipd nrm fs fsn fsd fss cass casan bass casvir caambp cass145 "
+    "cass145a nrcazb nrcaza nrcazp nrcazl nrcazi nrcazc nrcazd nrcazr nrppb nrppa nrppp nrppl nrppi nrppc "
+    "nrppr sumab sumaa sumap sumal sumai sumac sumad sumar pcambp datorat nrcazit nrcaztt nrcazrt nrcazcc "
+    "nrppit nrpptt nrpprt nrppcc sumait sumatt sumart sumacc tpp tppa pfaambp fambpv tsumait tsumatt tsumart "
+    "tsumacc tbass_n tbass_d tbass_s tbass casan_cm contr_cm";
+
 struct Variant {
     Month month;
     std::string layouts, personFields, summaryFields;
@@ -99,9 +110,9 @@ TEST_P(LabourVariants, FilesAgreeWithTheCalculatedMonth)
     const bool hasOnlyFund = month.year == 2004 || month.year == 2005;
     EXPECT_EQ(read(isFirstForm ? "a2.dbf" : "cap2.dbf", hasOnlyFund ? "fs" : "tcid"),
               (Texts{variant.summaryFields, hasOnlyFund ? cat(2000 * leu) : unemployment}));
-    EXPECT_EQ(read("a11.dbf", "casat")[1], pension);
+    EXPECT_EQ(read("a11.dbf", "casat"), (Texts{annexFields, pension}));
     EXPECT_EQ(read("a11.dbf", "tv")[1], read("a12.dbf", "fs")[1]);
-    EXPECT_EQ(read("a12.dbf", "cass")[1], pension);
+    EXPECT_EQ(read("a12.dbf", "cass"), (Texts{annexSummaryFields, pension}));
     EXPECT_EQ(cat(d100::obligationsOf(office, month)[1].amount), pension);
 }
 

@@ -2,9 +2,9 @@
 
 #include "tables/firma.h"
 
-namespace brv::labour {
+namespace brv {
 
-/// The company's identity in the pieces that the labour directorate's files ask for.
+/// The company's identity in the pieces that the files of the years before 2011 ask for.
 struct Employer {
     explicit Employer(const Firma& firma);
 
@@ -15,9 +15,11 @@ struct Employer {
     /// The trade-register number "J12/345/2000" in its three parts.
     std::string rj;
     Number rn, ra;
+    /// Of the person who signs: the first word of the name, and the rest.
+    std::string signerSurname, signerFirstName;
 };
 
-/// Both summaries name the company's two bank accounts alike.
+/// The labour directorate's summaries name the company's two bank accounts alike.
 template <typename Summary>
 void nameBanks(Summary& summary, const Firma& firma)
 {
@@ -29,4 +31,4 @@ void nameBanks(Summary& summary, const Firma& firma)
     summary.c2 = firma.cont2;
 }
 
-} // namespace brv::labour
+} // namespace brv

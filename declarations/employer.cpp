@@ -1,8 +1,8 @@
-#include "reports/labour/employer.h"
+#include "declarations/employer.h"
 
 #include "platform/text.h"
 
-namespace brv::labour {
+namespace brv {
 
 Employer::Employer(const Firma& firma) : name(trim(left(firma.den, 60))), rj(left(firma.nrreg, 3))
 {
@@ -11,6 +11,10 @@ Employer::Employer(const Firma& firma) : name(trim(left(firma.den, 60))), rj(lef
         rn = Number::leading(parts[1]);
         ra = Number::leading(parts.back());
     }
+
+    const std::string signer = trim(firma.contab);
+    signerSurname = signer.substr(0, signer.find(' '));
+    signerFirstName = trim(signer.substr(signerSurname.size()));
 }
 
-} // namespace brv::labour
+} // namespace brv
