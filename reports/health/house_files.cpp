@@ -63,8 +63,13 @@ const Forms& formsOf(Month month)
 Declarant declarantOf(const Firma& firma, Month month)
 {
     const Employer employer(firma);
-    Declarant declarant{.an = month.year, .ln = month.month, .cf = employer.cf, .cnpa = employer.cnpa,
-        .codfisc = trim(firma.codfisc), .nrep = employer.signerSurname, .prep = employer.signerFirstName};
+    Declarant declarant{.an = month.year,
+                        .ln = month.month,
+                        .cf = employer.cf,
+                        .cnpa = employer.cnpa,
+                        .codfisc = trim(firma.codfisc),
+                        .nrep = employer.signerSurname,
+                        .prep = employer.signerFirstName};
     if (firma.tipangaj) {
         declarant.rj = employer.rj;
         declarant.rn = employer.rn.toInt();

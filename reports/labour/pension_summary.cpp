@@ -1,8 +1,8 @@
 #include "reports/labour/pension_summary.h"
 
+#include "declarations/employer.h"
 #include "declarations/labour/leave_kinds.h"
 #include "platform/text.h"
-#include "declarations/employer.h"
 
 namespace brv::labour {
 namespace {

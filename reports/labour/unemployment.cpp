@@ -1,6 +1,6 @@
+#include "declarations/employer.h"
 #include "platform/formats/dbase_rows.h"
 #include "reports/labour/declarations.h"
-#include "declarations/employer.h"
 #include "reports/labour/filing.h"
 #include "reports/labour/unemployment_forms.h"
 #include "reports/labour/unemployment_persons.h"

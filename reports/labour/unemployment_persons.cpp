@@ -1,8 +1,8 @@
 #include "reports/labour/unemployment_persons.h"
 
+#include "declarations/employer.h"
 #include "personnel/contract_codes.h"
 #include "platform/text.h"
-#include "declarations/employer.h"
 #include "reports/labour/unemployment_forms.h"
 
 namespace brv::labour {

@@ -1,7 +1,7 @@
 #include "reports/labour/unemployment_summary.h"
 
-#include "platform/text.h"
 #include "declarations/employer.h"
+#include "platform/text.h"
 #include "reports/labour/unemployment_forms.h"
 #include "reports/labour/unemployment_persons.h"
 
