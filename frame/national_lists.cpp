@@ -33,6 +33,17 @@ Refusal faulty(const Path& file, std::size_t line)
         Refusal::Warning);
 }
 
+// No cell of these lists has two lines: one that does follows a quote left open, and holds other rows.
+bool swallowsRows(const std::vector<std::string>& cells)
+{
+    return std::ranges::any_of(cells, [](const std::string& cell) { return contains(cell, "\n"); });
+}
+
+bool fits(const Value& value, const Field& field)
+{
+    return !value.isNumeric() || abs(value.number()) < powerOfTen(field.width);
+}
+
 // The publishers' files have more columns than the tables; a field without a column stays blank.
 std::vector<Record> rowsOf(const Table& table, const Path& file)
 {
@@ -42,11 +53,11 @@ std::vector<Record> rowsOf(const Table& table, const Path& file)
         return rows;
     const auto& header = lines.front();
     const std::string_view code = table.traits.unique;
-    if (std::ranges::find(header, code) == header.end())
+    if (std::ranges::find(header, code) == header.end() || swallowsRows(header))
         throw faulty(file, 1);
 
     for (std::size_t line = 1; line < lines.size(); ++line) {
-        if (lines[line].size() != header.size())
+        if (lines[line].size() != header.size() || swallowsRows(lines[line]))
             throw faulty(file, line + 1);
         Record& row = rows.emplace_back(table);
         for (std::size_t column = 0; column < header.size(); ++column) {
@@ -55,7 +66,7 @@ std::vector<Record> rowsOf(const Table& table, const Path& file)
             if (!field || cell.empty())
                 continue;
             const auto value = Value::parse(cell, field->kind);
-            if (!value)
+            if (!value || !fits(*value, *field))
                 throw faulty(file, line + 1);
             field->set(row.data(), *value);
         }

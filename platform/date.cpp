@@ -76,12 +76,15 @@ std::optional<Date> Date::parse(std::string_view text)
 
 Date Date::fromIso(std::string_view text)
 {
-    if (text.size() != 10)
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return {};
     const auto digits = [&](int from, int count) {
         int value = 0;
-        for (const char c : text.substr(from, count))
+        for (const char c : text.substr(from, count)) {
+            if (c < '0' || c > '9')
+                return 0;
             value = value * 10 + (c - '0');
+        }
         return value;
     };
     return {digits(0, 4), digits(5, 2), digits(8, 2)};

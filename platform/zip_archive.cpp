@@ -46,6 +46,9 @@ std::optional<std::string> contentOf(zip_t* archive, zip_uint64_t index)
 
 std::optional<ZipArchive> ZipArchive::read(std::string_view bytes)
 {
+    // The library would take it for an archive without entries.
+    if (bytes.empty())
+        return std::nullopt;
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
         source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip_discard);

@@ -14,6 +14,7 @@ using Column = DbaseTable::Column;
 using OpenTable = std::unique_ptr<DBFInfo, decltype(&DBFClose)>;
 
 constexpr char live = ' ', markedDeleted = '*';
+constexpr int mostDecimals = 18;
 constexpr const char* centralEuropeanCodePage = "LDID/200";
 
 struct Storage {
@@ -136,6 +137,8 @@ std::optional<DbaseTable> readDbase(const Path& file)
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
         Column column{.kind = kindOf(DBFGetNativeFieldType(in.get(), i))};
         DBFGetFieldInfo(in.get(), i, name, &column.width, &column.decimals);
+        if (column.decimals > mostDecimals)
+            return std::nullopt;
         column.name = lower(fromWindows1250(name));
         recordLength += column.width;
         table.columns.push_back(column);

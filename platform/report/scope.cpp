@@ -69,22 +69,30 @@ std::string Scope::format(const Value& value, std::string_view how, const std::s
     fault(place, cat("format necunoscut \"", how, "\""));
 }
 
-std::string Scope::placeholder(std::string_view inside, const std::string& place, int depth) const
+std::string Scope::placeholder(std::string_view inside, const std::string& place, int& insertions) const
 {
-    constexpr int deepest = 8;
+    constexpr int mostInsertions = 200;
     const auto colon = inside.find(':');
     const std::string_view name = inside.substr(0, colon);
     const std::string_view how = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
     if (how == "sum")
         return printed(sum(name, place));
     // Only the layout's own texts are searched again; stored text is printed as it is.
-    if (const auto text = layout.texts.find(name);
-        text != layout.texts.end() && !find(name) && depth < deepest)
-        return format(expand(text->second, depth + 1), how, place);
+    if (const auto text = layout.texts.find(name); text != layout.texts.end() && !find(name)) {
+        if (++insertions > mostInsertions)
+            fault(place, cat("textul \"", name, "\" se repeta de prea multe ori"));
+        return format(expand(text->second, insertions), how, place);
+    }
     return format(value(name, place), how, place);
 }
 
-std::string Scope::expand(const Text& text, int depth) const
+std::string Scope::expand(const Text& text) const
+{
+    int insertions = 0;
+    return expand(text, insertions);
+}
+
+std::string Scope::expand(const Text& text, int& insertions) const
 {
     std::string result;
     std::string_view rest = text.source;
@@ -93,7 +101,7 @@ std::string Scope::expand(const Text& text, int depth) const
         if (close == std::string_view::npos)
             fault(text.place, "lipseste \"}\"");
         result.append(rest.substr(0, open))
-            .append(placeholder(rest.substr(open + 1, close - open - 1), text.place, depth));
+            .append(placeholder(rest.substr(open + 1, close - open - 1), text.place, insertions));
         rest.remove_prefix(close + 1);
     }
     return result.append(rest);

@@ -28,11 +28,13 @@ struct Scope {
     bool holds(const Text& condition) const { return condition.empty() || value(condition).flag(); }
 
     std::string format(const Value& value, std::string_view format, const std::string& place) const;
-    std::string expand(const Text& text, int depth = 0) const;
+    std::string expand(const Text& text) const;
 
 private:
     std::optional<Value> find(std::string_view name) const;
-    std::string placeholder(std::string_view inside, const std::string& place, int depth) const;
+    /// `insertions` counts the layout's own texts that have gone into the outermost one.
+    std::string expand(const Text& text, int& insertions) const;
+    std::string placeholder(std::string_view inside, const std::string& place, int& insertions) const;
 };
 
 } // namespace brv::layout

@@ -1,7 +1,13 @@
 #include "app/calculation.h"
 #include "app/ordinary_company.h"
 #include "app/unattended.h"
+#include "d112/filing/xml_file.h"
+#include "frame/national_lists.h"
 #include "frame/printing.h"
+#include "platform/zip_archive.h"
+#include "reports/documents/page_template.h"
+#include "reports/lists/list_choices.h"
+#include "tables/nomenclatures.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/workbook.h"
 #include "platform/formats/xls_reader.h"
@@ -65,6 +71,28 @@ TEST_P(LargestValues, OfTheOtherInputsOverflowNothing)
     calculateWithEachFieldOf(office.firma());
 }
 
+TEST_P(LargestValues, OfAWageAreListedAndDeclaredOrRefused)
+{
+    hire(largestValueOf(Sal::table().field("retrib")));
+    Unattended nobody;
+    ASSERT_TRUE(calculateMonth(office, nobody));
+    const Arhiva1 archived = db().first<Arhiva1>().value();
+
+    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
+        ListChoices choices(office, number);
+        if (choices.kind().all != ListKind::All::Disabled)
+            choices.tickAllWorkplaces(true);
+        EXPECT_NO_THROW(refusalOf([&] { runList(office, nobody, choices.kind(), choices.request); }))
+            << choices.kind().caption;
+    }
+    if (office.month >= firstD112) {
+        faDecl112(office, office.month, office.folder / "d112.xml");
+        EXPECT_TRUE(has(readFile(office.folder / "d112.xml").value(), cat("\"", Number(archived.salbrut), "\"")));
+    }
+    const Arhiva1 afterwards = db().first<Arhiva1>().value();
+    EXPECT_TRUE(Arhiva1::table().sameValues(&archived, &afterwards));
+}
+
 INSTANTIATE_TEST_SUITE_P(Months, LargestValues, testing::Values(201009, 202503));
 
 TEST_F(BadInput, ADamagedSettingsFileStillLetsTheProgramStart)
@@ -113,6 +141,16 @@ TEST_F(BadInput, AnOutsideChartDamagedInAnyByteIsReadOrRefused)
     }
 }
 
+TEST_F(BadInput, AnOutsideChartWithAbsurdDecimalsIsRefused)
+{
+    constexpr int decimalsOfTheFirstColumn = 32 + 17;
+    const Path file = office.folder / "cont.dbf";
+    writeDbase(file, {{{"si", Kind::Num, 4}, {"den", Kind::Text, 10}}, {{421, "SALARII"}}});
+    writeFile(file, readFile(file).value().replace(decimalsOfTheFirstColumn, 1, "\xFF"));
+    EXPECT_EQ(refusalOf([&] { accounting::Chart(db(), 2025, {true, office.folder}); }),
+              "Directorul de contabilitate nu e bine setat!");
+}
+
 TEST_F(BadInput, AWorkbookDamagedInAnyByteIsReadOrRefused)
 {
     const Path file = office.folder / "export.xls";
@@ -145,6 +183,108 @@ TEST_F(BadInput, AbsurdMeasuresInALayoutAreRefused)
                 << text;
         }
     }
+}
+
+TEST_F(BadInput, LayoutTextsThatNeverEndAreRefused)
+{
+    std::string eachRepeatsTheNext = "t7 = ''\n";
+    for (int level = 0; level < 7; ++level)
+        eachRepeatsTheNext += cat("t", level, " = '", replaceAll(std::string(30, '@'), "@", cat("{t", level + 1, "}")), "'\n");
+
+    const std::string cases[] = {
+        "t0 = '{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}'",
+        "t0 = '{t1}'\nt1 = '{t0}'",
+        eachRepeatsTheNext,
+    };
+    for (const std::string& texts : cases) {
+        writeFile(office.folder / "liste" / "proba.toml", "title = [{ text = '{t0}' }]\n[texts]\n" + texts);
+        const std::string refusal = refusalOf([&] { pagesOf(office, {"proba", {}, {Figures()}}); });
+        EXPECT_TRUE(has(refusal, "proba.toml, linia"));
+        EXPECT_TRUE(has(refusal, "se repeta de prea multe ori"));
+    }
+}
+
+TEST_F(BadInput, ALayoutThatLeavesNoRoomStillEnds)
+{
+    for (const char* text : {
+             "row_height = 300\ncolumns = [{ text = 'a' }]",
+             "row_height = 0\ncolumns = [{ text = 'a b c', width = 0 }]",
+             "page_header = [{ space = 300 }]\ncolumns = [{ text = 'a' }]",
+             "footer = [{ space = 300 }]\ndetail = [{ text = 'a' }]",
+             "margin = 60\nacross = 8\ndetail = [{ text = 'a b c', size = 300, indent = 300 }]",
+             "title = [{ text = 'a', size = 0.001 }, { row = [] }, { stack = [] }, { pairs = [] }]",
+             "groups = [{}]\ntotals = 'a'\ncolumns = []",
+         }) {
+        writeFile(office.folder / "liste" / "proba.toml", text);
+        EXPECT_NO_THROW(refusalOf([&] { pagesOf(office, {"proba", {}, {Figures(), Figures()}}); })) << text;
+    }
+}
+
+// A list is loaded only while it is empty, so half of one would stay for good.
+TEST_F(BadInput, ADamagedNationalListIsReportedAndNotLoadedInPart)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        std::string content;
+        int line;
+    } cases[] = {
+        {"quote left open", "siruta.csv", "cod_siruta,nume\n1,A\n2,\"B\n3,C\n", 3},
+        {"quote closed by a later row", "siruta.csv", "cod_siruta,nume\n1,\"A\n2,B\"\n3,C\n", 2},
+        {"quote left open in the header", "siruta.csv", "cod_siruta,\"nume\n1,A\n", 1},
+        {"cut short", "siruta.csv", "cod_siruta,nume\n1,A\n2", 3},
+        {"huge code", "siruta.csv", "cod_siruta,nume\n1,A\n99999999999,B\n", 3},
+        {"huge rate", "caen_rev2.csv", "cod,proc\n0111,999999999999999999\n", 2},
+        {"UTF-16", "siruta.csv", std::string("\xFF\xFEn\0u\0\n\0", 8), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TemporaryFolder lists;
+        writeFile(lists.path / c.file, c.content);
+        user.messages.clear();
+        EXPECT_NO_THROW(loadNationalLists(db(), user, lists.path));
+        EXPECT_TRUE(has(join(user.messages, "\n"), cat(c.file, " nu a putut fi incarcat: linia ", c.line, " ")));
+        EXPECT_FALSE(db().exists<Localitati>() || db().exists<Caenl>());
+    }
+}
+
+TEST_F(BadInput, AZipDamagedInAnyByteIsRefusedOrGivesItsContentUnchanged)
+{
+    const Path file = office.folder / "made.zip";
+    python(R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as archive:
+    archive.writestr('a.txt', 'salariu' * 3)
+)",
+           {file.string()});
+    const std::string whole = readFile(file).value();
+    ASSERT_TRUE(ZipArchive::read(whole));
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        EXPECT_FALSE(ZipArchive::read(whole.substr(0, at))) << at;
+        const auto archive = ZipArchive::read(std::string(whole).replace(at, 1, "\xFF"));
+        if (!archive)
+            continue;
+        const TemporaryFolder target;
+        archive->unpackInto(target.path);
+        // No checksum covers the name.
+        for (const Path& unpacked : std::filesystem::directory_iterator(target.path))
+            EXPECT_EQ(readFile(unpacked), "salariusalariusalariu") << at;
+    }
+}
+
+TEST(BadText, ADamagedTemplateKeepsAllThatIsNoPlaceholder)
+{
+    for (const std::string& page : {std::string(), std::string("#"), std::string("#rand"), std::string("#rand#rand#"),
+                                    std::string("\xFF\xFE#\0a\0#\0", 8), std::string(10'001, '#')})
+        EXPECT_EQ(fillTemplate(page, {{"a", "x"}}, {{{"n", 1}}}), page);
+}
+
+TEST(BadText, IsNotTakenForADateOrANumber)
+{
+    for (const char* text : {"2025-01-1:", "2025201-31", "2/25-01-31", "2025-02-29", "0000-01-01", "31/04/2025"})
+        EXPECT_FALSE(Value::parse(text, Kind::Date)) << text;
+    for (const char* text : {"-", ".", "1e9", "nan", "1.2.3", "--1", "1 000", "9999999999999999999"})
+        EXPECT_FALSE(Value::parse(text, Kind::Num)) << text;
 }
 
 } // namespace
