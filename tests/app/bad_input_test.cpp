@@ -4,18 +4,18 @@
 #include "d112/filing/xml_file.h"
 #include "frame/national_lists.h"
 #include "frame/printing.h"
-#include "platform/zip_archive.h"
-#include "reports/documents/page_template.h"
-#include "reports/lists/list_choices.h"
-#include "tables/nomenclatures.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/workbook.h"
 #include "platform/formats/xls_reader.h"
+#include "platform/zip_archive.h"
 #include "reports/accounting/chart.h"
+#include "reports/documents/page_template.h"
+#include "reports/lists/list_choices.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
 #include "tables/legal.h"
 #include "tables/medical.h"
+#include "tables/nomenclatures.h"
 #include "tables/periods.h"
 
 #include <fstream>
@@ -87,7 +87,8 @@ TEST_P(LargestValues, OfAWageAreListedAndDeclaredOrRefused)
     }
     if (office.month >= firstD112) {
         faDecl112(office, office.month, office.folder / "d112.xml");
-        EXPECT_TRUE(has(readFile(office.folder / "d112.xml").value(), cat("\"", Number(archived.salbrut), "\"")));
+        EXPECT_TRUE(
+            has(readFile(office.folder / "d112.xml").value(), cat("\"", Number(archived.salbrut), "\"")));
     }
     const Arhiva1 afterwards = db().first<Arhiva1>().value();
     EXPECT_TRUE(Arhiva1::table().sameValues(&archived, &afterwards));
@@ -147,7 +148,9 @@ TEST_F(BadInput, AnOutsideChartWithAbsurdDecimalsIsRefused)
     const Path file = office.folder / "cont.dbf";
     writeDbase(file, {{{"si", Kind::Num, 4}, {"den", Kind::Text, 10}}, {{421, "SALARII"}}});
     writeFile(file, readFile(file).value().replace(decimalsOfTheFirstColumn, 1, "\xFF"));
-    EXPECT_EQ(refusalOf([&] { accounting::Chart(db(), 2025, {true, office.folder}); }),
+    EXPECT_EQ(refusalOf([&] {
+                  accounting::Chart(db(), 2025, {true, office.folder});
+              }),
               "Directorul de contabilitate nu e bine setat!");
 }
 
@@ -189,7 +192,8 @@ TEST_F(BadInput, LayoutTextsThatNeverEndAreRefused)
 {
     std::string eachRepeatsTheNext = "t7 = ''\n";
     for (int level = 0; level < 7; ++level)
-        eachRepeatsTheNext += cat("t", level, " = '", replaceAll(std::string(30, '@'), "@", cat("{t", level + 1, "}")), "'\n");
+        eachRepeatsTheNext +=
+            cat("t", level, " = '", replaceAll(std::string(30, '@'), "@", cat("{t", level + 1, "}")), "'\n");
 
     const std::string cases[] = {
         "t0 = '{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}{t0}'",
@@ -243,7 +247,8 @@ TEST_F(BadInput, ADamagedNationalListIsReportedAndNotLoadedInPart)
         writeFile(lists.path / c.file, c.content);
         user.messages.clear();
         EXPECT_NO_THROW(loadNationalLists(db(), user, lists.path));
-        EXPECT_TRUE(has(join(user.messages, "\n"), cat(c.file, " nu a putut fi incarcat: linia ", c.line, " ")));
+        EXPECT_TRUE(
+            has(join(user.messages, "\n"), cat(c.file, " nu a putut fi incarcat: linia ", c.line, " ")));
         EXPECT_FALSE(db().exists<Localitati>() || db().exists<Caenl>());
     }
 }
@@ -274,14 +279,16 @@ with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as archive:
 
 TEST(BadText, ADamagedTemplateKeepsAllThatIsNoPlaceholder)
 {
-    for (const std::string& page : {std::string(), std::string("#"), std::string("#rand"), std::string("#rand#rand#"),
-                                    std::string("\xFF\xFE#\0a\0#\0", 8), std::string(10'001, '#')})
+    for (const std::string& page :
+         {std::string(), std::string("#"), std::string("#rand"), std::string("#rand#rand#"),
+          std::string("\xFF\xFE#\0a\0#\0", 8), std::string(10'001, '#')})
         EXPECT_EQ(fillTemplate(page, {{"a", "x"}}, {{{"n", 1}}}), page);
 }
 
 TEST(BadText, IsNotTakenForADateOrANumber)
 {
-    for (const char* text : {"2025-01-1:", "2025201-31", "2/25-01-31", "2025-02-29", "0000-01-01", "31/04/2025"})
+    for (const char* text :
+         {"2025-01-1:", "2025201-31", "2/25-01-31", "2025-02-29", "0000-01-01", "31/04/2025"})
         EXPECT_FALSE(Value::parse(text, Kind::Date)) << text;
     for (const char* text : {"-", ".", "1e9", "nan", "1.2.3", "--1", "1 000", "9999999999999999999"})
         EXPECT_FALSE(Value::parse(text, Kind::Num)) << text;
