@@ -4,10 +4,13 @@
 #include "declarations/labour/cas_details.h"
 #include "declarations/labour/declaration.h"
 #include "declarations/labour_month.h"
+#include "reports/accounting/note.h"
 #include "reports/lists/list_kinds.h"
 #include "tables/pension_annexes.h"
 #include "tables/periods.h"
 #include "tables/unemployment_declaration.h"
+
+#include <algorithm>
 
 namespace brv::test {
 namespace {
@@ -114,6 +117,29 @@ TEST_P(LabourVariants, FilesAgreeWithTheCalculatedMonth)
     EXPECT_EQ(read("a11.dbf", "tv")[1], read("a12.dbf", "fs")[1]);
     EXPECT_EQ(read("a12.dbf", "cass"), (Texts{annexSummaryFields, pension}));
     EXPECT_EQ(cat(d100::obligationsOf(office, month)[1].amount), pension);
+}
+
+TEST_F(LabourLists, PensionWithheldIn2009IsDeclaredAndBookedAlike)
+{
+    const Month march = {2009, 3};
+    workIn(march);
+    hire(2200);
+    hire(1000);
+    user.answers = {Yes};
+    ASSERT_TRUE(calculateMonth(office, user));
+    declare(march);
+    run(Pensions, march);
+
+    // 10.5 % of 2,200 and of 1,000 lei.
+    const Number withheld = 231 + 105;
+    EXPECT_EQ(declaredTotalsOf(db(), office.soc, march).pensie, withheld);
+    EXPECT_EQ(stored<AnexaTotal>("cass"), Texts{cat(withheld)});
+    EXPECT_EQ(d100::obligationsOf(office, march)[1].amount, withheld);
+
+    const accounting::Note note(office, march);
+    const auto line = std::ranges::find(note.lines, 8, &Notec::cod);
+    ASSERT_TRUE(line != note.lines.end());
+    EXPECT_EQ(cat(line->debit, "=", line->credit, " ", line->suma), cat("421=4312 ", withheld));
 }
 
 const std::string days = "ld ad cf cnpa nume cnp cnpant tc noz nzl nzs bc cid rec";
