@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace brv {
 
 using namespace layout;
@@ -60,32 +62,90 @@ Strips details(const Layout& layout, const Scope& report, const Style& style, do
     return strips;
 }
 
+double topOf(const Mark& text)
+{
+    return text.y - text.face->baseline();
+}
+
+// The topmost line always stays above the cut, so that cutting comes to an end.
+bool isTextBelow(const Mark& mark, double cut)
+{
+    return mark.face && topOf(mark) > point && topOf(mark) + mark.face->lineHeight() > cut + point;
+}
+
+bool hasTextBelow(const Strip& strip, double cut)
+{
+    return std::ranges::any_of(strip.marks, [&](const Mark& mark) { return isTextBelow(mark, cut); });
+}
+
+/// What stands above the cut, and the rest. Lines of text stay whole; rules and shades are divided.
+std::pair<Strip, Strip> divided(const Strip& strip, double cut)
+{
+    double seam = strip.height;
+    for (const Mark& mark : strip.marks)
+        if (isTextBelow(mark, cut))
+            seam = std::min(seam, topOf(mark));
+
+    Strip above{cut}, below{strip.height - seam};
+    for (Mark mark : strip.marks) {
+        const double top = mark.y, bottom = mark.y + mark.height;
+        if (isTextBelow(mark, cut)) {
+            mark.y -= float(seam);
+            below.marks.push_back(std::move(mark));
+        } else if (mark.face) {
+            above.marks.push_back(std::move(mark));
+        } else {
+            if (top <= std::min(seam, cut))
+                above.draw(mark.type, mark.x, top, mark.width, std::min(bottom, cut) - top);
+            if (const double from = std::max(top, seam); bottom > seam)
+                below.draw(mark.type, mark.x, from - seam, mark.width, bottom - from);
+        }
+    }
+    return {std::move(above), std::move(below)};
+}
+
+/// The room that must be left for a strip to start on the current page, of which a new one offers `whole`.
+double roomNeeded(const Strips& body, std::size_t i, double whole)
+{
+    const double own = body[i].height;
+    if (own > whole)
+        return whole / 2;
+    double kept = own;
+    if (i == 0 || !body[i - 1].keepWithNext)
+        for (std::size_t j = i; j + 1 < body.size() && body[j].keepWithNext && !body[j + 1].startsPage; ++j)
+            kept += body[j + 1].height;
+    return kept > whole ? own : kept;
+}
+
 /// The page header stands on every page but the first, which has the title.
 Strips paginate(const Strips& body, const Strip& pageHeader, double room)
 {
     Strips sheets(1);
     bool isFresh = true;
+    const auto left = [&] { return room - sheets.back().height; };
+    const auto add = [&](const Strip& strip) { sheets.back().place(strip, 0, sheets.back().height); };
     for (std::size_t i = 0; i < body.size(); ++i) {
-        const Strip& strip = body[i];
-        double needed = strip.height;
-        if (i == 0 || !body[i - 1].keepWithNext)
-            for (std::size_t j = i; j + 1 < body.size() && body[j].keepWithNext && !body[j + 1].startsPage;
-                 ++j)
-                needed += body[j + 1].height;
-        if (needed > room - pageHeader.height)
-            needed = strip.height;
-
-        const bool overflows = sheets.back().height + needed > room;
-        if (overflows && strip.marks.empty() && !strip.startsPage)
+        const auto turnPage = [&] {
+            sheets.push_back(pageHeader);
+            if (body[i].heading)
+                add(*body[i].heading);
+        };
+        Strip strip = body[i];
+        const bool overflows = roomNeeded(body, i, room - pageHeader.height) > left();
+        if (overflows && strip.marks.empty() && !strip.startsPage && !strip.keepWithNext)
             continue;
         if (!isFresh && (overflows || strip.startsPage)) {
-            sheets.push_back(pageHeader);
-            if (strip.heading)
-                sheets.back().place(*strip.heading, 0, pageHeader.height);
+            turnPage();
             isFresh = true;
         }
-        sheets.back().place(strip, 0, sheets.back().height);
         isFresh = isFresh && strip.marks.empty();
+        while (strip.height > left() && hasTextBelow(strip, left())) {
+            auto [above, below] = divided(strip, left());
+            add(above);
+            turnPage();
+            strip = std::move(below);
+        }
+        add(strip);
     }
     if (isFresh && sheets.size() > 1)
         sheets.pop_back();

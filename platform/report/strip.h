@@ -42,7 +42,7 @@ struct Mark {
     QString text = {};
 };
 
-/// A slice of the page, as wide as its band, that is never split.
+/// A slice of the page, as wide as its band, that is split only when no page can hold it.
 struct Strip {
     double height = 0;
     std::vector<Mark> marks = {};

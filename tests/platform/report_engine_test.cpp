@@ -46,6 +46,28 @@ TEST_F(ReportEngine, ATableTooWideForThePageShrinksInsteadOfCutting)
         EXPECT_TRUE(has(text, cat("-123.456.789.0", i)));
 }
 
+TEST_F(ReportEngine, WhatIsTallerThanAPageGoesOnOverThePage)
+{
+    std::string lines;
+    for (int i = 100; i < 280; ++i)
+        lines += cat("rand", i, "\n");
+    for (const char* layout : {R"(detail = [{ box = true, text = "{lung}" }])",
+                               R"(detail = [{ row = [{ text = "{lung}" }, { text = "alaturi" }] }])",
+                               R"(columns = [{ heading = "Text", field = "lung" }])"}) {
+        const Document document = pages(layout, {Figures().set("lung", lines)});
+        EXPECT_EQ(document.pageCount(), 3) << layout; // 180 lines of 11.25 points, 765 points a page
+        const std::string text = textOf(document);
+        for (int i = 100; i < 280; ++i)
+            ASSERT_TRUE(has(text, cat("rand", i))) << layout;
+    }
+}
+
+TEST_F(ReportEngine, ABandThatOpensWithASpaceStaysOnOnePage)
+{
+    const char* layout = R"(detail = [{ space = 100 }, { text = "sus" }, { space = 50 }, { text = "jos" }])";
+    EXPECT_EQ(pages(layout, std::vector<Figures>(3)).pageCount(), 3);
+}
+
 TEST_F(ReportEngine, AFaultyLayoutGivesFileLineAndReason)
 {
     const std::pair<const char*, const char*> faults[] = {
