@@ -24,10 +24,39 @@
 #include <QToolBar>
 #include <QtTest/qtestkeyboard.h>
 
+#include <sanitizer/common_interface_defs.h>
 #include <ucontext.h>
 
 namespace brv::test {
 namespace {
+
+/// A stack with the registers of whoever runs on it. The address sanitizer must be told of every change.
+struct Context {
+    ucontext_t registers;
+    const void* bottom = nullptr;
+    std::size_t size = 0;
+
+    void announce() const
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_start_switch_fiber(nullptr, bottom, size);
+#endif
+    }
+
+    void noteLeft()
+    {
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_finish_switch_fiber(nullptr, &bottom, &size);
+#endif
+    }
+
+    void yieldTo(Context& other)
+    {
+        other.announce();
+        swapcontext(&registers, &other.registers);
+        other.noteLeft();
+    }
+};
 
 std::string plain(QString caption)
 {
@@ -91,8 +120,10 @@ struct Person::Program : QObject {
 
     static void main()
     {
+        current->test.noteLeft();
         runProgram(current->installation);
         current->isRunning = false;
+        current->test.announce();
     }
 
     Program()
@@ -101,7 +132,7 @@ struct Person::Program : QObject {
             if (!hasTurn)
                 return;
             if (!pending && ++idleRounds > settlingRounds)
-                swapcontext(&own, &test);
+                own.yieldTo(test);
             QAbstractEventDispatcher::instance()->wakeUp();
         });
         interceptDocuments([this](const Path& file) {
@@ -116,13 +147,13 @@ struct Person::Program : QObject {
     {
         idleRounds = 0;
         hasTurn = true;
-        swapcontext(&test, &own);
+        test.yieldTo(own);
         hasTurn = false;
     }
 
     Path installation;
     std::unique_ptr<char[]> stack{new char[stackSize]};
-    ucontext_t test, own;
+    Context test, own;
     bool isRunning = false, hasTurn = false, pending = false;
     int idleRounds = 0;
     std::vector<Path> opened;
@@ -140,10 +171,13 @@ void Person::launch(const Path& installation)
     Program::current = program.get();
     program->installation = installation;
     program->isRunning = true;
-    getcontext(&program->own);
-    program->own.uc_stack = {program->stack.get(), 0, Program::stackSize};
-    program->own.uc_link = &program->test;
-    makecontext(&program->own, Program::main, 0);
+    program->own.bottom = program->stack.get();
+    program->own.size = Program::stackSize;
+    ucontext_t& registers = program->own.registers;
+    getcontext(&registers);
+    registers.uc_stack = {program->stack.get(), 0, Program::stackSize};
+    registers.uc_link = &program->test.registers;
+    makecontext(&registers, Program::main, 0);
     program->takeTurn();
 }
 

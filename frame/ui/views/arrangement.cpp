@@ -91,9 +91,8 @@ private:
     // A value that is refused must not lock the user into the window.
     void clicked()
     {
-        if (surface.commitAll())
-            surface.perform(spec.action);
-        else if (spec.isCancel && surface.perform([this] { surface.load(Redraw::Whole); }))
+        const auto dropTyping = [this] { surface.load(Redraw::Whole); };
+        if (surface.commitAll() || (spec.isCancel && surface.perform(dropTyping)))
             surface.perform(spec.action);
     }
 };
