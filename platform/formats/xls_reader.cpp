@@ -1,5 +1,8 @@
 #include "platform/formats/xls_reader.h"
 
+#include "platform/apart.h"
+#include "platform/text.h"
+
 #include <freexl.h>
 
 #include <charconv>
@@ -25,9 +28,8 @@ std::string textOf(const FreeXL_CellValue& cell)
     }
 }
 
-} // namespace
-
-std::optional<SheetTexts> readXls(const Path& file)
+/// The number of rows and then every cell, with a zero byte between them.
+std::optional<std::string> packedSheet(const Path& file)
 {
     const void* book = nullptr;
     const int opened = freexl_open(file.string().c_str(), &book);
@@ -40,14 +42,30 @@ std::optional<SheetTexts> readXls(const Path& file)
         freexl_worksheet_dimensions(book, &rows, &columns) != FREEXL_OK)
         return std::nullopt;
 
-    SheetTexts sheet(rows);
+    std::string packed = std::to_string(rows);
     for (unsigned int row = 0; row < rows; ++row)
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue cell;
             if (freexl_get_cell_value(book, row, column, &cell) != FREEXL_OK)
                 return std::nullopt;
-            sheet[row].push_back(textOf(cell));
+            packed.append(1, '\0').append(textOf(cell));
         }
+    return packed;
+}
+
+} // namespace
+
+// The library trusts the lengths in the file, and a damaged one makes it read past its buffers.
+std::optional<SheetTexts> readXls(const Path& file)
+{
+    const auto packed = computedApart([&] { return packedSheet(file); });
+    if (!packed)
+        return std::nullopt;
+    const std::vector<std::string> items = split(*packed, '\0');
+    SheetTexts sheet(std::stoul(items.front()));
+    const std::size_t cells = items.size() - 1;
+    for (std::size_t i = 0; i < cells; ++i)
+        sheet[i / (cells / sheet.size())].push_back(items[i + 1]);
     return sheet;
 }
 
