@@ -204,7 +204,7 @@ void takeLastMonthsUnemployment(Sal& contract)
         contract.som32 = *repaid;
 }
 
-Control helpers(Sal& contract)
+Control leaveButtons(Sal& contract)
 {
     constexpr int width = 23;
     return column({
@@ -227,7 +227,7 @@ Controls monthlyPage(Draft& draft)
             row({technicalUnemployment(), netBonuses()}),
         }),
         deductions(),
-        column({tickets(contract), sickPay(), helpers(contract)}),
+        column({tickets(contract), sickPay(), leaveButtons(contract)}),
     })};
 }
 
