@@ -78,18 +78,15 @@ private:
 
     static Control settings()
     {
-        return group(
-            "Setari",
-            {
-                text("Director declaratie", &capp.dir112).named("dir112").readOnly().grows(),
-                text("Soft validare J", &capp.softj).named("softj").readOnly().grows(),
-                buttons({
-                    button("Setari declaratii", dirdisc),
-                    button("Instalare/Actualizare soft J", [] { capp.doform("updatej"); }).enabledWhen([] {
-                        return capp.knows("updatej");
-                    }),
-                }),
-            });
+        return group("Setari",
+                     {
+                         text("Director declaratie", &capp.dir112).named("dir112").readOnly().grows(),
+                         text("Soft validare J", &capp.softj).named("softj").readOnly().grows(),
+                         buttons({
+                             button("Setari declaratii", dirdisc),
+                             button("Instalare/Actualizare soft J", [] { capp.doform("updatej"); }),
+                         }),
+                     });
     }
 
     // A position means something else in the other list, so the choice does not outlive its list.

@@ -160,7 +160,7 @@ void setsoc(bool adding)
 {
     CompanyDialog dialog(adding);
     dialog.run();
-    if (dialog.hasAdded && capp.knows("firma"))
+    if (dialog.hasAdded)
         capp.doform("firma");
 }
 

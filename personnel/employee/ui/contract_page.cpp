@@ -225,9 +225,7 @@ Controls contractPage(Draft& draft)
         row({
             button("Preluare date angajat vechi", [&draft] { takeOverFromAnother(draft); }),
             button("Calcul Marca", [&contract] { contract.marca = calcMarca(capp.db()); }),
-            button("Calc coef", [&draft] { computeCoefficient(draft); }).enabledWhen([] {
-                return capp.knows(CoefficientOf::name);
-            }),
+            button("Calc coef", [&draft] { computeCoefficient(draft); }),
         }),
     };
 }

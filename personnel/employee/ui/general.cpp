@@ -28,9 +28,8 @@ public:
     EmployeeWindow() : tavro_form_3paginis(Sal::table(), everybody(), "frmPerson", "General")
     {
         arerefresh = false;
-        entryButtons = {button("Calcul salar", [this] { calculate(); }).enabledWhen([this] {
-            return hasRow() && capp.knows(ContractCalculation::name);
-        })};
+        entryButtons = {
+            button("Calcul salar", [this] { calculate(); }).enabledWhen([this] { return hasRow(); })};
         pages({heading(), innerPages()}, listColumns(), {"Nume", "nume"}, filter.controls());
     }
 

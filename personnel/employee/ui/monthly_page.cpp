@@ -208,9 +208,7 @@ Control leaveButtons(Sal& contract)
 {
     constexpr int width = 23;
     return column({
-        button("Concedii Medicale", [&contract] { takeCertificates(contract); }).chars(width).enabledWhen([] {
-            return capp.knows(CertificatesOf::name);
-        }),
+        button("Concedii Medicale", [&contract] { takeCertificates(contract); }).chars(width),
         button("Som.teh. luna anterioara", [&contract] { takeLastMonthsUnemployment(contract); })
             .chars(width),
     });

@@ -36,10 +36,9 @@ public:
             items.push_back(setting);
         items.push_back(stretch());
         items.push_back(buttons({
-            button("Setari declaratii", [] { capp.doform("dirdisc"); })
-                .named("cmdSave")
-                .visibleWhen([this] { return choices.kind().usesExportFolder(); })
-                .enabledWhen([] { return capp.knows("dirdisc"); }),
+            button("Setari declaratii", [] { capp.doform("dirdisc"); }).named("cmdSave").visibleWhen([this] {
+                return choices.kind().usesExportFolder();
+            }),
             button("Corect", [this] { runList(capp, user(), choices.kind(), request); })
                 .named("cmdAdd")
                 .isDefault(),
