@@ -1,5 +1,6 @@
 #include "reports/employer_contributions.h"
 
+#include "declarations/labour/archived_month.h"
 #include "frame/accident_rate.h"
 #include "tables/firma.h"
 #include "tables/periods.h"
@@ -33,18 +34,18 @@ void addStoredBases(Bases& bases, const Arhiva1& row)
 
 void addBasesFromPay(Bases& bases, const Arhiva1& row)
 {
-    const Number fromTheEmployer = row.salbrut - row.sumacmcas - row.banimat - row.maternit;
+    const Number fromTheEmployer = row.salbrut - labour::stateBenefits(row);
     const Number wages = fromTheEmployer - row.salnetoel;
     if (row.cm != "PS" || !row.vensupl) {
         bases.pension[row.gr] += max(wages - row.sumacm10, 0);
         bases.accidents += max(wages - row.sumacm10 + row.fondcascm, 0);
     }
     bases.sickPay[row.gr] += row.fondcascm;
-    if (row.san == "D")
-        bases.unemployment += max(wages, 0);
+    if (labour::paysUnemployment(row))
+        bases.unemployment += labour::wageFund(row);
     bases.health += max(fromTheEmployer, 0);
     if (row.cm != "PS")
-        bases.guarantee += max(wages, 0);
+        bases.guarantee += labour::wageFund(row);
 }
 
 Share share(const Number& base, const Number& percent)

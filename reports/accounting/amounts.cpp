@@ -3,6 +3,7 @@
 #include "d112/computation/arithmetic.h"
 #include "d112/computation/periods.h"
 #include "d112/declaration.h"
+#include "declarations/labour/archived_month.h"
 #include "payroll/calculation/certificates.h"
 #include "reports/accounting/books.h"
 #include "tables/arhiva.h"
@@ -50,11 +51,8 @@ void addRecoveries(Amounts& amounts, const PaidMonth& paid, const Number& subsid
 
 Number commissionOf(const PaidMonth& paid)
 {
-    const Number wages = paid.sum([](const Arhiva1& row) {
-        return row.cm == "PS"
-                   ? 0
-                   : max(0, row.salbrut - row.sumacmcas - row.banimat - row.maternit - row.salnetoel);
-    });
+    const Number wages =
+        paid.sum([](const Arhiva1& row) { return row.cm == "PS" ? 0 : labour::wageFund(row); });
     return round(wages * paid.db.first<Firma>().value_or(Firma()).pr_comis / 100);
 }
 

@@ -1,3 +1,4 @@
+#include "declarations/labour/archived_month.h"
 #include "frame/pages.h"
 #include "frame/working_norm.h"
 #include "platform/text.h"
@@ -23,7 +24,7 @@ Number suspendedDays(const Sal& row)
 
 Number hoursWorked(const Arhiva1& row, const Settings& company)
 {
-    const Number day = row.oren > 0 || row.cm == "CM" ? hoursPerDay(row) : Number(row.tcimp1);
+    const Number day = labour::hoursPerDay(row);
     const Number paidDays =
         row.zco + row.zcmfp + row.zcmcas + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcm;
     Number hours = row.oel + row.oreg + paidDays * day;
@@ -38,7 +39,7 @@ Number contributionBase(const Arhiva1& row, const Number& worked, const Settings
     if (!row.salbrut)
         return 0;
     if (company.coop || row.an >= grossPayIsBaseSince)
-        return max(row.salbrut - row.salnetoel - row.maternit - row.banimat - row.sumacmcas, 0);
+        return labour::wageFund(row);
     const Number norm = hoursPerMonth(row);
     const bool cameOrLeft = row.month().contains(row.data_ang) || row.month().contains(row.data_plec);
     if ((cameOrLeft && worked < norm) || suspendedDays(row) > 0)
