@@ -4,9 +4,11 @@
 
 namespace brv {
 
-Workplaces::Workplaces(const Reader& db)
+Workplaces::Workplaces(const Reader& db, Removed removed)
 {
-    db.forEach<Locm>({}, [&](const Locm& workplace) { byCode[workplace.locm] = workplace; });
+    const Query rows = orderBy("deleted");
+    db.forEach<Locm>(removed == Included ? rows.withDeleted() : rows,
+                     [&](const Locm& workplace) { byCode.emplace(workplace.locm, workplace); });
 }
 
 const Locm* Workplaces::find(int code) const

@@ -10,7 +10,10 @@ namespace brv {
 /// The live workplaces by code, read once before a walk over contracts.
 class Workplaces {
 public:
-    explicit Workplaces(const Reader& db);
+    /// Rows of earlier months may name a workplace that was removed since; its code stays taken.
+    enum Removed { LeftOut, Included };
+
+    explicit Workplaces(const Reader& db, Removed removed = LeftOut);
 
     /// Null for a workplace that was removed.
     const Locm* find(int code) const;

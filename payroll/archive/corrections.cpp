@@ -2,6 +2,7 @@
 
 #include "frame/codes.h"
 #include "payroll/archive/closing.h"
+#include "personnel/workplaces.h"
 #include "platform/text.h"
 #include "tables/months.h"
 
@@ -25,10 +26,12 @@ std::string otherContractKind(const Arhiva1& row)
 
 std::vector<Locm> archivedWorkplaces(const Reader& db, const Query& rows)
 {
+    const Workplaces known(db, Workplaces::Included);
     std::vector<Locm> workplaces;
-    for (const int code : codesIn(db, Arhiva1::table(), "locm", rows))
-        workplaces.push_back(db.first<Locm>(where("locm = ?", code).withDeleted().orderBy("deleted"))
-                                 .value_or(Locm{.locm = code}));
+    for (const int code : codesIn(db, Arhiva1::table(), "locm", rows)) {
+        const Locm* workplace = known.find(code);
+        workplaces.push_back(workplace ? *workplace : Locm{.locm = code});
+    }
     std::ranges::stable_sort(workplaces,
                              [](const Locm& a, const Locm& b) { return collate(a.denloc, b.denloc) < 0; });
     return workplaces;

@@ -5,16 +5,10 @@
 
 namespace brv {
 
-ArchivedWorkplaces::ArchivedWorkplaces(const Reader& db)
-{
-    for (const Locm& workplace : db.select<Locm>(orderBy("deleted").withDeleted()))
-        byCode.emplace(workplace.locm, workplace);
-}
-
 Locm ArchivedWorkplaces::operator[](int code) const
 {
-    const auto found = byCode.find(code);
-    return found == byCode.end() ? Locm{.locm = code, .denloc = cat("Loc de munca ", code)} : found->second;
+    const Locm* found = known.find(code);
+    return found ? *found : Locm{.locm = code, .denloc = cat("Loc de munca ", code)};
 }
 
 Query atChosenWorkplace(const Query& rows, const ListRequest& request)

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "frame/printing.h"
+#include "personnel/workplaces.h"
 #include "reports/lists/list_request.h"
 #include "tables/arhiva.h"
 #include "tables/locm.h"
-
-#include <map>
 
 // What the lists of the dialog share: their selections, their headings and the names of workplaces.
 namespace brv {
@@ -13,13 +12,13 @@ namespace brv {
 /// Every workplace that an archive row may name, also one that was removed since.
 class ArchivedWorkplaces {
 public:
-    explicit ArchivedWorkplaces(const Reader& db);
+    explicit ArchivedWorkplaces(const Reader& db) : known(db, Workplaces::Included) {}
 
     /// A code that nothing is known of stands for its own name.
     Locm operator[](int code) const;
 
 private:
-    std::map<int, Locm> byCode;
+    Workplaces known;
 };
 
 /// Narrows rows that have `locm` to the chosen workplace, unless "Toate" is ticked.
