@@ -3,6 +3,7 @@
 #include "frame/ui/shell/toolkit.h"
 #include "frame/ui/views/surface.h"
 #include "frame/working_month.h"
+#include "tables/calendar.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -144,6 +145,14 @@ Choices monthChoices()
     for (const Luni& month : capp.db().select<Luni>(orderBy("cod")))
         months.push_back({month.nume, month.cod});
     return months;
+}
+
+Choices namedMonths(const std::vector<Month>& months)
+{
+    Choices names;
+    for (const Month month : months)
+        names.push_back({monthText(capp.db(), month), month.serial()});
+    return names;
 }
 
 Choices yearChoices()

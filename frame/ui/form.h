@@ -94,5 +94,7 @@ private:
 /// The months by name and the years that can be chosen, for a `combo` on an int.
 Choices monthChoices();
 Choices yearChoices();
+/// The months by name and year, each under its `serial`.
+Choices namedMonths(const std::vector<Month>& months);
 
 } // namespace brv

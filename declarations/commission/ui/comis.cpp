@@ -1,7 +1,6 @@
 #include "declarations/commission/commission_file.h"
 #include "declarations/ui/windows.h"
 #include "frame/ui/form.h"
-#include "payroll/archive/ui/month_choice.h"
 #include "platform/text.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@ namespace brv::production {
 
 DatedWindow::DatedWindow(const Table& table, const char* order, std::string name, const std::string& caption)
     : tavro_form_3pagini(table, orderBy(order), std::move(name), caption),
-      order(order), month{.field = "luna", .chosen = capp.month.yyyymm()}, day{.field = "zi"}
+      order(order), month{.field = "luna", .chosen = capp.month.serial()}, day{.field = "zi"}
 {
 }
 
@@ -48,7 +48,7 @@ void DatedWindow::filterEntered()
     for (const Choice& date : day.choices)
         if (!date.code.empty() && (months.empty() || !months.back().contains(date.code.date())))
             months.push_back(date.code.date().yearMonth());
-    month.choices = monthsAsChoices(months);
+    month.choices = namedMonths(months);
 
     month.chosen = offered(month.choices, month.chosen, true);
     day.chosen = offered(day.choices, byDay ? day.chosen : buffer.get("data"), true);
@@ -63,7 +63,7 @@ void DatedWindow::applyFilter()
     // With no month to choose from there is nothing to hide, and the first rows typed must show.
     inForce = !byPeriod || month.choices.empty() ? Query()
               : byDay                            ? Query().is("data", day.chosen)
-                                                 : datedIn(Month::fromYyyymm(month.chosen.toInt()));
+                                                 : datedIn(Month::fromSerial(month.chosen.toInt()));
     for (const Criterion& criterion : criteria)
         if (criterion.isOn)
             inForce = inForce.is(criterion.field, criterion.chosen);

@@ -107,8 +107,8 @@ class IndividualListsDialog : public ListDialog {
 public:
     IndividualListsDialog()
     {
-        const Choices months = monthsAsChoices(archivedMonths(capp.db()));
-        month = offered(months, capp.month.yyyymm()).toInt();
+        const Choices months = namedMonths(archivedMonths(capp.db()));
+        month = offered(months, capp.month.serial()).toInt();
         offerSubjects();
         const auto rebuild = [this] { offerSubjects(); };
         layOut({
@@ -152,7 +152,7 @@ private:
 
     Report chosenList(const Lists& lists) const override
     {
-        const Month chosen = Month::fromYyyymm(month);
+        const Month chosen = Month::fromSerial(month);
         switch (kind) {
         case WorkerMonth: return lists.prodo(chosen, subject.toInt());
         case MonthTotals: return lists.prodc(chosen);

@@ -2,7 +2,6 @@
 
 #include "frame/ui/capp.h"
 #include "platform/text.h"
-#include "tables/calendar.h"
 
 #include <algorithm>
 
@@ -69,14 +68,6 @@ Choices valuesIn(const Table& table, std::string_view field)
     for (const std::vector<Value>& row : capp.db().distinct(table, field))
         values.push_back({row.front().text(), row.front()});
     return values;
-}
-
-Choices monthsAsChoices(const std::vector<Month>& months)
-{
-    Choices names;
-    for (const Month month : months)
-        names.push_back({monthText(capp.db(), month), month.yyyymm()});
-    return names;
 }
 
 Value offered(const Choices& choices, const Value& wanted, bool orLast)

@@ -27,8 +27,6 @@ private:
 
 /// The different values of a field, in order.
 Choices valuesIn(const Table& table, std::string_view field);
-/// Months as "Martie 2025", coded YYYYMM.
-Choices monthsAsChoices(const std::vector<Month>& months);
 /// The wanted code when the choices have it, else that of the first or of the last.
 Value offered(const Choices& choices, const Value& wanted, bool orLast = false);
 

@@ -2,20 +2,11 @@
 
 #include "frame/ui/form.h"
 #include "payroll/archive/closing.h"
-#include "tables/calendar.h"
 #include "tables/months.h"
 
 #include <algorithm>
 
 namespace brv {
-
-Choices namedMonths(const std::vector<Month>& months)
-{
-    Choices names;
-    for (const Month month : months)
-        names.push_back({monthText(capp.db(), month), month.serial()});
-    return names;
-}
 
 MonthChoice::MonthChoice(Start start, Query rows) : start(start), counted(std::move(rows))
 {

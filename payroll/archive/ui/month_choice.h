@@ -5,9 +5,6 @@
 
 namespace brv {
 
-/// The months by name and year, each under its `serial`.
-Choices namedMonths(const std::vector<Month>& months);
-
 /// The box "Luna" over the months of the archive.
 class MonthChoice {
 public:

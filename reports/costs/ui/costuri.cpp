@@ -2,7 +2,6 @@
 #include "personnel/ui/choices.h"
 #include "reports/costs/cost_centres.h"
 #include "reports/ui/windows.h"
-#include "tables/calendar.h"
 #include "tables/months.h"
 #include "tables/organisation.h"
 
@@ -27,11 +26,10 @@ class CostCentresDialog : public form_modal {
 public:
     CostCentresDialog() : form_modal("frmCentreCost", "Impartire Costuri")
     {
-        Choices months;
-        for (const Month archived : archivedMonths(capp.db())) {
-            month = archived.serial();
-            months.push_back({monthText(capp.db(), archived), month});
-        }
+        const std::vector<Month> archived = archivedMonths(capp.db());
+        if (!archived.empty())
+            month = archived.back().serial();
+        const Choices months = namedMonths(archived);
         const auto hasMonth = [this] { return month != 0; };
         layOut({
             options("Tip selectie", &kind,
