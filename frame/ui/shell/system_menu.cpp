@@ -70,9 +70,11 @@ QMenu* SystemMenu::editMenu(tavro_toolbar& toolbar)
                 QMetaObject::invokeMethod(focused, slot);
         });
     };
-    const auto onRecord = [&](const char* prompt, const char* keys, QAction* button,
-                              bool needsToolbar = true) {
-        conditions.emplace_back(popup->addAction(prompt, QKeySequence(keys), button, &QAction::trigger), [=] {
+    const auto onRecord = [&](const char* prompt, const char* keys, QAction* button, bool needsToolbar = true,
+                              const char* label = nullptr) {
+        // The label stands in the prompt where the toolkit's name of the key is not the one users know.
+        const QString shown = label ? QString("%1\t%2").arg(prompt, label) : QString(prompt);
+        conditions.emplace_back(popup->addAction(shown, QKeySequence(keys), button, &QAction::trigger), [=] {
             const tavro_form* form = capp.activeForm();
             return form && button->isEnabled() && (form->toolbars || !needsToolbar);
         });
@@ -89,7 +91,7 @@ QMenu* SystemMenu::editMenu(tavro_toolbar& toolbar)
     popup->addSeparator();
     onRecord("&Prima inregistrare", "Ctrl+Home", toolbar.cmdPrim);
     onRecord("Inregistrarea &anterioara", "Ctrl+PgUp", toolbar.cmdPrev);
-    onRecord("Inregistrarea ur&matoare", "Ctrl+PgDown", toolbar.cmdUrm);
+    onRecord("Inregistrarea ur&matoare", "Ctrl+PgDown", toolbar.cmdUrm, true, "Ctrl+PgDn");
     onRecord("&Ultima inregistrare", "Ctrl+End", toolbar.cmdUlt);
     popup->addSeparator();
     onRecord("Inchiderere &form", "Ctrl+Q", toolbar.cmdExit, false);
