@@ -24,9 +24,10 @@ struct Member {
     }
 
     static void assign(bool& target, const Value& value) { target = value.flag(); }
+    // No whole-number setting means anything below 0: a `round` of -1 cuts no digit off the taxable base.
     static void assign(int& target, const Value& value)
     {
-        target = truncate(min(abs(value.number()), 9999)).toInt();
+        target = truncate(min(max(value.number(), 0), 9999)).toInt();
     }
     static void assign(Number& target, const Value& value) { target = value.number(); }
     static void assign(std::string& target, const Value& value) { target = value.text(); }

@@ -17,8 +17,9 @@ using Installation = Company;
 
 TEST_F(Installation, SettingsAreReadLenientlyAndWrittenWithoutLosingOtherLines)
 {
-    writeFile(office.settingsFile(), "; al meu\n[setup]\nlogon=2\ndirdisc= d:\\export \nfirma=77\nsp2=0.75x\n"
-                                     "[setari1]\nproc1=12.346\ncoos1=5\ncoos2=-1\nnume1=\n");
+    writeFile(office.settingsFile(),
+              "; al meu\n[setup]\nlogon=2\ndirdisc= d:\\export \nfirma=77\nsp2=0.75x\nround=-1\n"
+              "[setari1]\nproc1=12.346\ncoos1=5\ncoos2=-1\nnume1=\n");
     Soc company = office.company();
     company.tip = 128 + 7;
     company.tip3 = 3;
@@ -29,6 +30,7 @@ TEST_F(Installation, SettingsAreReadLenientlyAndWrittenWithoutLosingOtherLines)
 
     EXPECT_EQ(office.soc, 1);
     EXPECT_EQ(office.zluna, 1);
+    EXPECT_EQ(office.round, 0);
     EXPECT_FALSE(office.logon);
     EXPECT_EQ(office.dirdisc, "d:/export/");
     EXPECT_EQ(office.spor1proc, 12.35_n);
