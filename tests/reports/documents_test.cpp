@@ -8,6 +8,7 @@
 #include "tables/labour_work.h"
 #include "tables/medical.h"
 #include "tables/months.h"
+#include "tables/nomenclatures.h"
 #include "tables/organisation.h"
 #include "tables/timesheet.h"
 
@@ -358,6 +359,56 @@ TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
     showCostPage(office, user, {month});
     EXPECT_TRUE(user.opened.empty());
     EXPECT_FALSE(contains(statistic({month}), "Numar mediu"));
+}
+
+// 2009-06: employer CAS 30.8 % in group 1 and 20.8 % in group 3, health 5.2 and 5.5 %, leave fund
+// 0.85 %, unemployment 0.5 %, guarantee fund 0.25 %; accidents 0.5 % and work books 0.75 % are the
+// company's. Before 2011 the bases come from the pay, and what the funds paid from the CAS details.
+TEST_F(Documents, TheEmployerPaysForTheFundsOfItsTimeBefore2011)
+{
+    const Month month = {2009, 6};
+    Firma firma = office.firma();
+    firma.pr_comis = 0.75_n;
+    store(firma);
+    store(Caenl{.cod = firma.caennou, .proc2 = 0.5_n});
+    // Wage 3000 with 200 of sick pay, CAS base 2800; its leave adds 400 to the accident base.
+    archive(1, month, [](Arhiva1& row) {
+        row.gr = "3", row.cm = "CM", row.san = "D", row.salbrut = 3000, row.sumacm10 = 200,
+        row.fondcascm = 400;
+    });
+    // 300 of the 2000 came from the state: base 1700.
+    archive(2, month, [](Arhiva1& row) {
+        row.gr = "1", row.cm = "CM", row.san = "D", row.salbrut = 2000, row.sumacmcas = 300;
+    });
+    // A pensioner's side income owes only health.
+    archive(3, month, [](Arhiva1& row) {
+        row.gr = "3", row.cm = "PS", row.vensupl = true, row.san = "", row.salbrut = 1000;
+    });
+    store(Detsalcas{.coda = 1, .luna = 6, .an = 2009, .sumadeces = 50, .suma_facc = 120});
+    store(Detsalcas{.coda = 9, .luna = 6, .an = 2009, .sumadeces = 999, .suma_facc = 999});
+
+    const ParsedPage page = costs({month, CentreKind::Workplace, {1}});
+    const struct {
+        const char* label;
+        const char* amount;
+    } owed[] = {
+        {"Contributie CAS", "1106"},                      // 582.4 + 523.6, each rounded
+        {"CAS datorat pentru CM", "83"},                  // 400 x 20.8 %
+        {"Ajutor deces", "50"},                           // contracts of the month only
+        {"Total CAS angajator", "1139"},                  //
+        {"Contributie fond accidente de munca", "25"},    // (3200 + 1700) x 0.5 % = 24.5
+        {"CM platit din fond accidente", "120"},          //
+        {"Contributie pentru sanatate", "8"},             // 6.6 + 1.02, each rounded
+        {"Total contributie accidente de munca", "-103"}, //
+        {"Contributie somaj", "24"},                      // (3000 + 1700) x 0.5 % = 23.5
+        {"Contributie sanatate", "296"},                  // 5700 x 5.2 %
+        {"Contributie concedii si indemnizatii", "48"},   // 5700 x 0.85 %
+        {"Contributie fond garantare", "12"},             // 4700 x 0.25 % = 11.75
+        {"Contributie carnete de munca", "35"},           // 4700 x 0.75 %
+        {"Contributie asiguratorie de munca", "0"},
+    };
+    for (const auto& [label, amount] : owed)
+        EXPECT_EQ(page.after(label), amount) << label;
 }
 
 TEST_F(Documents, TheStatisticAveragesDaysAndLeavesOvertimeOut)
