@@ -5,13 +5,26 @@
 #include "frame/menu.h"
 #include "frame/printing.h"
 #include "frame/ui/mesaj.h"
+#include "inputs/medical/average.h"
+#include "inputs/medical/certificates.h"
+#include "inputs/medical/reporting.h"
+#include "inputs/production/lists.h"
+#include "inputs/production/team_shares.h"
 #include "payroll/dependants.h"
+#include "payroll/month/ticket_list.h"
+#include "personnel/employee/documents.h"
+#include "personnel/staff_lists.h"
+#include "reports/accounting/note.h"
+#include "reports/banks/bank_run.h"
 #include "reports/lists/list_choices.h"
 #include "support/desk.h"
+#include "tables/contpers.h"
 #include "tables/other_incomes.h"
+#include "tables/production.h"
 #include "tables/timesheet.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
@@ -139,15 +152,60 @@ TEST_P(EveryMenuEntry, OpensWithoutAnError)
 INSTANTIATE_TEST_SUITE_P(Menus, EveryMenuEntry,
                          testing::Values("Actualizare", "Productie", "Diverse", "Liste", "Intretinere"));
 
-/// Agrees to everything, and keeps the pages that it is shown.
-struct Onlooker : Unattended {
-    void preview(const Document& document, const std::string&) override { pages += textOf(document); }
+/// The layouts printed so far, and those of them that held a company's figures.
+struct Seen {
+    void add(const Seen& other)
+    {
+        printed.insert(other.printed.begin(), other.printed.end());
+        filled.insert(other.filled.begin(), other.filled.end());
+    }
 
-    std::string pages;
+    std::set<std::string> printed, filled;
 };
 
-/// The parameter is a month: each generation of the law has forms of its own.
-struct EveryList : FullCompany, testing::WithParamInterface<int> {
+/// Agrees to everything, and keeps the pages that it is shown.
+struct Onlooker : Unattended {
+    explicit Onlooker(const Office& office)
+    {
+        // The director and the accountant do not count: they sign even an empty list.
+        for (const Sal& row : office.db().select<Sal>(where("coda > 2"))) {
+            names.push_back(row.nume);
+            if (!row.cnp.empty())
+                names.push_back(row.cnp);
+        }
+    }
+
+    void preview(const Document& document, const std::string& name) override
+    {
+        const std::string text = textOf(document);
+        pages += text;
+        layouts.printed.insert(name);
+        if (namesAnEmployee(text) || holdsAnAmount(text))
+            layouts.filled.insert(name);
+    }
+
+    bool namesAnEmployee(const std::string& text) const
+    {
+        return std::ranges::any_of(names, [&](const std::string& name) { return contains(text, name); });
+    }
+
+    /// Such as 1.250 or 0,50: what the company's identity and the dates on a page never look like.
+    static bool holdsAnAmount(const std::string& text)
+    {
+        static const QRegularExpression amount(R"(\b\d{1,3}(\.\d{3})+(,\d+)?\b|\b\d+,\d+\b)");
+        for (auto found = amount.globalMatch(QString::fromStdString(text)); found.hasNext();)
+            if (found.next().captured().contains(QRegularExpression("[1-9]")))
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> names;
+    std::string pages;
+    Seen layouts;
+};
+
+/// Runs the lists of the dialog, each with every option.
+struct ListWalk : FullCompany {
     enum ListNumber {
         Summary = 6,
         HealthList = 12,
@@ -172,8 +230,9 @@ struct EveryList : FullCompany, testing::WithParamInterface<int> {
     std::string outputOf(ListChoices& choices)
     {
         const std::set<Path> before = files();
-        Onlooker onlooker;
+        Onlooker onlooker(office);
         EXPECT_EQ(refusalOf([&] { runList(office, onlooker, choices.kind(), choices.request); }), "");
+        layouts.add(onlooker.layouts);
         for (const Path& file : files()) {
             if (!before.contains(file)) {
                 onlooker.pages += readFile(file).value();
@@ -183,12 +242,7 @@ struct EveryList : FullCompany, testing::WithParamInterface<int> {
         return onlooker.pages;
     }
 
-    /// The director and the accountant do not count: they sign even an empty list.
-    bool namesAnEmployee(const std::string& output) const
-    {
-        return std::ranges::any_of(db().select<Sal>(where("coda > 2")),
-                                   [&](const Sal& row) { return contains(output, row.nume); });
-    }
+    bool namesAnEmployee(const std::string& output) const { return Onlooker(office).namesAnEmployee(output); }
 
     void run(int number, int option, bool extra)
     {
@@ -228,23 +282,37 @@ struct EveryList : FullCompany, testing::WithParamInterface<int> {
             return office.month < firstD112;
         return number < FirstSupportScheme || office.month.year == 2020;
     }
+
+    /// All lists, or those named.
+    void walk(const std::set<int>& only = {})
+    {
+        if (office.month < firstD112)
+            fileTheOldDeclarations();
+        for (int number = 1; number <= std::ssize(listKinds()); ++number) {
+            const ListKind& kind = listKind(number);
+            if (!isInUse(number, 1) || (!only.empty() && !only.contains(number)))
+                continue;
+            const bool hasOptions = !kind.options.heading.empty() && isInUse(number, 2);
+            run(number, 1, false);
+            if (hasOptions)
+                run(number, 2, false);
+            if (!kind.extra.empty())
+                run(number, 1, true);
+            if (!kind.extra.empty() && hasOptions)
+                run(number, 2, true);
+        }
+    }
+
+    Seen layouts;
 };
+
+/// The parameter is a month: each generation of the law has forms of its own.
+struct EveryList : ListWalk, testing::WithParamInterface<int> {};
 
 TEST_P(EveryList, GivesItsOutputWithEveryOption)
 {
     furnish({GetParam() / 100, GetParam() % 100});
-    if (office.month < firstD112)
-        fileTheOldDeclarations();
-    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
-        const ListKind& kind = listKind(number);
-        if (!isInUse(number, 1))
-            continue;
-        run(number, 1, false);
-        if (!kind.options.heading.empty() && isInUse(number, 2))
-            run(number, 2, false);
-        if (!kind.extra.empty())
-            run(number, 1, true);
-    }
+    walk();
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, EveryList, testing::Values(200209, 200709, 201009, 201609, 202009, 202503));
@@ -257,6 +325,181 @@ TEST_F(EveryLayout, IsReadWithoutAFault)
     for (const Path& file : std::filesystem::recursive_directory_iterator(sourceFile("layouts")))
         if (file.extension() == ".toml") {
             EXPECT_EQ(refusalOf([&] { layout::load(finder(file.stem()).value(), finder); }), "") << file;
+        }
+}
+
+/// The example company of one month, for the test that walks through several of them.
+struct CompanyOf : ListWalk {
+    explicit CompanyOf(Month month) { furnish(month); }
+    void TestBody() override {}
+
+    void print(Report report)
+    {
+        Onlooker onlooker(office);
+        listeaza(office, onlooker, std::move(report));
+        layouts.add(onlooker.layouts);
+    }
+
+    void runAgain(int number, const std::function<void(ListRequest&)>& change)
+    {
+        ListChoices choices(office, number);
+        choices.tickAllWorkplaces(true);
+        change(choices.request);
+        Onlooker onlooker(office);
+        EXPECT_EQ(refusalOf([&] { runList(office, onlooker, choices.kind(), choices.request); }), "");
+        layouts.add(onlooker.layouts);
+    }
+
+    /// A spouse whom the employee's health insurance covers.
+    void addCoInsured()
+    {
+        const Sal employee = db().select<Sal>(where("coda > 2")).front();
+        store(Sal2{.coda = employee.coda,
+                   .codp = 9,
+                   .nume = "SOTIE",
+                   .cnp = "2700101120015",
+                   .fel = 1,
+                   .datai = {2000, 1, 1},
+                   .asig = true});
+        Unattended nobody;
+        s_coef(office, nobody);
+    }
+
+    /// What the windows print from buttons of their own, and the calculation's warnings.
+    void printOutsideTheLists()
+    {
+        const Sal someone = db().select<Sal>(where("coda > 2")).front();
+        {
+            Onlooker onlooker(office);
+            for (const auto* documents : {&terminationDocuments(), &otherDocuments()})
+                for (const EmployeeDocument& document : *documents)
+                    printDocument(office, onlooker, document, someone.coda);
+            layouts.add(onlooker.layouts);
+        }
+        Sal withTickets = someone;
+        withTickets.nrtic = 20;
+        store(withTickets);
+        for (Report report :
+             {listalfa(office), lsemn(office), oresup(office), zileco(office), tichete(office)})
+            print(std::move(report));
+
+        const medical::IncomeBase base = medical::incomeBase(office, someone.coda, someone.cnp);
+        medical::addCertificate(office, someone.coda, base);
+        print(medical::baseReport(office, someone.coda, base));
+        const Date day = office.month.last();
+        medical::addToReport(db(), day, medical::unreported(db()));
+        print(medical::reportList(db(), day));
+
+        accounting::Note note(office, office.month);
+        note.calcul();
+        print(note.report());
+
+        printBankCards();
+        printPaySheetsOfTheRarerSwitches();
+        printProduction(someone.coda);
+    }
+
+    void printBankCards()
+    {
+        for (const Sal& contract : db().select<Sal>())
+            store(Contpers{.coda = contract.coda, .cont = "RO22BTRL0000000000000002"});
+        for (const Bank bank : {Bank::TransilvaniaDbf, Bank::Transilvania}) {
+            PaymentOrder order = proposedPaymentOrder(office);
+            order.bank = bank;
+            order.kind = PaymentKind::RestToPay;
+            order.month = office.month;
+            Onlooker onlooker(office);
+            payThroughBank(office, onlooker, order, [](const Path&) {});
+            layouts.add(onlooker.layouts);
+        }
+    }
+
+    void printPaySheetsOfTheRarerSwitches()
+    {
+        for (int number = 1; number <= std::ssize(listKinds()); ++number)
+            if (contains(listKind(number).caption, "Stat")) {
+                office.distr = true;
+                runAgain(number, [](ListRequest&) {});
+                office.distr = false;
+                office.imp = 4; // with the services' pay sheet
+                runAgain(number, [](ListRequest&) {});
+                office.imp = 0;
+            }
+    }
+
+    /// Calculates the month again, with somebody serving the teams and somebody without a health
+    /// house, whom the warnings name.
+    void printProduction(int coda)
+    {
+        using namespace production;
+        const Date day = office.month.first();
+        store(Locm{servicesWorkplace, "SERVIRE", office.zilel, 168, 8, "CM", "M", "D"});
+        hire(4000, [](Sal& row) { row.locm = servicesWorkplace; });
+        hire(4000, [](Sal& row) { row.imp_co = 0; });
+        store(Produse{"A", "SCAUN", 15});
+        store(Faze{"A", 1, "CROIT", 10});
+        store(Formatii{"F1", "MONTAJ"});
+        store(Pontaje{day, coda, "A", 1, 80});
+        store(Pontaj{day, "F1", "A", 1, 90});
+        store(Oreform{coda, "F1", day, 8});
+        store(Prodzi{day, "A", 1, 150});
+        {
+            Onlooker onlooker(office);
+            calculateMonth(office, onlooker);
+            layouts.add(onlooker.layouts);
+        }
+        for (const int mode : {Individual, IndividualAndTeams}) {
+            office.pontaj = mode;
+            for (const bool daily : {false, true}) {
+                office.faza = daily;
+                const Lists lists(office);
+                for (Report report :
+                     {lists.prodom("F1"), lists.prod(coda), lists.prodprod(), lists.listrel(),
+                      lists.pontlun(), lists.nomenc(true), lists.nom("A"), lists.difpret(),
+                      lists.prodo(office.month, coda), lists.prodc(office.month), lists.prodz(day),
+                      lists.prodzt(day), lists.difprod(day), lists.manlun(office.month)})
+                    print(std::move(report));
+            }
+        }
+    }
+};
+
+// The lists of each generation of the law, and what the windows print beside them, leave no layout
+// unused or empty.
+TEST(Layouts, AreEachPrintedWithTheFiguresOfACompany)
+{
+    Seen seen;
+    const auto walk = [&](Month month, const std::function<void(CompanyOf&)>& before = {},
+                          const std::set<int>& only = {}) {
+        CompanyOf company(month);
+        if (before)
+            before(company);
+        company.walk(only);
+        seen.add(company.layouts);
+    };
+    for (const Month month : {Month{2002, 9}, {2006, 1}, {2010, 9}, {2016, 9}, {2020, 9}})
+        walk(month);
+    // The forms of the labour directorate changed more often than the rest.
+    for (const Month month : {Month{2005, 3}, {2007, 3}, {2009, 9}, {2010, 7}})
+        walk(month, {}, {ListWalk::LabourDeclaration});
+    walk({2007, 9}, [](CompanyOf& company) {
+        company.addCoInsured();
+        company.runAgain(ListWalk::PaymentOrders,
+                         [](ListRequest& request) { request.period = PaymentPeriod::Quarter; });
+    });
+
+    CompanyOf company({2025, 3});
+    company.walk();
+    company.printOutsideTheLists();
+    seen.add(company.layouts);
+
+    // The health house's form for a month without co-insured persons says only that.
+    const std::set<std::string> emptyByDesign = {"san7"};
+    for (const Path& file : std::filesystem::recursive_directory_iterator(sourceFile("layouts")))
+        if (file.extension() == ".toml" && file.parent_path().filename() != "templates") {
+            const std::string name = file.stem().string();
+            EXPECT_TRUE((emptyByDesign.contains(name) ? seen.printed : seen.filled).contains(name))
+                << name << (seen.printed.contains(name) ? " is empty" : " is not printed");
         }
 }
 
