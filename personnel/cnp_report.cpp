@@ -13,7 +13,7 @@ std::string wrongCodes(const Reader& db, const Query& rows)
     std::string lines;
     db.forEach<Person>(rows.only("cnp, nume, prenume").orderBy("nume, prenume"), [&](const Person& person) {
         if (!ver_cnp(person.cnp))
-            lines += cat(padRight(person.cnp, 13), " ", trim(person.nume), " ", trim(person.prenume), "\r\n");
+            lines += cat(padRight(person.cnp, 13), " ", fullName(person), "\r\n");
     });
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/table.h"
+#include "platform/text.h"
 
 namespace brv {
 
@@ -284,6 +285,13 @@ constexpr int dayLabourerHouse = 992;
 
 /// A contract before anything is typed into it.
 Sal newContract();
+
+/// Surname, a blank and first name, as windows, lists and files name a person or a dependant.
+template <typename Person>
+std::string fullName(const Person& person)
+{
+    return trim(cat(trim(person.nume), " ", trim(person.prenume)));
+}
 
 #define SAL2_FIELDS(X)                    \
     X(Int, coda, 9, 0, "Cod angajat")     \

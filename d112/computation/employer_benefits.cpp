@@ -116,7 +116,7 @@ std::vector<AngajatorG> deathAids(const MonthData& data)
                         .nr_act_d = row.nr_act_d,
                         .data_d = row.data_d,
                         .cnp_b = Number::leading(row.cnp),
-                        .den_b = row.nume + " " + row.prenume,
+                        .den_b = fullName(row),
                         .cad = row.cad});
     return aids;
 }

@@ -58,7 +58,7 @@ Records salaryRecords(const Reader& db, int year)
     db.forEach<Arhiva1>(where("an = ?", year).orderBy("luna desc"), [&](const Arhiva1& row) {
         YearlyIncome& record = add(records, asIncome(row));
         if (record.person.name.empty())
-            record.person.name = cat(trim(row.nume), " ", trim(row.prenume));
+            record.person.name = fullName(row);
         tickets[keyOf(record)] += row.sumatic + row.sumatic1;
     });
     for (const auto& [key, value] : tickets)

@@ -101,11 +101,6 @@ Number childRaisingShare(Month month)
     return inForce(share, month);
 }
 
-std::string fullName(const Arhiva1& row)
-{
-    return trim(cat(trim(row.nume), " ", trim(row.prenume)));
-}
-
 Number accidentRate(const Reader& db, const Firma& firma, int year)
 {
     return procCaen(db, year, firma.caen, firma.caennou);

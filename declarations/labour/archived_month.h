@@ -63,8 +63,6 @@ Number contributionOn(const Number& base, const Number& percent);
 /// How much a day of child-raising leave weighs in the health contribution for leave.
 Number childRaisingShare(Month month);
 
-std::string fullName(const Arhiva1& row);
-
 /// The company's accident-insurance rate in percent, as known from 2005.
 Number accidentRate(const Reader& db, const Firma& firma, int year);
 /// The activity codes were renumbered in 2008.

@@ -13,8 +13,7 @@ Beneficiaries knownBeneficiaries(const Reader& db)
     const Query named = where("cnp <> '' AND nume <> '' AND prenume <> ''").withDeleted().orderBy("deleted");
     db.forEach<Sal>(named.only("cnp, nume, prenume, cifs, stat_r"), [&](const Sal& row) {
         const std::string cnp = trim(row.cnp);
-        known.try_emplace(cnp, Beneficiary{cnp, cat(trim(row.nume), " ", trim(row.prenume)), true,
-                                           trim(row.cifs), trim(row.stat_r)});
+        known.try_emplace(cnp, Beneficiary{cnp, fullName(row), true, trim(row.cifs), trim(row.stat_r)});
     });
     for (const Altiang& row : db.select<Altiang>())
         known.try_emplace(row.cnp, Beneficiary{row.cnp, trim(row.nume)});

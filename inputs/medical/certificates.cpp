@@ -162,7 +162,7 @@ std::string archivedName(const Reader& db, int coda)
 {
     const auto newest =
         db.first<Arhiva1>(where("coda = ?", coda).only("nume, prenume").orderBy("an desc, luna desc"));
-    return newest ? trim(cat(newest->nume, " ", newest->prenume)) : "";
+    return newest ? fullName(*newest) : "";
 }
 
 Report baseReport(const Office& office, int coda, const IncomeBase& base)

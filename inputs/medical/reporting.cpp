@@ -23,7 +23,7 @@ std::map<int, HeldCertificate> holdersIn(const Reader& db, Month month)
     const Query query =
         inMonth(month).where("coda IN (SELECT coda FROM concmed)").only("coda, nume, prenume, cnp");
     db.forEach<Arhiva1>(query, [&](const Arhiva1& row) {
-        holders.emplace(row.coda, HeldCertificate{{}, cat(row.nume, " ", row.prenume), row.cnp});
+        holders.emplace(row.coda, HeldCertificate{{}, fullName(row), row.cnp});
     });
     return holders;
 }

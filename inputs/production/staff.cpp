@@ -9,8 +9,8 @@ Staff::Staff(const Reader& db)
         [&](const Sal& row) {
             places[row.coda] = workers.size();
             // The pay calculation too takes a coefficient that was never set for 1.
-            workers.push_back({row.rowid, row.coda, row.marca, row.locm, row.nume + " " + row.prenume,
-                               row.retrib, row.coefr ? Number(row.coefr) : 1, row.sfidelit != 0});
+            workers.push_back({row.rowid, row.coda, row.marca, row.locm, fullName(row), row.retrib,
+                               row.coefr ? Number(row.coefr) : 1, row.sfidelit != 0});
         });
 }
 

@@ -124,8 +124,8 @@ Sheet::Sheet(const Office& office, Dialogue& user) : db(office.db()), user(user)
                             .orderBy("nume, prenume");
     db.forEach<Sal>(query, [&](const Sal& row) {
         lineOfContract[row.coda] = int(contracts.size());
-        contracts.push_back({row.coda, cat(row.nume, " ", row.prenume), row.cnp,
-                             dailyNorm(row, workplaces[row.locm]), row.spno, row.spno2});
+        contracts.push_back(
+            {row.coda, fullName(row), row.cnp, dailyNorm(row, workplaces[row.locm]), row.spno, row.spno2});
     });
     read(std::nullopt);
 }

@@ -24,7 +24,7 @@ void recoverContract(const Office& office, Dialogue& user, Month month, int coda
     tx.update(recovered(*contract, *archived));
     tx.commit();
     office.scrieLog("[recuperare]", month, {coda});
-    user.note(cat("Recuperat date pentru ", trim(archived->nume), " ", trim(archived->prenume)));
+    user.note(cat("Recuperat date pentru ", fullName(*archived)));
 }
 
 } // namespace brv

@@ -50,7 +50,7 @@ private:
             return calculs(c);
 
         const Solution bonus = calcPrimaBruta(c);
-        reportMiss(c, bonus, cat(c.row.nume, " ", c.row.prenume, " : BLOCAT prime !"));
+        reportMiss(c, bonus, cat(fullName(c.row), " : BLOCAT prime !"));
         return bonus.lsv;
     }
 
@@ -115,7 +115,7 @@ Warnings calc_d(Transaction& tx, Dialogue& user, const MonthInputs& inputs, cons
     for (const Sal& contract : contracts) {
         const int percent = (Number(100 * ++done) / total).toInt();
         if (std::exchange(shownPercent, percent) != percent)
-            user.note(cat("Procesare date ...", percent, "%\r", contract.nume, " ", contract.prenume));
+            user.note(cat("Procesare date ...", percent, "%\r", fullName(contract)));
 
         const Sal row = isEndedLease(contract, month) ? contract : walk.calculate(contract);
         if (const Locm* workplace = inputs.workplaces.find(row.locm))
@@ -128,8 +128,7 @@ Warnings calc_d(Transaction& tx, Dialogue& user, const MonthInputs& inputs, cons
 
 std::string blockedNote(const Sal& row, const Solution& solution)
 {
-    return cat(row.nume, " ", row.prenume, " : BLOCAT !\r\n(diferente sume dupa 10 calcule: ", solution.miss,
-               " lei)");
+    return cat(fullName(row), " : BLOCAT !\r\n(diferente sume dupa 10 calcule: ", solution.miss, " lei)");
 }
 
 } // namespace brv::calculation

@@ -19,7 +19,7 @@ Choices employeeChoices()
 {
     Choices choices;
     capp.db().forEach<Sal>(orderBy("nume, prenume").only("coda, nume, prenume"), [&](const Sal& contract) {
-        choices.push_back({cat(contract.nume, " ", contract.prenume), contract.coda});
+        choices.push_back({fullName(contract), contract.coda});
     });
     return choices;
 }

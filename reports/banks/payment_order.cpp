@@ -54,8 +54,7 @@ std::vector<Payment> paymentsOf(const Reader& db, const PaymentOrder& order)
     const auto consider = [&](const Sal& row) {
         const Number amount = amountFor(row, order);
         if (amount > 0 && takes(order.bank, accounts[row.coda]))
-            payments.push_back(
-                {cat(trim(row.nume), " ", trim(row.prenume)), row.cnp, accounts[row.coda], amount});
+            payments.push_back({fullName(row), row.cnp, accounts[row.coda], amount});
     };
     if (order.kind == PaymentKind::RestToPay || order.isWorkbook())
         db.forEach<Arhiva1>(inMonth(order.month).orderBy("nume, prenume"), consider);

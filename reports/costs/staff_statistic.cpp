@@ -40,7 +40,7 @@ std::vector<Value> lineOf(const Arhiva1& row, const Settings& company)
     const std::string cnp = trim(row.cnp), occupation = trim(row.codcor);
     const bool isNumber = cnp.size() >= 5 && isDigits(cnp);
     return {
-        cat(trim(row.nume), " ", trim(row.prenume)),
+        fullName(row),
         isNumber ? Value(Number::leading(cnp)) : Value(cnp),
         !isNumber                 ? ""
         : (cnp.front() - '0') % 2 ? "M"

@@ -140,7 +140,7 @@ Placeholders employee(const Reader& db, const History& history)
     const Arhiva1 last = history.empty() ? Arhiva1() : history.back();
     const Sal current = db.first<Sal>(where("coda = ?", last.coda).withDeleted()).value_or(Sal());
     return {
-        {"angajat_nume_complet", cat(trim(last.nume), " ", trim(last.prenume))},
+        {"angajat_nume_complet", fullName(last)},
         {"angajat_act_serie", trim(last.sbi)},
         {"angajat_act_numar", last.nrbi},
         {"angajat_act_data", current.databi.text('.')},

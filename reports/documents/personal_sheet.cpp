@@ -179,8 +179,8 @@ void listFisa(ListRun& run)
     const Arhiva1 last = history.empty() ? Arhiva1() : history.back();
     const Columns columns = shownColumns(history, withEmptyColumns);
 
-    const std::string title = cat("Fisa Personal: ", last.nume, " ", last.prenume, " : ", from.month, "/",
-                                  from.year, " - ", to.month, "/", to.year);
+    const std::string title = cat("Fisa Personal: ", fullName(last), " : ", from.month, "/", from.year, " - ",
+                                  to.month, "/", to.year);
     html::Page page(title, html::Paper::Landscape, styleFor(columns));
     page.title(title);
     page.line(cat("CNP: ", last.cnp));

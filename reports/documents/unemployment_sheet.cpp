@@ -121,7 +121,7 @@ void listaSomaj(ListRun& run)
     const auto latest = db.first<Arhiva1>(contract.orderBy("an desc, luna desc"));
     const Sal person = latest ? Sal(*latest) : db.first<Sal>(contract.withDeleted()).value_or(Sal());
 
-    const std::string name = cat(trim(person.nume), " ", trim(person.prenume));
+    const std::string name = fullName(person);
     html::Page page("Fisa somaj " + name, html::Paper::Landscape,
                     "body { font-size: 8pt; }\nh1 { font-weight: normal; }\ntd { white-space: nowrap; }\n");
     page.title(html::Text("Fisa somaj ") + html::Text(name).bold() + cat(" ( ", person.cnp, " )"));

@@ -88,7 +88,7 @@ std::map<std::pair<std::string, int>, Sheet> employeeSheets(const Reader& db, in
             sheet.cod = row.cnp;
             sheet.adresa = addresses.contains(row.coda) ? addresses[row.coda] : genAdresa(Sal());
         }
-        sheet.denumire = labour::fullName(row);
+        sheet.denumire = fullName(row);
         if (group == mainJob) {
             if (isFirst) {
                 sheet.hired = inYear(row.data_ang);

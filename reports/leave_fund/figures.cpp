@@ -51,7 +51,7 @@ Cm2 personPart(const Reader& db, const ArchivedMonth& archive, const Arhiva1& pe
     const Number paid =
         quotientOrZero(archive.workedHours(person), labour::contractHours(person)) + person.zco;
     Cm2 row;
-    row.nume_asig = labour::fullName(person);
+    row.nume_asig = fullName(person);
     row.cnp = person.cnp;
     row.cas_asig = abbreviationOf(db, person.imp_co);
     row.zi_lucrat = archive.workingDays;

@@ -51,7 +51,7 @@ std::vector<Figures> claimants(const ListRun& run,
             return;
         Figures line;
         line.set("nr_crt", lines.size() + 1)
-            .set("nume", cat(trim(row.nume), " ", trim(row.prenume)))
+            .set("nume", fullName(row))
             .set("cnp", row.cnp)
             .set("isced", cat("ISCED ", row.isced))
             .set("resedinta", row.rural == 1 ? "RURAL" : "URBAN")

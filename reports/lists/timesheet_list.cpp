@@ -78,7 +78,7 @@ void listaPZ(ListRun& run)
     const Query employees = atChosenWorkplace(inMonth(month).where("cm <> 'PS'"), request);
     db.forEach<Arhiva1>(employees.orderBy("nume, prenume, coda"), [&](const Arhiva1& row) {
         report.rows.emplace_back(lineOf(entries[row.coda]))
-            .set("nume", cat(row.nume, " ", row.prenume))
+            .set("nume", fullName(row))
             .set("coda", row.coda)
             .set("norma", dailyNorm(row, workplaces[row.locm]));
     });

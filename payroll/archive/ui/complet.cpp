@@ -19,7 +19,7 @@ public:
         showMonth();
         const auto show = [this] { showMonth(); };
         const std::vector<Column> columns = {
-            Column("Nume", [this](int i) { return cat(rows[i].nume, " ", rows[i].prenume); }).chars(32),
+            Column("Nume", [this](int i) { return fullName(rows[i]); }).chars(32),
             Column("Data Ang.", "data_ang").editable(),
             Column("Data Lic.", "data_plec").editable(),
             Column("Tip CIM", [this](int i) { return contractKindName(rows[i]); }),

@@ -16,9 +16,8 @@ public:
         readMonth();
         const auto narrow = [this] { readContracts(); };
         const auto changeable = [this] { return archive.isOpen(); };
-        const Column who("Angajat", [this](int i) {
-            return cat(contracts[i].nume, " ", contracts[i].prenume, "  (", contracts[i].coda, ")");
-        });
+        const Column who(
+            "Angajat", [this](int i) { return cat(fullName(contracts[i]), "  (", contracts[i].coda, ")"); });
         const Column where("Loc de munca", [this](int i) { return nameOf(contracts[i].locm); });
         layOut({
             column({row({

@@ -36,9 +36,9 @@ private:
         capp.db().forEach<Arhiva1>(
             archive.rows().only("coda, nume, prenume, functia, locm").orderBy("nume, prenume"),
             [&](const Arhiva1& row) {
-                lines.push_back({cat(trim(row.nume), " ", trim(row.prenume), " (", row.functia, ")  [",
-                                     workplaces[row.locm].denloc, "]"),
-                                 codes.size()});
+                lines.push_back(
+                    {cat(fullName(row), " (", row.functia, ")  [", workplaces[row.locm].denloc, "]"),
+                     codes.size()});
                 codes.push_back(row.coda);
             });
     }

@@ -19,7 +19,7 @@ public:
     {
         cedit = cnou = csterge = toolbars = arerefresh = false;
         const std::vector<Column> columns = {
-            Column("Nume", [this](int i) { return cat(at(i).nume, " ", at(i).prenume); }).chars(32),
+            Column("Nume", [this](int i) { return fullName(at(i)); }).chars(32),
             {"Retributie", "retrib"},
             Column("Loc de munca", [this](int i) { return workplaces[at(i).locm].denloc; }).chars(24),
             Column("Mod calc.",

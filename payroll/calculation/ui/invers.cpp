@@ -12,7 +12,7 @@ public:
     {
         Choices employees;
         capp.db().forEach<Sal>(orderBy("nume, prenume").only("coda, nume, prenume"), [&](const Sal& row) {
-            employees.push_back({cat(row.nume, " ", row.prenume), row.coda});
+            employees.push_back({fullName(row), row.coda});
         });
         if (!employees.empty())
             coda = employees.front().code.toInt();

@@ -6,12 +6,6 @@
 namespace brv {
 namespace {
 
-template <typename Person>
-Value fullName(const Person& person)
-{
-    return cat(person.nume, " ", person.prenume);
-}
-
 class FormerDependantsWindow : public tavro_form_2paginis {
 public:
     FormerDependantsWindow()

@@ -27,7 +27,7 @@ protected:
                 action();
         };
         const std::vector<Column> columns = {
-            Column("Nume", [this](int i) { return cat(people[i].nume, " ", people[i].prenume); }).chars(34),
+            Column("Nume", [this](int i) { return fullName(people[i]); }).chars(34),
             {"Marca", "marca"},
             Column("Loc de munca", [this](int i) { return workplaces[people[i].locm].denloc; }).chars(24),
             {"Functia", "functia"},
@@ -91,9 +91,7 @@ class TakeOverDialog : public StaffPicker {
 public:
     TakeOverDialog() : StaffPicker("Preluare date personale angajat", {})
     {
-        const auto choice = [this] {
-            return chosen.coda ? cat("Ales: ", chosen.nume, " ", chosen.prenume) : "";
-        };
+        const auto choice = [this] { return chosen.coda ? cat("Ales: ", fullName(chosen)) : ""; };
         offer({{"Prel. angajat", [this] { chosen = selectedPerson(); }}}, {label(choice).bold()});
     }
 
