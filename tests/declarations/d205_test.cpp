@@ -170,6 +170,33 @@ TEST_F(D205, ThirtyThreeRecordsFillAPageOfTheListing)
     EXPECT_FALSE(has(secondPage, ">33<"));
 }
 
+// A page holds 70 lines: its header one, a type's title and headings four, a record two.
+TEST_F(D205, ATypeThatNoLongerFitsOpensTheNextPage)
+{
+    const struct {
+        int year, dividends, interests;
+        bool titleOnFirstPage;
+    } cases[] = {
+        {2022, 31, 1, false}, // 67 lines, and the title would end at 71
+        {2023, 30, 2, true},  // the 31st record ends at 71, and the 32nd repeats the title
+    };
+    for (const auto& c : cases) {
+        for (int person = 1; person <= c.dividends; ++person)
+            payDividends({c.year, 1, 1}, cat(100 + person));
+        for (int person = 1; person <= c.interests; ++person)
+            store(Alteven{
+                .data = {c.year, 1, 1}, .cnp = cat(200 + person), .tipv = "09", .tipp = 2, .baza = 10});
+        faDecl205(office, user, c.year);
+        const std::string listing = readFile(file(c.year, "htm")).value();
+        const std::size_t secondPage = listing.find("pagina 002");
+        ASSERT_NE(secondPage, std::string::npos) << c.year;
+        EXPECT_EQ(has(listing.substr(0, secondPage), "09. Venituri din dob"), c.titleOnFirstPage) << c.year;
+        EXPECT_TRUE(has(listing.substr(secondPage), "09. Venituri din dob")) << c.year;
+        EXPECT_TRUE(has(listing.substr(secondPage), ">32<")) << c.year;
+        EXPECT_FALSE(has(listing.substr(secondPage), ">31<")) << c.year;
+    }
+}
+
 TEST_F(D205, AnEarlierFileIsNeverTakenForTheNewOne)
 {
     writeFile(file(2023, "xml"), "earlier");
