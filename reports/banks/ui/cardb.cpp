@@ -66,9 +66,10 @@ public:
                 column({payment(), file()}),
             }),
             buttons({
-                button("Conturi Personale", [] { AccountsDialog().run(); }),
-                button("Lista", [this] { payThroughBank(capp, user(), order, editTextFile); }),
-                exitButton(),
+                button("Conturi Personale", [] { AccountsDialog().run(); }).named("cmdCont"),
+                button("Lista", [this] { payThroughBank(capp, user(), order, editTextFile); })
+                    .named("cmdLista"),
+                exitButton().named("cmdEsc"),
             }),
         });
     }
@@ -85,7 +86,7 @@ private:
                                       spinner("Luna", &order.month.month).named("spnLuna").range(1, 12),
                                       spinner("An", &order.month.year).named("spnAn").range(2000, 9999),
                                   }),
-                                  check("+ prime nete", &order.withNetPremiums),
+                                  check("+ prime nete", &order.withNetPremiums).named("chkPrimeNete"),
                               });
     }
 

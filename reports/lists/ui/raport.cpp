@@ -42,7 +42,7 @@ public:
             button("Corect", [this] { runList(capp, user(), choices.kind(), request); })
                 .named("cmdAdd")
                 .isDefault(),
-            exitButton(),
+            exitButton().named("cmdOut"),
         }));
         layOut(items);
     }
