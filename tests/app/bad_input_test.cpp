@@ -9,10 +9,12 @@
 #include "platform/formats/xls_reader.h"
 #include "platform/zip_archive.h"
 #include "reports/accounting/chart.h"
+#include "reports/accounting/note.h"
 #include "reports/documents/page_template.h"
 #include "reports/lists/list_choices.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
+#include "tables/catalogue.h"
 #include "tables/legal.h"
 #include "tables/medical.h"
 #include "tables/nomenclatures.h"
@@ -95,6 +97,76 @@ TEST_P(LargestValues, OfAWageAreListedAndDeclaredOrRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, LargestValues, testing::Values(201009, 202503));
+
+/// The parameter is a table: a row of it with every number at its largest stands beside an ordinary
+/// contract, tied to it, dated in the working month and archived in the month before.
+struct LargestRow : Company, testing::WithParamInterface<std::tuple<const char*, int>> {
+    LargestRow() { workIn({std::get<1>(GetParam()) / 100, std::get<1>(GetParam()) % 100}); }
+
+    Record storeExtremeRow(const Table& table, const Sal& contract)
+    {
+        const std::vector<Record> stored = db().select(table);
+        Record row = stored.empty() ? Record(table) : stored.back();
+        const Month before = office.month - 1;
+        for (const Field& field : table.fields) {
+            if (field.kind == Kind::Num || field.kind == Kind::Int)
+                field.set(row.data(), largestValueOf(field));
+            else if (field.kind == Kind::Date)
+                field.set(row.data(), office.month.first());
+        }
+        const std::pair<const char*, int> links[] = {
+            {"coda", contract.coda}, {"codp", 1},         {"locm", contract.locm},
+            {"firma", office.soc},   {"an", before.year}, {"luna", before.month},
+            {"ln", before.ln()},
+        };
+        for (const auto& [name, value] : links)
+            if (const Field* field = table.find(name); field && field->kind == Kind::Int)
+                field->set(row.data(), value);
+        Transaction tx(db());
+        if (stored.empty())
+            table.key(row.data()) = tx.insert(table, row.data());
+        else
+            tx.update(table, row.data());
+        tx.commit();
+        return row;
+    }
+};
+
+TEST_P(LargestRow, IsCalculatedListedAndDeclaredOrRefused)
+{
+    const Sal contract = hire(5000);
+    Unattended nobody;
+    ASSERT_TRUE(calculateMonth(office, nobody));
+    const Table& table = *findTable(std::get<0>(GetParam()));
+    const Record extreme = storeExtremeRow(table, contract);
+
+    EXPECT_NO_THROW(refusalOf([&] { calculateMonth(office, nobody); }));
+    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
+        ListChoices choices(office, number);
+        if (choices.kind().all != ListKind::All::Disabled)
+            choices.tickAllWorkplaces(true);
+        EXPECT_NO_THROW(refusalOf([&] { runList(office, nobody, choices.kind(), choices.request); }))
+            << choices.kind().caption;
+    }
+    if (office.month >= firstD112) {
+        EXPECT_NO_THROW(refusalOf([&] { faDecl112(office, office.month, office.folder / "d112.xml"); }));
+    }
+    EXPECT_NO_THROW(refusalOf([&] { accounting::Note(office, office.month).calcul(); }));
+
+    const auto kept = db().first(table, where("rowid = ?", extreme.key()).withDeleted());
+    EXPECT_TRUE(kept && *kept == extreme);
+}
+
+// What the month's road reads besides the tables above; its own results are rebuilt by it.
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LargestRow,
+    testing::Combine(testing::Values("impded", "impded2", "coefded", "caenl", "filiale", "locf", "district",
+                                     "roluri", "sal2", "coefic", "arhiva1", "arhiva2", "venant", "declcm",
+                                     "pz", "impsupl", "sumesom", "vector", "declsan", "platisan", "agedeb",
+                                     "viram", "decldmt", "datesup", "decldm", "detsalcas", "decl100",
+                                     "comision", "alteven", "altiang", "contset", "produse", "faze",
+                                     "formatii", "comenzi", "prodzi", "pontaje", "pontaj", "oreform"),
+                     testing::Values(201009, 202503)));
 
 TEST_F(BadInput, ADamagedSettingsFileStillLetsTheProgramStart)
 {
