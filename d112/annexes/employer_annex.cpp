@@ -35,7 +35,7 @@ void identification(Page& page, const Angajator& a)
     if (a.adrfisc != a.adrsoc)
         line("Adresă sediu fiscal", a.adrfisc);
     line("Casa de asigurări de sănătate angajator", a.casaang);
-    line("Tarif de risc(%)", cat(a.trisc));
+    line("Tarif de risc(%)", Number(a.trisc).text(3));
     line("Datorează contribuţii accidente de muncă D/N", a.dat == 1 ? "D" : "N");
 }
 

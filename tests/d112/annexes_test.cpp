@@ -42,7 +42,9 @@ TEST_F(D112Annexes, TheEmployersFollowsTheFormOfItsMonth)
     d.angajator.mailsoc = d.angajator.den = "<script>&\"";
     d.angajator.adrfisc = d.angajator.adrsoc;
     d.c5[0].c5_subv = 6;
+    d.angajator.trisc = 0.5_n;
     std::string text = annex(d);
+    EXPECT_TRUE(has(text, "Tarif de risc(%)|0.500|"));
     EXPECT_TRUE(has(text, "<script>&\"Luna 12/2013|"));
     EXPECT_TRUE(has(text, "E-mail|<script>&\"|\nCasa de asigurări"));
     EXPECT_TRUE(
@@ -57,7 +59,9 @@ TEST_F(D112Annexes, TheEmployersFollowsTheFormOfItsMonth)
     EXPECT_FALSE(contains(text, "Număr salariaţi"));
 
     d = fullDeclaration({2018, 1});
+    d.angajator.trisc = 0;
     text = annex(d);
+    EXPECT_TRUE(has(text, "Tarif de risc(%)|0.000|"));
     EXPECT_TRUE(has(text, cat("Adresă sediu fiscal|", d.angajator.adrfisc, "|")));
     EXPECT_TRUE(has(text, cat("\n5|Număr salariaţi|", d.b.b_sal, "|")));
     EXPECT_TRUE(has(text, cat("\n5|Total|", d.c1.c1_t1, "|")));
