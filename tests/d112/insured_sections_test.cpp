@@ -145,6 +145,30 @@ TEST_F(InsuredSections, IndemnitiesOfAllContractsAreDeclaredApartAndTheirPension
     }
 }
 
+// Neither the state's indemnity for reduced time nor the pay of a day labourer is exempt.
+TEST_F(InsuredSections, TheExemptSplitLeavesOutWhatTheExemptionDoesNotCover)
+{
+    workIn({2021, 3});
+    Firma firma = office.firma();
+    firma.caenc = "4120";
+    store(firma);
+    const auto exempt = [](Arhiva1& row) { row.scut_2019 = true, row.tips_2019 = 3; };
+    archive(5000, [&](Arhiva1& row) {
+        exempt(row);
+        row.scop37 = 600, row.zcop37 = 2, row.ocop37 = 16, row.fdsanimp = 60, row.strei = 1085;
+    });
+    archiveFor(archive(4000, exempt), 600, byTheDay);
+
+    const d112::Declaration declaration = declared();
+    const std::string split = "b4_5i b4_6i b4_7i b4_8i b4_14i b4_5f b4_6f b4_7f b4_8f b4_14f";
+    EXPECT_EQ(valuesOf(*declaration.insured[0].b41, split), "600 60 0 0 600 4400 0 4400 935 4400");
+    EXPECT_EQ(valuesOf(*declaration.insured[1].b41, split), "0 0 600 150 0 4000 400 4000 850 4000");
+    EXPECT_EQ(obligation(declaration, 412), "300 0 0");
+    EXPECT_EQ(obligation(declaration, 483), "1785 0 0");
+    EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "600 14");
+    EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "8400 189");
+}
+
 TEST_F(InsuredSections, TopUpsLeaveTheContributionsInAugust2022)
 {
     const auto toppedUp = [](Arhiva1& row) { row.par_cas = 138, row.par_cass = 55; };
