@@ -145,6 +145,29 @@ TEST_F(InsuredSections, IndemnitiesOfAllContractsAreDeclaredApartAndTheirPension
     }
 }
 
+TEST_F(InsuredSections, FromJanuary2021ReducedTimeLeavesTheWageBasesButNotThePensionOwed)
+{
+    const struct {
+        Month month;
+        const char* b4;
+    } cases[] = {
+        {{2020, 11}, "5 5300 5000 500 5000 1250 300 400 75 100 4300 1075"},
+        {{2021, 1}, "5 4900 5000 500 4600 1150 300 400 75 100 4300 1075"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(5000, [](Arhiva1& row) {
+            row.som33 = 300, row.zgol = 3, row.scop37 = 400, row.zcop37 = 2, row.ocop37 = 16;
+        });
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.insured.at(0).b4,
+                           "b4_2 b4_3 b4_5 b4_6 b4_7 b4_8 b4_21 b4_22 b4_25 b4_26 b4_29 b4_30"),
+                  c.b4)
+            << c.month;
+        EXPECT_EQ(obligation(declaration, 412), "1250 0 0") << c.month;
+    }
+}
+
 // Neither the state's indemnity for reduced time nor the pay of a day labourer is exempt.
 TEST_F(InsuredSections, TheExemptSplitLeavesOutWhatTheExemptionDoesNotCover)
 {
