@@ -145,6 +145,30 @@ TEST_F(InsuredSections, IndemnitiesOfAllContractsAreDeclaredApartAndTheirPension
     }
 }
 
+TEST_F(InsuredSections, TechnicalUnemploymentBesidesOtherIncomesHasARowOfItsOwn)
+{
+    workIn({2020, 5});
+    for (const int activity : {6, 1})
+        archive(3000, [=](Arhiva1& row) { row.cm = "PS", row.tipcps = activity, row.som32 = 1000; });
+
+    const d112::Declaration declaration = declared();
+    const auto& athlete = declaration.insured.at(0);
+    const auto& author = declaration.insured.at(1);
+    const std::string section = "c_1 c_2 c_6 c_8 c_9 c_10 c_11 c_19 c_21 c_22 c_23 c_24";
+    const Number days = office.zilel;
+    EXPECT_EQ(valuesOf(athlete.c, section),
+              Texts({cat("30 ", days, " 3000 0 0 0 0 0 0 0 0 0"), "32 0 0 0 0 0 0 0 1000 1000 250 100"}));
+    EXPECT_EQ(valuesOf(author.c.at(0), "c_1 c_2 c_6 c_11"), cat("17 ", days, " 3000 0"));
+    EXPECT_EQ(valuesOf(athlete.e3, "e3_8 e3_9 e3_14 e3_15 e3_16"), Texts({"3000 1050 1950 195 1755"}));
+    EXPECT_FALSE(athlete.e2) << "the sportsman's indemnity is taxed under 625";
+    EXPECT_EQ(valuesOf(*author.e2, "e2_1 e2_2 e2_3 e2_4"), "1000 350 650 65");
+    EXPECT_EQ(obligation(declaration, 473), "500 0 0");
+    EXPECT_EQ(obligation(declaration, 474), "200 0 0");
+    EXPECT_EQ(obligation(declaration, 625), "260 0 0");
+    EXPECT_EQ(obligation(declaration, 611), "195 0 0");
+    EXPECT_EQ(declaration.d->d3, 0);
+}
+
 TEST_F(InsuredSections, FromJanuary2021ReducedTimeLeavesTheWageBasesButNotThePensionOwed)
 {
     const struct {
