@@ -216,6 +216,25 @@ TEST_F(InsuredSections, TheExemptSplitLeavesOutWhatTheExemptionDoesNotCover)
     EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "8400 189");
 }
 
+// Above the threshold the exempted employee owes health on no less than the sector's minimum wage.
+TEST_F(InsuredSections, AboveTheThresholdTheHealthBaseLeavesOutTheSickPayFromNovember2023)
+{
+    Firma firma = office.firma();
+    firma.caenc = "4120";
+    store(firma);
+    for (const Month month : {Month{2023, 10}, Month{2023, 11}}) {
+        workIn(month);
+        archive(9000, [](Arhiva1& row) {
+            row.scut_2019 = true, row.tips_2019 = 3, row.gr = "2", row.salbrut = 10500, row.banimat = 1000;
+        });
+        const AsiguratB4 b4 = *declared().insured.at(0).b4;
+        const bool fromNovember = month.month == 11;
+        EXPECT_EQ(valuesOf(b4, "b4_5 b4_6 b4_7 b4_8"),
+                  fromNovember ? "9000 4582 9000 2250" : "10000 4000 9000 2250");
+        EXPECT_EQ(b4.b4_1r, fromNovember ? b4.b4_1 : 0) << month;
+    }
+}
+
 TEST_F(InsuredSections, TopUpsLeaveTheContributionsInAugust2022)
 {
     const auto toppedUp = [](Arhiva1& row) { row.par_cas = 138, row.par_cass = 55; };
