@@ -14,7 +14,7 @@ Tint tintOf(const Arhiva1& row)
 
 class CompletionDialog : public form_modal {
 public:
-    CompletionDialog() : form_modal("frmComplet", "Completare angajare/lichidare/tip functie")
+    CompletionDialog() : form_modal("frmData", "Completare angajare/lichidare/tip functie")
     {
         showMonth();
         const auto show = [this] { showMonth(); };

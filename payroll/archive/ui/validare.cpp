@@ -32,7 +32,7 @@ struct MonthList {
 
 class ClosingDialog : public form_modal {
 public:
-    ClosingDialog() : form_modal("frmValidare", "Validare state de plata")
+    ClosingDialog() : form_modal("frmInchidere", "Validare state de plata")
     {
         for (const Choice& month : namedMonths(archivedMonths(capp.db())))
             (isClosed(capp.db(), capp.soc, Month::fromSerial(month.code.toInt())) ? closed : open)

@@ -99,7 +99,7 @@ private:
 
 class AchievementDialog : public form_modal {
 public:
-    AchievementDialog() : form_modal("frmCoefRealiz", "Coeficienti realizare")
+    AchievementDialog() : form_modal("frmCoeficienti", "Coeficienti realizare")
     {
         const auto show = [this] {
             workplaces.read();

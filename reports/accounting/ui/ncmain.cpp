@@ -26,7 +26,7 @@ private:
 
 class NotesDialog : public NoteMonthDialog {
 public:
-    NotesDialog() : NoteMonthDialog("frmNcMain", "Note Contabile")
+    NotesDialog() : NoteMonthDialog("frmNCMain", "Note Contabile")
     {
         const auto isOutside = [this] { return choice.outside; };
         layOut({
