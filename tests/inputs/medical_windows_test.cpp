@@ -212,6 +212,20 @@ TEST_F(LeaveWindows, CertificatesAreReportedPrintedAndExported)
     EXPECT_EQ(rowsOf("lstN").size(), 3u);
 }
 
+TEST_F(LeaveWindows, NewReportRemovesNothingOfTheReportOfItsDate)
+{
+    archive(person, {2025, 2});
+    store(Declcm{{2025, 3, 5}, granted(person, {2025, 2, 10}).cod});
+    start();
+    choose("Actualizare/8. Raportare concedii medicale");
+    press("Declaratie noua");
+    type("Data", "05032025");
+    EXPECT_FALSE(isEnabled("Sterge toate certificatele"));
+    press("Declaratie existenta");
+    EXPECT_EQ(rowsOf("lstCM").size(), 1u);
+    EXPECT_TRUE(isEnabled("Sterge toate certificatele"));
+}
+
 TEST_F(LeaveWindows, MarksAreSetForOneMonth)
 {
     granted(person, {2010, 1, 4});

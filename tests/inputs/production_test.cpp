@@ -312,6 +312,7 @@ TEST_F(Production, TeamEntryByKeyboard)
     answer();
     pick("coda", "MONTAJ");
     pick("codp", "SCAUN");
+    EXPECT_EQ(entries("faza"), (Texts{"CROIT        10.0000", "FINISAT         0.3330"}));
     type("cant", "12");
     type("data", "3.3.2025");
     screenshot("actponts");

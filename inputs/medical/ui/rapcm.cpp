@@ -71,7 +71,8 @@ public:
                 group("Certificatele declaratiei",
                       {
                           reported.control([this] { sterge(false); }).named("lstCM"),
-                          buttons({button("Sterge toate certificatele", [this] { sterge(true); })}),
+                          buttons({button("Sterge toate certificatele", [this] { sterge(true); })
+                                       .enabledWhen(hasRows)}),
                       }),
             }),
             row({
@@ -110,8 +111,12 @@ private:
         refaliste(reportDate());
     }
 
+    /// Takes only from the report on show: a new one, whose list is empty, may share its date with
+    /// a report that the user does not see.
     void sterge(bool all)
     {
+        if (reported.rows.empty())
+            return;
         if (all)
             removeReport(capp.db(), reportDate());
         else
