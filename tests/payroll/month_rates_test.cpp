@@ -33,5 +33,13 @@ TEST(ExemptionThreshold, FollowsTheLawAndFrom2024TheDaysUnderContract)
     }
 }
 
+TEST(UntaxedMinimumWagePart, Is300FromJuly2024ToJune2026)
+{
+    const std::pair<Month, Number> cases[] = {
+        {{2024, 6}, 200}, {{2024, 7}, 300}, {{2026, 6}, 300}, {{2026, 7}, 200}};
+    for (const auto& [month, want] : cases)
+        EXPECT_EQ(x_200(month), want) << month;
+}
+
 } // namespace
 } // namespace brv::test
