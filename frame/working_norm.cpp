@@ -2,10 +2,14 @@
 
 namespace brv {
 
+Number contractDay(const Sal& row)
+{
+    return row.norma ? row.fdsancas : row.tcimp1;
+}
+
 Number hoursPerDay(const Sal& row)
 {
-    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca)
-                        : Number(row.norma ? row.fdsancas : row.tcimp1);
+    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : contractDay(row);
 }
 
 Number hoursPerMonth(const Sal& row)

@@ -2,6 +2,7 @@
 
 #include "d112/computation/arithmetic.h"
 #include "d112/computation/periods.h"
+#include "frame/working_norm.h"
 #include "payroll/month_rates.h"
 
 namespace brv::d112 {
@@ -34,8 +35,7 @@ bool fitsSectionA(const Contract& row)
     const bool hadLeave = row.fdsannet + row.zcmfp + row.zcmcas + row.zcmambp + row.zcmamf || row.zilegpn;
     const bool hadIndemnities = row.dscom || row.som32 || row.som33 || row.scop12 + row.scop37 + row.scop39;
     const bool oneBase = row.absa == row.bbc && !(!row.abc && row.absa > 0 && row.absa != row.jneconc);
-    const bool wholeDays = (row.norma || row.oren <= 0) &&
-                           (row.la2 || (row.norma ? row.fdsancas : row.tcimp1) * row.azl == row.aol);
+    const bool wholeDays = (row.norma || row.oren <= 0) && (row.la2 || contractDay(row) * row.azl == row.aol);
     return (row.cm != "PS" || row.asig) && row.gr == "3" && !(row.maj & maj::paymentExemption) && !hadLeave &&
            !hadIndemnities && oneBase && wholeDays;
 }

@@ -1,5 +1,7 @@
 #include "payroll/calculation/pay_case.h"
 
+#include "frame/working_norm.h"
+
 namespace brv::calculation {
 namespace {
 
@@ -23,9 +25,7 @@ void PayCase::placeAt(const Locm& place)
     row.imp_ca = company.ziledif ? place.zile : period.zilel;
 
     if (isService() && !isOverhead() && !medicalDays() && !hiredOrLeft()) {
-        const Number wholeMonth =
-            row.oren > 0 ? Number(row.oren) : row.imp_ca * (row.norma ? row.fdsancas : row.tcimp1);
-        row.oel = onlyIf(!isEndedLease(row, month), wholeMonth);
+        row.oel = onlyIf(!isEndedLease(row, month), hoursPerMonth(row));
     }
     if (row.difsal > largestExtraGross)
         row.difsal = 0;

@@ -1,5 +1,7 @@
 #include "payroll/calculation/working_time.h"
 
+#include "frame/working_norm.h"
+
 #include <algorithm>
 
 namespace brv::calculation {
@@ -51,7 +53,7 @@ std::optional<Norm> normOf(const PayCase& c)
 
     const bool byTheMonth = !row.norma && row.oren > 0;
     Norm norm;
-    norm.hoursPerDay = byTheMonth ? row.oren / row.imp_ca : Number(row.norma ? row.fdsancas : row.tcimp1);
+    norm.hoursPerDay = byTheMonth ? row.oren / row.imp_ca : contractDay(row);
     norm.paidHours = norm.hoursPerMonth = norm.hoursPerDay * row.imp_ca;
     if (c.company.pn && c.isPieceWorker() && !byTheMonth)
         norm.paidHours = c.workplace.pn * (row.norma ? 1 : quotientOrZero(row.tcimp1, row.fdsancas));

@@ -1,11 +1,13 @@
 #include "reports/lists/pay_figures.h"
 
+#include "frame/working_norm.h"
+
 namespace brv {
 namespace {
 
 Number absentDays(const Arhiva1& row, const Settings& settings)
 {
-    const Number hoursPerDay = row.norma ? row.fdsancas : row.tcimp1;
+    const Number hoursPerDay = contractDay(row);
     const auto inDays = [&](const Number& count, bool areHours) {
         return areHours ? round(quotientOrZero(count, hoursPerDay), 2) : count;
     };

@@ -1,6 +1,7 @@
 #include "reports/lists/support_schemes.h"
 
 #include "d112/computation/arithmetic.h"
+#include "frame/working_norm.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/workbook.h"
 #include "platform/text.h"
@@ -178,7 +179,7 @@ void claimReturnToWork(ListRun& run)
     claim(run, scheme, claimants(run, [&](const Arhiva1& row, Figures& line) {
               const Number days = suspended[personOf(row)];
               addUnemploymentPay(line, row, days);
-              line.set("zile1", row.dzl).set("oreluc", row.dzl * (row.norma ? row.fdsancas : row.tcimp1));
+              line.set("zile1", row.dzl).set("oreluc", row.dzl * contractDay(row));
               return days >= leastDaysSuspended;
           }));
 }
