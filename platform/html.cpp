@@ -169,8 +169,7 @@ std::string Page::markup() const
 void Page::save(const Path& file) const
 {
     OutputFile out(file);
-    out.write(written);
-    out.write(ending());
+    out.write(markup());
     out.commit();
 }
 

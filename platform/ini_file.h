@@ -18,8 +18,6 @@ public:
     void set(const std::string& section, const std::string& key, const std::string& value);
     /// Replaces the file whole. False when it cannot be written, or was there and could not be read.
     [[nodiscard]] bool save() const;
-    /// False when the file is there and could not be read.
-    bool readable() const { return wasRead; }
 
 private:
     struct Entries;

@@ -72,7 +72,6 @@ struct Column {
     /// Writes into the field, or hands the value over. Either may throw a `Refusal`.
     Column editable() const;
     Column editable(std::function<void(int row, const Value&)> set) const;
-    Column editableWhen(std::function<bool(int row)> condition) const;
     Column choices(Choices list) const;
     Column capitals() const;
     Column digits(int width, int decimals = 0) const;

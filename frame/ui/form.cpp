@@ -26,11 +26,6 @@ std::string Form::caption() const
     return root()->windowTitle().toStdString();
 }
 
-void Form::setCaption(const std::string& caption)
-{
-    root()->setWindowTitle(qs(caption));
-}
-
 QWidget* Form::root() const
 {
     return surface->root();

@@ -50,7 +50,6 @@ protected:
 
     /// Brings the control's page to the front. A grid also takes the column to stand on.
     void focus(const std::string& control, int column = -1);
-    void setCaption(const std::string& caption);
     /// What Esc and the close box do; false when the window has no cancel button.
     bool pressCancel();
 

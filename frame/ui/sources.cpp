@@ -63,13 +63,6 @@ Column Column::editable() const
     return changed;
 }
 
-Column Column::editableWhen(std::function<bool(int)> condition) const
-{
-    Column changed = *this;
-    changed.isEditable = std::move(condition);
-    return changed;
-}
-
 Column Column::choices(Choices entries) const
 {
     Column changed = *this;

@@ -57,12 +57,6 @@ protected:
     {
         return buffer.as<R>();
     }
-    /// The current row as it was read, or as it was started.
-    template <TableRow R>
-    const R& storedRow() const
-    {
-        return original.as<R>();
-    }
     template <TableRow R>
     const R& listedRow(int index) const
     {
