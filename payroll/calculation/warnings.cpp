@@ -8,6 +8,7 @@ namespace brv::calculation {
 namespace {
 
 /// A part of the minimum wage is free of tax only while the whole gross stays below a limit.
+/// OUG 89/2025 grants the 200 lei from July to December 2026.
 struct TaxFreeAmount {
     MonthRange months;
     Number wage, mostGross, amount;
@@ -15,7 +16,7 @@ struct TaxFreeAmount {
 
 constexpr TaxFreeAmount taxFreeAmounts[] = {
     {{{2026, 1}, {2026, 6}}, 4050_lei, 4300_lei, 300_lei},
-    {{{2026, 7}, {2026, 11}}, 4325_lei, 4600_lei, 200_lei},
+    {{{2026, 7}, {2026, 12}}, 4325_lei, 4600_lei, 200_lei},
 };
 
 bool hasEmptyTimesheet(const Sal& row, const Locm& workplace)

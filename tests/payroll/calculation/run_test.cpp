@@ -3,7 +3,9 @@
 #include "payroll/calculation/month_inputs.h"
 #include "payroll/calculation/readiness.h"
 #include "payroll/calculation/solvers.h"
+#include "payroll/calculation/warnings.h"
 #include "platform/database/extract.h"
+#include "platform/text.h"
 #include "tables/months.h"
 #include "tables/periods.h"
 
@@ -194,6 +196,35 @@ TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
                              "Norma de ore este 0", "000004", "Casa de sanatate necompletata!", "300 lei"}) {
         ASSERT_TRUE(has(rest, next));
         rest.erase(0, rest.find(next));
+    }
+}
+
+// Both sides of each limit of the tax-free part of the minimum wage.
+TEST(CalculationWarnings, QuestionATaxFreeAmountOnlyWhereItsLimitHolds)
+{
+    const struct {
+        Month month;
+        int retrib, salbrut;
+        std::string_view amount;
+    } cases[] = {
+        {{2025, 12}, 4050, 4301, ""}, {{2026, 1}, 4050, 4301, "300"},  {{2026, 6}, 4050, 4300, ""},
+        {{2026, 6}, 4051, 4400, ""},  {{2026, 7}, 4050, 4400, ""},     {{2026, 7}, 4325, 4601, "200"},
+        {{2026, 12}, 4325, 4600, ""}, {{2026, 12}, 4325, 4601, "200"}, {{2027, 1}, 4325, 4601, ""},
+    };
+    for (const auto& c : cases) {
+        Sal row = newContract();
+        row.imp_co = 1;
+        row.oel = 1;
+        row.cad2 = 200;
+        row.retrib = c.retrib;
+        row.salbrut = c.salbrut;
+        calculation::Warnings warnings;
+        warnings.review(row, Locm(), c.month);
+        const std::string wanted =
+            c.amount.empty() ? "" : cat("Nu are dreptul la ", c.amount, " lei suma neimpozabila!");
+        const Report report = warnings.nepont();
+        EXPECT_EQ(report.rows.empty() ? "" : report.rows.front().find("tip_explic")->text(), wanted)
+            << c.month << " " << c.retrib << " " << c.salbrut;
     }
 }
 
