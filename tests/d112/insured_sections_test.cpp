@@ -235,6 +235,29 @@ TEST_F(InsuredSections, AboveTheThresholdTheHealthBaseLeavesOutTheSickPayFromNov
     }
 }
 
+TEST_F(InsuredSections, SectionE3TakesAnIndemnityOutWithItsShareOfTheDeduction)
+{
+    workIn({2021, 3});
+    const struct {
+        int gross, indemnity, deduction, otherDeduction;
+        const char* e3;
+    } cases[] = {
+        {5000, 1000, 300, 0, "4000 1400 240 0 2360 236 2364"},
+        {2000, 2000, 300, 10, "0 0 0 10 0 0 0"}, // the indemnity takes all the taxable base
+    };
+    for (const auto& c : cases)
+        archive(c.gross, [&](Arhiva1& row) {
+            row.scop12 = c.indemnity, row.zcop12 = 4;
+            row.deducere = c.deduction, row.dif = c.otherDeduction;
+            row.avn = c.gross * 65_pct - c.deduction - c.otherDeduction;
+            row.impozit = row.avn * 10_pct;
+            row.restpl = c.gross * 65_pct - row.impozit;
+        });
+    const auto insured = declared().insured;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(valuesOf(insured.at(i).e3.at(0), "e3_8 e3_9 e3_12 e3_13 e3_14 e3_15 e3_16"), cases[i].e3);
+}
+
 TEST_F(InsuredSections, TopUpsLeaveTheContributionsInAugust2022)
 {
     const auto toppedUp = [](Arhiva1& row) { row.par_cas = 138, row.par_cass = 55; };
