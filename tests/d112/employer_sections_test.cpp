@@ -151,6 +151,34 @@ TEST_F(EmployerSections, ThePaymentExemptionStopsAtLastYearsAverageWage)
     EXPECT_EQ(valuesOf(declaration.c1, "c1_13 c1_t3"), "2415 92");
 }
 
+TEST_F(EmployerSections, AgricultureHasCodesOfItsOwnFromJune2022AndAReducedRateThatMonth)
+{
+    joinConstruction("0111");
+    Firma firma = office.firma();
+    firma.bifa_agcon = 2;
+    store(firma);
+    const struct {
+        Month month;
+        const char *exemptWorkInsurance, *pension, *workInsurance;
+        int pensionCode, workInsuranceCode, otherCode;
+    } cases[] = {
+        {{2022, 5}, "10000 225", "2500 0 0", "225 0 0", 483, 484, 487},
+        {{2022, 6}, "10000 27", "2500 0 0", "27 0 0", 486, 487, 484},
+        {{2022, 7}, "10000 225", "2500 0 0", "225 0 0", 486, 487, 483},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(10000, [](Arhiva1& row) { exempted(row); });
+        archive(4000);
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "4000 90") << c.month;
+        EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), c.exemptWorkInsurance) << c.month;
+        EXPECT_EQ(obligation(declaration, c.pensionCode), c.pension) << c.month;
+        EXPECT_EQ(obligation(declaration, c.workInsuranceCode), c.workInsurance) << c.month;
+        EXPECT_EQ(obligation(declaration, c.otherCode), "none") << c.month;
+    }
+}
+
 TEST_F(EmployerSections, FromJanuary2018ADeathAidIsNotDeducted)
 {
     workIn({2018, 9});
