@@ -142,6 +142,26 @@ TEST_F(EmployerSections, InLate2017TheEmployerPaysOnTheMinimumWageAndKeepsBackWh
     EXPECT_EQ(valuesOf(declaration.g, "den_b cad"), Texts({"ANGAJAT000001 ION 300"}));
 }
 
+// Until 2017-01 the employer's pension contribution stopped at five average wages for each payer.
+TEST_F(EmployerSections, TheEmployersPensionContributionIsCappedBeforeFebruary2017)
+{
+    const struct {
+        Month month;
+        std::vector<int> wages;
+        int contribution;
+    } cases[] = {
+        {{2016, 3}, {20000}, 2118}, // 15.8 % of 20000, times 5 x 2681 / 20000
+        {{2016, 4}, {20000, 1000}, 3318},
+        {{2017, 2}, {20000}, 3160},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        for (const int wage : c.wages)
+            archive(wage);
+        EXPECT_EQ(declared().c1.c1_t3, c.contribution) << c.month << " " << c.wages.size();
+    }
+}
+
 TEST_F(EmployerSections, ThePaymentExemptionStopsAtLastYearsAverageWage)
 {
     workIn({2016, 3});
