@@ -100,6 +100,31 @@ TEST_F(InsuredSections, APersonLeavesWithHisLastContract)
     EXPECT_TRUE(insured[2].asigurat.datasf.empty());
 }
 
+TEST_F(InsuredSections, TheRecordTellsDisabilityTopUpsAndExceptionsFromAugust2022)
+{
+    const struct {
+        Month month;
+        const char* codes;
+    } cases[] = {
+        {{2022, 7}, "0 0 0 0 1"},
+        {{2022, 8}, "1 2 3 1 1"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(5000, [](Arhiva1& row) {
+            row.handicapat = 1, row.par_cas = 100, row.motivexc = 3, row.bifa_pilon2 = 1;
+            row.bifa_platanerezident = 1;
+        });
+        archive(5000, [](Arhiva1& row) { row.admin1 = true, row.par_cas = 100; });
+        const auto insured = declared().insured;
+        EXPECT_EQ(
+            valuesOf(insured.at(0).asigurat, "asigscu asigexc motivexc bifa_pilon2 bifa_platanerezident"),
+            c.codes)
+            << c.month;
+        EXPECT_EQ(insured.at(1).asigurat.asigexc, 1) << c.month;
+    }
+}
+
 TEST_F(InsuredSections, DependantsComeFromTheMonthsSnapshot)
 {
     archive(5000);
