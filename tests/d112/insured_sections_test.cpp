@@ -74,6 +74,22 @@ TEST_F(InsuredSections, TheInsuredTypeFollowsTheMonth)
     }
 }
 
+TEST_F(InsuredSections, ConventionsLoseUnemploymentCoverIn2012AndAdministratorsGetATypeIn2014)
+{
+    const struct {
+        Month month;
+        int asigso, administrator;
+    } cases[] = {{{2012, 6}, 1, 3}, {{2012, 7}, 2, 3}, {{2013, 12}, 2, 3}, {{2014, 1}, 2, 6}};
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(3000, [](Arhiva1& row) { row.cm = "PS", row.tipcps = 2, row.san = "D"; });
+        archive(3000, [](Arhiva1& row) { row.cm = "PS", row.admin = true, row.asig = false; });
+        const auto insured = declared().insured;
+        EXPECT_EQ(valuesOf(insured.at(0).asigurat, "asigci asigso"), cat("2 ", c.asigso)) << c.month;
+        EXPECT_EQ(insured.at(1).b1.at(0).b1_1, c.administrator) << c.month;
+    }
+}
+
 TEST_F(InsuredSections, ADayLabourerNeverHasTwoRowsInSectionA)
 {
     archiveFor(archive(400, byTheDay), 600, byTheDay);
