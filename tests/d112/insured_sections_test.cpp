@@ -233,6 +233,28 @@ TEST_F(InsuredSections, FromJanuary2021ReducedTimeLeavesTheWageBasesButNotThePen
     }
 }
 
+TEST_F(InsuredSections, AGrossOfExactlyTheThresholdIsSplitAtIt)
+{
+    workIn({2021, 3});
+    Firma firma = office.firma();
+    firma.caenc = "4120";
+    store(firma);
+    const struct {
+        int gross;
+        const char* split;
+    } cases[] = {
+        {30000, "0 0 0 0 0 30000 3000 30000 6375 30000"}, // 21.25 % of 30000
+        {29999, "0 0 0 0 0 29999 3000 29999 7500 29999"},
+    };
+    for (const auto& c : cases)
+        archive(c.gross, [](Arhiva1& row) { row.scut_2019 = true, row.tips_2019 = 3; });
+    const auto insured = declared().insured;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(valuesOf(*insured.at(i).a1, "a_11i a_12i a_13i a_14i a_5i a_11f a_12f a_13f a_14f a_5f"),
+                  cases[i].split)
+            << cases[i].gross;
+}
+
 // Neither the state's indemnity for reduced time nor the pay of a day labourer is exempt.
 TEST_F(InsuredSections, TheExemptSplitLeavesOutWhatTheExemptionDoesNotCover)
 {
