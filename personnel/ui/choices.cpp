@@ -24,6 +24,14 @@ Choices employeeChoices()
     return choices;
 }
 
+Choices districtChoices()
+{
+    Choices choices = {{"", 0}};
+    for (const District& district : capp.db().select<District>(orderBy("den")))
+        choices.push_back({district.den, district.cod});
+    return choices;
+}
+
 Choices roleChoices()
 {
     Choices choices = {{"", 0}};

@@ -8,7 +8,8 @@ namespace brv {
 Choices workplaceChoices();
 /// The present contracts: name and first name.
 Choices employeeChoices();
-/// The first entry is no role at all.
+/// The first entry of each is none at all: a contract may belong to no district and have no role.
+Choices districtChoices();
 Choices roleChoices();
 
 /// 0 for an empty list.

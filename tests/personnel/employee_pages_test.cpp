@@ -191,6 +191,20 @@ TEST_F(EmployeePages, SwitchesWriteOnlyTheirOwnBits)
     EXPECT_EQ(cat(contract(1).adresa, contract(1).handicapat), "D2");
 }
 
+TEST_F(EmployeePages, ADistrictAndARoleCanBeTakenAwayAgain)
+{
+    store(District{.cod = 1, .den = "NORD"});
+    store(Roluri{.cod = 1, .den = "SEF"});
+    office.distr = office.roluri = true;
+    hireNamed("POP", [](Sal& row) { row.co_platit = row.rol = 1; });
+    openEmployees();
+    EXPECT_EQ(cat(shown("co_platit"), "|", shown("rol")), "NORD|SEF");
+    pick("co_platit", "");
+    pick("rol", "");
+    save();
+    EXPECT_EQ(cat(contract(1).co_platit, contract(1).rol), "00");
+}
+
 TEST_F(EmployeePages, ForeignBoxesFollowThePersonalCode)
 {
     hireNamed("POP");

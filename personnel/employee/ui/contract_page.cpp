@@ -9,7 +9,6 @@
 #include "personnel/upward_calls.h"
 #include "platform/text.h"
 #include "tables/nomenclatures.h"
-#include "tables/organisation.h"
 
 namespace brv::employee {
 namespace {
@@ -56,9 +55,7 @@ Control position(Sal& contract)
         }),
         combo("Categorie Conditii Speciale", "condspec", specialConditions()).grows(),
         combo("Casa Sanatate", "imp_co", firstCodesByName(Judete::table(), "den", "cod")).grows(),
-        combo("District", "co_platit", codesByName(District::table(), "den", "cod")).grows().visibleWhen([] {
-            return capp.distr;
-        }),
+        combo("District", "co_platit", districtChoices()).grows().visibleWhen([] { return capp.distr; }),
         combo("Rol", "rol", roleChoices()).grows().visibleWhen([] { return capp.roluri; }),
     };
     return group("Contract", items);
