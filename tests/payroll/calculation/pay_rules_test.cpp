@@ -124,6 +124,8 @@ TEST_F(PayRules, ExemptSectors)
     const std::string exempt = "firma.bifa_cam=1 scut_2019=1 maj=64 ";
     check({
         {"above the threshold", {2019, 8}, exempt + "retrib=35000", "strei=7625 fdsanimp=500 impozit=325"},
+        {"disabled, beyond the threshold as well", {2019, 8}, exempt + "retrib=35000 handicapat=1",
+         "strei=7625 fdsanimp=500 impozit=0"},
         {"supported days", {2020, 4}, exempt + "retrib=4000 oel=120 zcop12=5", "strei=826 fdsanimp=75 impozit=49"},
         {"last month without health", {2023, 10}, exempt + "retrib=5000", "strei=1063 fdsanimp=0 impozit=0"},
         {"first month with it", {2023, 11}, exempt + "retrib=5000 bifa_pilon2=1", "strei=1250 fdsanimp=500"},
