@@ -81,12 +81,17 @@ void sumMonth(const Office& office, bool tickets)
     auto entries = byContract<Pz>(tx, entriesIn(office.month));
     auto certificates = byContract<Concmed>(tx, medical::certificatesIn(office.month));
 
+    // As in the certificates' dialog: until 2006 the codes meant other things, and the fund's
+    // indemnity of child-raising leave had a field of its own.
+    const medical::CodeTable codes = medical::codeTableOf(office.month);
     std::map<int, int> daysWorked;
     // The counters are not read, and so start from zero.
     for (Sal& contract : tx.select<Sal>(timedContracts().only("coda, locm"))) {
         if (const std::vector<Pz>& days = entries[contract.coda]; !days.empty()) {
-            medical::totalsOf(certificates[contract.coda], medical::CodeTable::Tipcm).writeInto(contract);
+            medical::totalsOf(certificates[contract.coda], codes).writeInto(contract);
             daysWorked[contract.coda] = addEntries(contract, days, workplaces[contract.locm], office);
+            if (codes == medical::CodeTable::Tipconc)
+                tx.update(contract, "maternit");
         }
         tx.update(contract, counters);
     }

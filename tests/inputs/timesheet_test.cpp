@@ -187,5 +187,26 @@ TEST_F(Timesheet, SumTakesCertificatesAndTickets)
     EXPECT_EQ(contract(1).retrib, 5000);
 }
 
+// The codes of the time: 1 child-raising leave, 6 maternity, which bears no tax.
+TEST_F(Timesheet, Before2006TheCertificatesKeepTheirOwnCodes)
+{
+    workIn({2005, 12});
+    hire(1000);
+    store(Pz{1, {2005, 12, 2}, "8"});
+    Concmed childRaising = sick(1, {2005, 12, 5}, 14);
+    childRaising.tip = 1;
+    childRaising.zilelucr = childRaising.zilecas = 10;
+    childRaising.sumacas = 850;
+    store(childRaising);
+    Concmed maternity = sick(1, {2005, 12, 19}, 7);
+    maternity.tip = 6;
+    maternity.zilelucr = maternity.zilecas = 5;
+    maternity.sumacas = 400;
+    store(maternity);
+
+    sumMonth(office, false);
+    EXPECT_EQ(counters(1, "oel zmat zcmcas maternit sumacmcas banimat"), "8 10 5 850 0 400");
+}
+
 } // namespace
 } // namespace brv::test
