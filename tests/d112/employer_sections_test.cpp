@@ -162,6 +162,23 @@ TEST_F(EmployerSections, TheEmployersPensionContributionIsCappedBeforeFebruary20
     }
 }
 
+// A censor's pay bore the guarantee fund but not the work-accident insurance.
+TEST_F(EmployerSections, BeforeJuly2019ACensorsPayIsInTheGuaranteeFundBaseAlone)
+{
+    workIn({2016, 3});
+    Firma firma = office.firma();
+    firma.caennou = "0001";
+    store(firma);
+    store(Caenl{.cod = "0001", .proc3 = 2});
+    archive(5000);
+    archive(2000, [](Arhiva1& row) { row.cm = "PS", row.asig = true, row.bcenzor = true, row.abfg = 0; });
+
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(declaration.insured.at(1).a->a_5, 2000);
+    EXPECT_EQ(obligation(declaration, 416), "100 0 0"); // 2 % of 7000 - 2000
+    EXPECT_EQ(valuesOf(declaration.c7, "c7_baza c7_ct"), "7000 18");
+}
+
 TEST_F(EmployerSections, ThePaymentExemptionStopsAtLastYearsAverageWage)
 {
     workIn({2016, 3});
