@@ -80,7 +80,8 @@ BaseMonth contractMonth(const Arhiva1& row, const Locm& workplace, const Setting
 Months contractMonths(const Office& office, int coda)
 {
     const Query window = yearBefore(office.month).where("coda = ?", coda);
-    const Workplaces workplaces(office.db());
+    // An earlier month may name a workplace that has been removed since.
+    const Workplaces workplaces(office.db(), Workplaces::Included);
     Months months;
     office.db().forEach<Arhiva1>(window, [&](const Arhiva1& row) {
         if (const Locm* workplace = workplaces.find(row.locm))

@@ -2,6 +2,7 @@
 #include "inputs/medical/certificates.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
+#include "tables/locm.h"
 #include "tables/periods.h"
 
 namespace brv::test {
@@ -133,6 +134,16 @@ TEST_F(LeaveAverage, Before2007TypedIncomesReplaceAndOldLeiAreConverted)
     EXPECT_EQ(base({.months = 2}), "950 23 41.3043");
     office.oreinv = true;
     EXPECT_EQ(base(), "1651 42 39.3095");
+}
+
+TEST_F(LeaveAverage, Before2007AMonthCountsAlsoOnAWorkplaceRemovedSince)
+{
+    workIn({2006, 3});
+    store(Locm{9, "SECTIA 9", 20, 160, 8, "CM", "T", "D", true});
+    archive(person, {2006, 2}, 20, 2000, [](Arhiva1& row) { row.locm = 9; });
+    archive(person, {2006, 1}, 20, 1000);
+
+    EXPECT_EQ(base(), "3000 40 75");
 }
 
 } // namespace
