@@ -11,6 +11,7 @@
 #include "payroll/month/opening.h"
 #include "personnel/cnp.h"
 #include "platform/text.h"
+#include "tables/contpers.h"
 
 namespace brv {
 namespace {
@@ -222,6 +223,19 @@ Sal contractOf(const Employee& employee)
     return row;
 }
 
+/// An invented account at Banca Transilvania, with the check digits that an IBAN has (ISO 7064, mod 97),
+/// so that every bank window has somebody to pay.
+std::string accountOf(int coda)
+{
+    const std::string bban = cat("BTRLRONCRT", zeroFata(coda, 10));
+    int rest = 0;
+    for (const char c : bban + "RO00") {
+        const int value = c >= 'A' ? c - 'A' + 10 : c - '0';
+        rest = (rest * (value >= 10 ? 100 : 10) + value) % 97;
+    }
+    return cat("RO", zeroFata(98 - rest, 2), bban);
+}
+
 void foundCompany(Office& office)
 {
     renameCompany(office, office.soc, "TAMPLARIA DEMO SRL");
@@ -245,8 +259,10 @@ void foundCompany(Office& office)
         workplace.fel_loc = code == Workshop ? "M" : "T";
         tx.insert(workplace);
     }
-    for (const Employee& employee : staff())
+    for (const Employee& employee : staff()) {
         tx.insert(contractOf(employee));
+        tx.insert(Contpers{.coda = employee.coda, .cont = accountOf(employee.coda)});
+    }
     for (const auto& [coda, fel, person] : relatives())
         tx.insert(Sal2{.coda = coda,
                        .codp = tx.count<Sal2>(Query().is("coda", int(coda))) + 1,

@@ -18,7 +18,6 @@
 #include "reports/banks/bank_run.h"
 #include "reports/lists/list_choices.h"
 #include "support/desk.h"
-#include "tables/contpers.h"
 #include "tables/other_incomes.h"
 #include "tables/production.h"
 #include "tables/timesheet.h"
@@ -401,8 +400,6 @@ struct CompanyOf : ListWalk {
 
     void printBankCards()
     {
-        for (const Sal& contract : db().select<Sal>())
-            store(Contpers{.coda = contract.coda, .cont = "RO22BTRL0000000000000002"});
         for (const Bank bank : {Bank::TransilvaniaDbf, Bank::Transilvania}) {
             PaymentOrder order = proposedPaymentOrder(office);
             order.bank = bank;

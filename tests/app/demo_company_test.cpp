@@ -2,6 +2,7 @@
 #include "app/demo_company.h"
 #include "inputs/medical/certificates.h"
 #include "personnel/cnp.h"
+#include "reports/banks/payment_order.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
 #include "tables/months.h"
@@ -28,6 +29,18 @@ TEST(DemoCompany, ItsMonthCalculatesWithoutAWarning)
     EXPECT_EQ(rows.size(), 12U);
     for (const Arhiva1& row : rows)
         EXPECT_TRUE(ver_cnp(row.cnp) && row.restpl > 0) << row.nume;
+
+    // Everybody is paid through a bank, into an account whose check digits hold.
+    const auto payments = paymentsOf(
+        office.db(), {.bank = Bank::Transilvania, .kind = PaymentKind::RestToPay, .month = {2026, 2}});
+    EXPECT_EQ(payments.size(), 12U);
+    for (const Payment& payment : payments) {
+        const std::string moved = payment.account.substr(4) + payment.account.substr(0, 4);
+        int rest = 0;
+        for (const char c : moved)
+            rest = std::isdigit(c) ? (rest * 10 + c - '0') % 97 : (rest * 100 + c - 'A' + 10) % 97;
+        EXPECT_EQ(rest, 1) << payment.account;
+    }
 }
 
 } // namespace
