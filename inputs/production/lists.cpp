@@ -149,7 +149,8 @@ Report Lists::listrel() const
 
 Report Lists::pontlun() const
 {
-    const Workplaces workplaces(db);
+    // The month's rows may name a workplace that was removed after they were calculated.
+    const Workplaces workplaces(db, Workplaces::Included);
     Report list = report("pontlun", office.month);
     db.forEach<Arhiva1>(inMonth(office.month).is("cm", "CM").orderBy("locm, nume, prenume"),
                         [&](const Arhiva1& row) {
