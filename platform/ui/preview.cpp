@@ -117,6 +117,8 @@ QDialog* makePreview(const Document& document, const std::string& name, QWidget*
     const auto button = [&](const char* caption, auto action) {
         auto* made = new QPushButton(caption);
         made->setAutoDefault(false);
+        // The same room around the caption as the buttons of every other window.
+        made->setMinimumWidth(made->sizeHint().width() + 12);
         QObject::connect(made, &QPushButton::clicked, window, action);
         bar->addWidget(made);
     };

@@ -23,9 +23,15 @@ namespace {
 class Desktop : public QMdiArea {
     void paintEvent(QPaintEvent*) override
     {
-        if (background.size() != viewport()->size())
-            background = picture("bg").pixmap(640, 360).scaled(viewport()->size(), Qt::IgnoreAspectRatio,
+        // In device pixels: at 200 % a picture of the logical size would cover a quarter of the area
+        // and leave the rest unpainted.
+        const qreal ratio = viewport()->devicePixelRatioF();
+        const QSize wanted = viewport()->size() * ratio;
+        if (background.size() != wanted) {
+            background = picture("bg").pixmap(640, 360).scaled(wanted, Qt::IgnoreAspectRatio,
                                                                Qt::SmoothTransformation);
+            background.setDevicePixelRatio(ratio);
+        }
         QPainter painter(viewport());
         painter.drawPixmap(0, 0, background);
         painter.setFont(QFont({"Arial", "Liberation Sans"}, 36, QFont::Normal, true));
