@@ -39,7 +39,8 @@ std::vector<Figures> certificatesSince(const Office& office, int coda, Month fir
     for (const Concmed& certificate : office.db().select<Concmed>(query.orderBy("data")))
         rows.emplace_back(certificate)
             .set("lei_angajator", certificate.sumafirma + certificate.dif_20a)
-            .set("lei_fond", certificate.sumacas + certificate.dif_21a);
+            .set("lei_fond", certificate.sumacas + certificate.dif_21a)
+            .set("tip", zeroFata(certificate.tip, 2)); // the indemnity's code is written 01 to 15
     return rows;
 }
 

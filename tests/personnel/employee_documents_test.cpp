@@ -91,6 +91,7 @@ TEST_F(EmployeeDocuments, EachNamesTheEmployeeAsTypedAndStatesItsOwnFacts)
         {"p_declaratie_contribuabil", "INCARE Copil"},
         {"venituri_cm_fisa", "COINSURED Sot/Sotie"},
         {"acordare_cm", "CCMAA 77"},
+        {"acordare_cm", "12.03.2025 01 10"},
         {"decontare_cm", "TOTAL 5 900 3 550"},
         {"venituri_cm", "TOTAL 120 0 0 30.000 0"},
         {"stagiu_cm", "TOTAL 140 140"},
