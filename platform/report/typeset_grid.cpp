@@ -175,13 +175,27 @@ private:
             least = needs(true);
         }
         const std::vector<double> wanted = needs(false);
-        const double granted =
-            total(wanted) > width ? (width - total(least)) / std::max(total(wanted) - total(least), 1.0) : 1;
-        const double stretch = std::max(width / total(wanted), 1.0);
+        std::vector<double> widths = wanted;
+        if (total(wanted) > width) {
+            // The room is handed out from the smallest lack up, so that a short text such as a
+            // workplace keeps its one line and only the longest texts wrap.
+            widths = least;
+            std::vector<std::size_t> order(tracks.size());
+            std::iota(order.begin(), order.end(), std::size_t(0));
+            std::ranges::stable_sort(order, {}, [&](std::size_t i) { return wanted[i] - least[i]; });
+            double room = width - total(least);
+            for (std::size_t n = 0; n < order.size(); ++n) {
+                const std::size_t i = order[n];
+                const double given = std::min(wanted[i] - least[i], room / double(order.size() - n));
+                widths[i] += given;
+                room -= given;
+            }
+        }
+        const double stretch = std::max(width / total(widths), 1.0);
         double x = 0;
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             tracks[i].x = x;
-            x += tracks[i].width = (least[i] + (wanted[i] - least[i]) * granted) * stretch;
+            x += tracks[i].width = widths[i] * stretch;
         }
     }
 

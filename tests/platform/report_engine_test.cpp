@@ -46,6 +46,18 @@ TEST_F(ReportEngine, ATableTooWideForThePageShrinksInsteadOfCutting)
         EXPECT_TRUE(has(text, cat("-123.456.789.0", i)));
 }
 
+TEST_F(ReportEngine, OnlyTheLongestTextsWrapWhenTheRowIsTooWide)
+{
+    std::string words;
+    for (int i = 100; i < 160; ++i)
+        words += cat("cuvant", i, " ");
+    const char* layout =
+        R"(columns = [{ heading = "Text", field = "lung" }, { heading = "Loc", field = "loc" }])";
+    const std::string text = textOf(pages(layout, {Figures().set("lung", words).set("loc", "SECTIA 4")}));
+    EXPECT_TRUE(has(text, "cuvant159"));
+    EXPECT_TRUE(has(text, "SECTIA 4")) << text;
+}
+
 TEST_F(ReportEngine, WhatIsTallerThanAPageGoesOnOverThePage)
 {
     std::string lines;
