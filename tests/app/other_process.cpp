@@ -26,7 +26,10 @@ std::string outcomeOf(const std::function<std::string()>& work)
 OtherProcess::OtherProcess(const std::function<std::string()>& work)
 {
     int ends[2];
-    if (pipe(ends) != 0 || (id = fork()) < 0)
+    if (pipe(ends) != 0)
+        throw Error("No process can be started");
+    id = fork();
+    if (id < 0)
         throw Error("No process can be started");
     if (id == 0) {
         const std::string text = outcomeOf(work);

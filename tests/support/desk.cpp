@@ -24,8 +24,10 @@
 #include <QToolBar>
 #include <QtTest/qtestkeyboard.h>
 
-#include <sanitizer/common_interface_defs.h>
 #include <ucontext.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace brv::test {
 namespace {
@@ -161,9 +163,16 @@ struct Person::Program : QObject {
 
 Person::Person() : program(std::make_unique<Program>()) {}
 
+// A throw here would end the whole test run, and hide which test left the program open.
 Person::~Person()
 {
-    quit();
+    try {
+        quit();
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << "The program could not be ended: " << failure.what();
+    } catch (...) {
+        ADD_FAILURE() << "The program could not be ended";
+    }
 }
 
 void Person::launch(const Path& installation)
