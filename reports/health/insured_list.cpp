@@ -32,6 +32,21 @@ std::map<int, Number> withheldBefore(const Reader& db, Month month, int house)
     return sums;
 }
 
+/// The latest row of each contract that the house had in that stretch, read at once: one who has
+/// left is listed for his balance as his last month knows him.
+std::map<int, Arhiva1> latestRowsOf(const Reader& db, Month month, int house)
+{
+    const Month last = month - 1;
+    const Query latest =
+        where("coda IN (SELECT coda FROM arhiva1 WHERE (an, luna) BETWEEN (?, ?) AND (?, ?) AND imp_co = ?)",
+              balancesStart.year, balancesStart.month, last.year, last.month, house)
+            .where("NOT EXISTS (SELECT 1 FROM arhiva1 AS later WHERE later.coda = arhiva1.coda AND "
+                   "later.deleted = 0 AND (later.an, later.luna) > (arhiva1.an, arhiva1.luna))");
+    std::map<int, Arhiva1> rows;
+    db.forEach<Arhiva1>(latest, [&](const Arhiva1& row) { rows.try_emplace(row.coda, row); });
+    return rows;
+}
+
 bool comesBefore(const Asig& a, const Asig& b)
 {
     const int surnames = collate(a.nume, b.nume);
@@ -129,11 +144,13 @@ void InsuredList::addBalances()
     for (std::size_t place = 0; place < rows.size(); ++place)
         places.emplace(rows[place].coda, place);
 
+    std::optional<std::map<int, Arhiva1>> latest;
     for (const auto& [coda, withheld] : withheldBefore(db, month, house)) {
         const auto [place, isNew] = places.try_emplace(coda, rows.size());
         if (isNew) {
-            const auto latest = db.first<Arhiva1>(where("coda = ?", coda).orderBy("an desc, luna desc"));
-            rows.push_back(personOf(latest.value(), Listed::ForItsBalance));
+            if (!latest)
+                latest = latestRowsOf(db, month, house);
+            rows.push_back(personOf(latest->at(coda), Listed::ForItsBalance));
         }
         rows[place->second].sdt += withheld;
     }

@@ -309,6 +309,19 @@ TEST_F(HealthHouse, AHouseThatWantsMonthlyAmountsIsToldNoBalance)
     EXPECT_EQ(file("1f_12345674_200904_CJ.dbf", "sds svs"), "55|100\n");
 }
 
+// Each contract that has left is listed for what it still owes, as its own last month names it.
+TEST_F(HealthHouse, ThoseWhoLeftOweTheirOwnBalanceUnderTheirLastName)
+{
+    const Month april{2009, 4};
+    archive(april - 2, 2, cluj, 1000, 55, [](Arhiva1& row) { row.nume = "VECHI2"; });
+    archive(april - 2, 3, cluj, 2000, 110);
+    archive(april - 1, 2, cluj, 1000, 50);
+    archive(april, 1, cluj, 1000, 55);
+    declare(april);
+    run(insuredList, april, {Answer::Cancel});
+    EXPECT_EQ(file("1a_12345674_200904_CJ.dbf", "nume sdl svl"), "NUME1|55|0\nNUME2|105|0\nNUME3|110|0\n");
+}
+
 TEST_F(HealthHouse, OnePersonsContractsMergeButPersonsWithoutACodeNever)
 {
     const Month month{2010, 9};
