@@ -7,6 +7,9 @@
 #include "tables/medical.h"
 #include "tables/months.h"
 
+#include <map>
+#include <set>
+
 namespace brv {
 namespace {
 
@@ -64,12 +67,30 @@ std::string periodOf(const Concmed& certificate)
                certificate.serie, " ", certificate.numar, ")");
 }
 
-html::Cells monthRow(const Office& office, const Arhiva1& row)
+using Certificates = std::map<std::pair<int, int>, std::vector<Concmed>>;
+
+/// By contract and serial month, in the order of their dates: read once for all the rows.
+Certificates certificatesOf(const Reader& db, const std::vector<Arhiva1>& rows, Month first, Month last)
+{
+    std::set<int> contracts;
+    for (const Arhiva1& row : rows)
+        contracts.insert(row.coda);
+    Certificates byMonth;
+    const Query stretch = where("luna BETWEEN ? AND ?", first.serial(), last.serial()).orderBy("data");
+    db.forEach<Concmed>(stretch, [&](const Concmed& certificate) {
+        if (contracts.contains(certificate.coda))
+            byMonth[{certificate.coda, certificate.luna}].push_back(certificate);
+    });
+    return byMonth;
+}
+
+html::Cells monthRow(const Office& office, const Arhiva1& row, const Certificates& certificates)
 {
     Number calendarDays;
     std::vector<std::string> periods;
-    const Query certificates = where("coda = ? AND luna = ?", row.coda, row.month().serial()).orderBy("data");
-    for (const Concmed& certificate : office.db().select<Concmed>(certificates)) {
+    static const std::vector<Concmed> none;
+    const auto ofMonth = certificates.find({row.coda, row.month().serial()});
+    for (const Concmed& certificate : ofMonth == certificates.end() ? none : ofMonth->second) {
         calendarDays += certificate.zile;
         periods.push_back(periodOf(certificate));
     }
@@ -130,8 +151,11 @@ void listaSomaj(ListRun& run)
         const Query range = inMonths(run.request.month, run.request.lastMonth).orderBy("an, luna");
         const Query rows =
             trim(person.cnp).empty() ? range.is("coda", person.coda) : range.is("cnp", person.cnp);
-        for (const Arhiva1& row : db.select<Arhiva1>(rows))
-            page.row(monthRow(office, row));
+        const std::vector<Arhiva1> history = db.select<Arhiva1>(rows);
+        const Certificates certificates =
+            certificatesOf(db, history, run.request.month, run.request.lastMonth);
+        for (const Arhiva1& row : history)
+            page.row(monthRow(office, row, certificates));
     }
 
     const Path file = office.folder / "somaj.html";

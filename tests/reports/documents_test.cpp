@@ -258,6 +258,9 @@ TEST_F(Documents, TheUnemploymentSheetFollowsTheRulesOfEachPeriod)
                   .zile = 2});
     store(Concmed{
         .cod = 2, .coda = 1, .luna = luna, .data = {2011, 1, 10}, .serie = "A", .numar = "1", .zile = 5});
+    // Somebody else's certificate of the same month is not his.
+    store(Concmed{
+        .cod = 3, .coda = 3, .luna = luna, .data = {2011, 1, 12}, .serie = "C", .numar = "3", .zile = 4});
 
     const ParsedPage sheet = page(Unemployment, {2007, 1}, {2020, 1}, "somaj");
     EXPECT_TRUE(has(sheet.text, "Fisa somaj POP1 ANA MARIA ( " + ordinaryCnp(1) + " )"));
