@@ -31,6 +31,22 @@ int Calendar::zileLucru(Date first, Date last) const
     return count;
 }
 
+MonthNames::MonthNames(const Reader& db)
+{
+    db.forEach<Luni>({}, [&](const Luni& row) { names.try_emplace(row.cod, row.nume); });
+}
+
+std::string MonthNames::operator[](int month) const
+{
+    const auto found = names.find(month);
+    return found == names.end() ? std::string() : found->second;
+}
+
+std::string MonthNames::of(Month month) const
+{
+    return cat((*this)[month.month], " ", month.year);
+}
+
 std::string monthName(const Reader& db, int month)
 {
     return db.first<Luni>(where("cod = ?", month)).value_or(Luni()).nume;

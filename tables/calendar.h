@@ -2,6 +2,8 @@
 
 #include "platform/database/database.h"
 
+#include <map>
+
 namespace brv {
 
 /// The working days: Monday to Friday, less the holidays of `zilelib`, which are read once.
@@ -25,6 +27,20 @@ inline Date ultimaZi(Month month)
 {
     return month.last();
 }
+
+/// The names of the months, read once for a walk over many of them.
+class MonthNames {
+public:
+    explicit MonthNames(const Reader& db);
+
+    /// "Martie"; empty for a month that the table lacks.
+    std::string operator[](int month) const;
+    /// "Martie 2025"
+    std::string of(Month month) const;
+
+private:
+    std::map<int, std::string> names;
+};
 
 /// "Martie"
 std::string monthName(const Reader& db, int month);

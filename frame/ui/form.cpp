@@ -144,10 +144,11 @@ Choices monthChoices()
 
 Choices namedMonths(const std::vector<Month>& months)
 {
-    Choices names;
+    const MonthNames names(capp.db());
+    Choices choices;
     for (const Month month : months)
-        names.push_back({monthText(capp.db(), month), month.serial()});
-    return names;
+        choices.push_back({names.of(month), month.serial()});
+    return choices;
 }
 
 Choices yearChoices()

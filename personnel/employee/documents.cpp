@@ -47,13 +47,14 @@ std::vector<Figures> certificatesSince(const Office& office, int coda, Month fir
 std::vector<Figures> monthsBefore(const Office& office, int coda, int count)
 {
     const Query query = inMonths(office.month - count, office.month - 1).is("coda", coda).orderBy("an, luna");
+    const MonthNames names(office.db());
     std::vector<Figures> rows;
     for (const Arhiva1& row : office.db().select<Arhiva1>(query)) {
         const auto inLei = [&](const Number& amount) {
             return office.month < denomination ? amount : round(inNewLei(amount, row.month()));
         };
         rows.emplace_back(row)
-            .set("perioada", monthText(office.db(), row.month()))
+            .set("perioada", names.of(row.month()))
             .set("azl", Number(row.azl))
             .set("zile_cm", row.zcmfp + row.zcmcas + row.zcm)
             .set("brut", inLei(row.salbrut))

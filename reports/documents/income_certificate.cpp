@@ -71,9 +71,10 @@ std::vector<Placeholders> addSums(Placeholders& values, const Reader& db, const 
         }
         values[sum.ofRange] = total.value();
     }
+    const MonthNames names(db);
     std::vector<Placeholders> rows;
     for (auto& [month, row] : months) {
-        row["rand_luna_complet_nume"] = monthText(db, month);
+        row["rand_luna_complet_nume"] = names.of(month);
         rows.push_back(std::move(row));
     }
     return rows;

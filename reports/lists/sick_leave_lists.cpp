@@ -51,13 +51,14 @@ void printSickLeaveHistory(ListRun& run)
                        "angajat");
 
     const Query months = inMonths(request.month, request.lastMonth).where("coda = ?", request.coda);
+    const MonthNames names(db);
     for (const Arhiva1& row : db.select<Arhiva1>(months.orderBy("an, luna"))) {
         const Number employerDays = row.zcmfp + row.zcmambp, fundDays = row.zcmcas + row.zcmamf;
         const Number employerPay = inLeiOfRange(row.sumacm10 + row.samfirma, row.month(), request);
         const Number fundPay = inLeiOfRange(row.sumacmcas + row.banimat + row.samfond, row.month(), request);
         if (employerDays || fundDays || row.zcm || employerPay || fundPay)
             report.rows.emplace_back(row)
-                .set("luna_text", monthText(db, row.month()))
+                .set("luna_text", names.of(row.month()))
                 .set("zile_firma", employerDays)
                 .set("zile_fond", fundDays)
                 .set("suma_firma", employerPay)

@@ -19,6 +19,15 @@ TEST_F(Periods, TheRowOfAMonth)
     EXPECT_FALSE(cautaLuna(rows, {2020, 1}));
 }
 
+TEST_F(Periods, TheNamesOfTheMonthsReadOnce)
+{
+    const MonthNames names(db());
+    EXPECT_EQ(names.of({2025, 3}), "Martie 2025");
+    EXPECT_EQ(names.of({2004, 12}), "Decembrie 2004");
+    EXPECT_EQ(names[1], "Ianuarie");
+    EXPECT_EQ(names[13], "");
+}
+
 // Legea 571/2003 art. 43: 1,214,000 and 28 % of what exceeds 5,800,000.
 TEST_F(Periods, BracketTaxOf2004)
 {

@@ -12,9 +12,9 @@ public:
     RectificationDialog() : form_modal("frmAutRectif", "Setare Certificate Medicale")
     {
         Choices months;
+        const MonthNames names(capp.db());
         for (const Month month : medical::monthsWithCertificates(capp.db())) {
-            months.push_back(
-                {cat(padRight(monthName(capp.db(), month.month), 11), month.year), month.serial()});
+            months.push_back({cat(padRight(names[month.month], 11), month.year), month.serial()});
             chosen = month.serial();
         }
         const auto mark = [this] { medical::markMonth(capp.db(), Month::fromSerial(chosen), rectifying); };

@@ -56,8 +56,9 @@ private:
     Controls selection()
     {
         Choices archived, years;
+        const MonthNames names(capp.db());
         for (const Month month : choices.months())
-            archived.push_back({monthText(capp.db(), month), month.serial()});
+            archived.push_back({names.of(month), month.serial()});
         for (const int year : choices.years())
             years.push_back({cat(year), year});
         const auto takesRange = [this] { return months({Months::WholeArchive, Months::FromWorkingMonth}); };
