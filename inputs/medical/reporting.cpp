@@ -9,6 +9,7 @@
 #include "tables/months.h"
 
 #include <algorithm>
+#include <set>
 
 namespace brv::medical {
 namespace {
@@ -129,8 +130,11 @@ std::vector<HeldCertificate> reportedOn(const Reader& db, Date day)
 void addToReport(Database& db, Date day, const std::vector<HeldCertificate>& certificates)
 {
     Transaction tx(db);
+    // A certificate is reported once, on whichever day first took it.
+    const std::vector<int> codes = codesIn(tx, Declcm::table(), "cod", {});
+    std::set<int> reported(codes.begin(), codes.end());
     for (const HeldCertificate& row : certificates)
-        if (!tx.exists<Declcm>(where("cod = ?", row.certificate.cod)))
+        if (reported.insert(row.certificate.cod).second)
             tx.insert(Declcm{day, row.certificate.cod});
     tx.commit();
 }

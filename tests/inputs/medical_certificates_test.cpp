@@ -1,5 +1,6 @@
 #include "inputs/medical/certificates.h"
 #include "inputs/medical/indemnity_codes.h"
+#include "inputs/medical/reporting.h"
 #include "support/company.h"
 
 namespace brv::test {
@@ -147,6 +148,19 @@ TEST_F(Certificates, NewOneNeverInheritsTheReportOfADeletedOne)
     EXPECT_EQ(addCertificate(office, 1, {}).cod, 1);
     store(Declcm{{2025, 4, 1}, 2});
     EXPECT_EQ(addCertificate(office, 1, {}).cod, 3);
+}
+
+// One already reported stays on its first day; one offered twice is taken once.
+TEST_F(Certificates, AReportTakesEachCertificateOnce)
+{
+    store(Declcm{{2025, 4, 1}, 2});
+    const Date day = {2025, 4, 8};
+    addToReport(db(), day,
+                {{Concmed{.cod = 1}}, {Concmed{.cod = 2}}, {Concmed{.cod = 3}}, {Concmed{.cod = 1}}});
+    Texts entries;
+    for (const Declcm& entry : db().select<Declcm>(orderBy("cod")))
+        entries.push_back(cat(entry.cod, " ", entry.zi.iso()));
+    EXPECT_EQ(entries, (Texts{"1 2025-04-08", "2 2025-04-01", "3 2025-04-08"}));
 }
 
 } // namespace
