@@ -20,11 +20,12 @@ std::optional<Localitati> locality(const Number& code)
 
 Choices countiesWithLocalities()
 {
+    std::map<int, std::string> names;
+    for (const Judete& county : capp.db().select<Judete>())
+        names.try_emplace(county.cod, county.den);
     Choices counties;
-    for (const int code : codesIn(capp.db(), Localitati::table(), "cod_judet", orderBy("cod_judet"))) {
-        const Judete county = capp.db().first<Judete>(where("cod = ?", code)).value_or(Judete());
-        counties.push_back({trim(cat(code, " ", county.den)), code});
-    }
+    for (const int code : codesIn(capp.db(), Localitati::table(), "cod_judet", orderBy("cod_judet")))
+        counties.push_back({trim(cat(code, " ", names[code])), code});
     return counties;
 }
 
