@@ -3,6 +3,8 @@
 #include "d112/declaration.h"
 #include "tables/d112_schema.h"
 
+#include <map>
+
 namespace brv::d112 {
 namespace {
 
@@ -32,14 +34,20 @@ int schemaVersion(Month month)
 
 MonthSchema::MonthSchema(const Reader& db, Month month)
 {
-    const Query ofTheMonth = where("lunamin <= ? and ? <= lunamax", month.ln(), month.ln());
+    std::map<int, std::string> names;
+    for (const D112t& row : db.select<D112t>())
+        names.try_emplace(row.cod, row.nume);
+    std::map<int, std::vector<D112s>> attributesOf;
+    for (const D112s& row : db.select<D112s>(where("lunamin <= ? and ? <= lunamax", month.ln(), month.ln())))
+        attributesOf[row.tabela].push_back(row);
+
     for (const auto& [code, table] : sections) {
-        const auto name = db.first<D112t>(where("cod = ?", code));
-        if (!name)
+        const auto name = names.find(code);
+        if (name == names.end())
             throw Error(cat("Sectiunea ", code, " lipseste din tabela d112t."));
         Element& element = elements[&table()];
-        element.name = name->nume;
-        for (const D112s& row : db.select<D112s>(ofTheMonth.is("tabela", code)))
+        element.name = name->second;
+        for (const D112s& row : attributesOf[code])
             element.attributes.push_back(
                 {row.camp, &table().field(row.sursa), row.tip[0], row.zecimale, row.oblig});
     }
