@@ -17,27 +17,37 @@ namespace {
 // The health houses take reports of the certificates granted from this month on.
 constexpr Month reportedFrom = {2010, 5};
 
-/// The holders of those calculated in the month: a personal code and a name for each contract.
-std::map<int, HeldCertificate> holdersIn(const Reader& db, Month month)
+using Holders = std::map<Month, std::map<int, HeldCertificate>>;
+
+/// By month, the holders of those calculated in it: a personal code and a name for each contract.
+/// The months between the first and the last certificate are read at once.
+Holders holdersIn(const Reader& db, const std::vector<Concmed>& certificates)
 {
-    std::map<int, HeldCertificate> holders;
-    const Query query =
-        inMonth(month).where("coda IN (SELECT coda FROM concmed)").only("coda, nume, prenume, cnp");
+    std::set<Month> months;
+    for (const Concmed& certificate : certificates)
+        if (!certificate.data.empty())
+            months.insert(certificate.data.yearMonth());
+    Holders holders;
+    if (months.empty())
+        return holders;
+    const Query query = inMonths(*months.begin(), *months.rbegin())
+                            .where("coda IN (SELECT coda FROM concmed)")
+                            .only("an, luna, coda, nume, prenume, cnp");
     db.forEach<Arhiva1>(query, [&](const Arhiva1& row) {
-        holders.emplace(row.coda, HeldCertificate{{}, fullName(row), row.cnp});
+        if (months.contains(row.month()))
+            holders[row.month()].emplace(row.coda, HeldCertificate{{}, fullName(row), row.cnp});
     });
     return holders;
 }
 
 std::vector<HeldCertificate> withHolders(const Reader& db, const Query& certificates)
 {
-    std::map<Month, std::map<int, HeldCertificate>> holders;
+    const auto held = db.select<Concmed>(certificates.orderBy("data2, serie, numar"));
+    Holders holders = holdersIn(db, held);
     std::vector<HeldCertificate> rows;
-    for (const Concmed& certificate : db.select<Concmed>(certificates.orderBy("data2, serie, numar"))) {
-        const Month month = certificate.data.yearMonth();
-        if (!holders.contains(month))
-            holders[month] = holdersIn(db, month);
-        if (const auto holder = holders[month].find(certificate.coda); holder != holders[month].end())
+    for (const Concmed& certificate : held) {
+        const auto& ofMonth = holders[certificate.data.yearMonth()];
+        if (const auto holder = ofMonth.find(certificate.coda); holder != ofMonth.end())
             rows.emplace_back(holder->second).certificate = certificate;
     }
     std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return collate(a.nume, b.nume) < 0; });

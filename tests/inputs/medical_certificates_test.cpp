@@ -1,7 +1,9 @@
+#include "app/ordinary_company.h"
 #include "inputs/medical/certificates.h"
 #include "inputs/medical/indemnity_codes.h"
 #include "inputs/medical/reporting.h"
 #include "support/company.h"
+#include "tables/arhiva.h"
 
 namespace brv::test {
 namespace {
@@ -161,6 +163,31 @@ TEST_F(Certificates, AReportTakesEachCertificateOnce)
     for (const Declcm& entry : db().select<Declcm>(orderBy("cod")))
         entries.push_back(cat(entry.cod, " ", entry.zi.iso()));
     EXPECT_EQ(entries, (Texts{"1 2025-04-08", "2 2025-04-01", "3 2025-04-08"}));
+}
+
+// A certificate is held by its contract as archived in the month that it begins.
+TEST_F(Certificates, EachUnreportedOneNamesItsHolderOfItsMonth)
+{
+    const auto archive = [&](int coda, Month month, const char* name) {
+        Arhiva1 row{ordinaryContract(coda)};
+        row.an = month.year;
+        row.luna = month.month;
+        row.nume = name;
+        row.prenume = "ION";
+        store(row);
+    };
+    archive(1, {2025, 2}, "ALBU");
+    archive(1, {2025, 3}, "BRAD");
+    archive(2, {2025, 3}, "CIOBAN");
+    for (const auto& [cod, coda, day] : {std::tuple(1, 1, Date(2025, 2, 10)),
+                                         {2, 1, {2025, 3, 5}},
+                                         {3, 2, {2025, 2, 20}},
+                                         {4, 2, {2025, 3, 12}}})
+        store(Concmed{.cod = cod, .coda = coda, .data = day, .data2 = day});
+    Texts listed;
+    for (const auto& [certificate, nume, cnp] : unreported(db()))
+        listed.push_back(cat(certificate.cod, " ", nume));
+    EXPECT_EQ(listed, (Texts{"1 ALBU ION", "2 BRAD ION", "4 CIOBAN ION"}));
 }
 
 } // namespace
