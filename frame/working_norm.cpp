@@ -7,6 +7,11 @@ Number contractDay(const Sal& row)
     return row.norma ? row.fdsancas : row.tcimp1;
 }
 
+Number employeeDay(const Sal& row)
+{
+    return row.cm == "CM" && row.norma ? row.fdsancas : row.tcimp1;
+}
+
 Number hoursPerDay(const Sal& row)
 {
     return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : contractDay(row);

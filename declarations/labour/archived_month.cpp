@@ -1,6 +1,7 @@
 #include "declarations/labour/archived_month.h"
 
 #include "frame/accident_rate.h"
+#include "frame/working_norm.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
 #include "tables/months.h"
@@ -69,14 +70,9 @@ bool isFullTime(const Arhiva1& row)
     return row.cm == "CM" && row.norma;
 }
 
-Number contractHours(const Arhiva1& row)
-{
-    return isFullTime(row) ? row.fdsancas : row.tcimp1;
-}
-
 Number hoursPerDay(const Arhiva1& row)
 {
-    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : contractHours(row);
+    return row.oren > 0 ? quotientOrZero(row.oren, row.imp_ca) : employeeDay(row);
 }
 
 Number stateBenefits(const Arhiva1& row)

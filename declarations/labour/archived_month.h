@@ -48,8 +48,7 @@ bool isCivilContract(const Arhiva1& row);
 bool paysUnemployment(const Arhiva1& row);
 bool isFullTime(const Arhiva1& row);
 
-/// The hours of the contract's day, and the same for a contract that has a monthly norm instead.
-Number contractHours(const Arhiva1& row);
+/// The hours of the contract's day, for a contract that may have a monthly norm instead.
 Number hoursPerDay(const Arhiva1& row);
 
 /// The benefits inside the gross pay that the social-insurance budget bears.

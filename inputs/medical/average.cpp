@@ -1,5 +1,6 @@
 #include "inputs/medical/average.h"
 
+#include "frame/working_norm.h"
 #include "personnel/workplaces.h"
 #include "platform/text.h"
 #include "tables/arhiva.h"
@@ -127,7 +128,7 @@ IncomeBase contractBase(const Office& office, int coda, const BaseChoice& choice
 
 Number hoursOfADay(const Sal& row)
 {
-    const Number hours = row.cm == "CM" && row.norma ? row.fdsancas : row.tcimp1;
+    const Number hours = employeeDay(row);
     return hours ? hours : quotientOrZero(row.oren, row.imp_ca);
 }
 

@@ -1,6 +1,7 @@
 #include "reports/labour/unemployment_persons.h"
 
 #include "declarations/employer.h"
+#include "frame/working_norm.h"
 #include "personnel/contract_codes.h"
 #include "platform/text.h"
 #include "reports/labour/unemployment_forms.h"
@@ -35,7 +36,7 @@ Number contractWage(const Arhiva1& row, const Number& worked, const Number& norm
 void countDays(const ArchivedMonth& archive, const Arhiva1& row, Cap1& person)
 {
     const Number worked =
-        min(quotientOrZero(archive.workedHours(row), contractHours(row)) + daysCountedAsWorked(row),
+        min(quotientOrZero(archive.workedHours(row), employeeDay(row)) + daysCountedAsWorked(row),
             max(row.imp_ca - suspendedDays(row), 0));
     person.bc = contractWage(row, worked, row.imp_ca);
     if (archive.month < daysDeclared) {
@@ -43,7 +44,7 @@ void countDays(const ArchivedMonth& archive, const Arhiva1& row, Cap1& person)
         person.civ = row.sunu;
         return;
     }
-    person.noz = contractHours(row);
+    person.noz = employeeDay(row);
     person.nzl = round(worked);
     person.nzs = min(row.imp_ca, suspendedDays(row));
     if (archive.company.coop)

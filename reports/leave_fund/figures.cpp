@@ -1,5 +1,6 @@
 #include "reports/leave_fund/figures.h"
 
+#include "frame/working_norm.h"
 #include "platform/text.h"
 #include "tables/health_houses.h"
 #include "tables/labour_history.h"
@@ -48,8 +49,7 @@ std::string abbreviationOf(const Reader& db, int county)
 Cm2 personPart(const Reader& db, const ArchivedMonth& archive, const Arhiva1& person)
 {
     const Number notIll = person.imp_ca - person.zcmfp - person.zcmcas - person.zcm;
-    const Number paid =
-        quotientOrZero(archive.workedHours(person), labour::contractHours(person)) + person.zco;
+    const Number paid = quotientOrZero(archive.workedHours(person), employeeDay(person)) + person.zco;
     Cm2 row;
     row.nume_asig = fullName(person);
     row.cnp = person.cnp;
