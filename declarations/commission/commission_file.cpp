@@ -5,9 +5,11 @@
 #include "platform/formats/windows1250.h"
 #include "platform/text.h"
 #include "tables/comision.h"
+#include "tables/months.h"
 #include "tables/nomenclatures.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brv {
 namespace {
@@ -85,14 +87,28 @@ Firma identityOf(const Office& office, const Soc& company)
     }
 }
 
-std::string lineOf(const Office& office, const Soc& company, Month month)
+/// What the file needs of the shared tables, read once for all the companies.
+struct Shared {
+    Shared(const Reader& db, Month month)
+    {
+        for (const Comision& row : db.select<Comision>(inMonth(month)))
+            declared.try_emplace(row.firma, row);
+        for (const Judete& county : db.select<Judete>())
+            counties.try_emplace(county.cod, county.codc);
+    }
+
+    std::map<int, Comision> declared;
+    std::map<int, int> counties;
+};
+
+std::string lineOf(const Office& office, const Soc& company, const Shared& shared)
 {
     const Firma firma = identityOf(office, company);
-    const auto declared = declaredCommission(office.db(), company.cod, month);
-    if (!declared)
+    const auto declared = shared.declared.find(company.cod);
+    if (declared == shared.declared.end())
         throw Conflict();
-    const Judete county = office.db().first<Judete>(where("cod = ?", firma.codjud)).value_or(Judete());
-    return lineOf(firma, county.codc, *declared);
+    const auto county = shared.counties.find(firma.codjud);
+    return lineOf(firma, county == shared.counties.end() ? 0 : county->second, declared->second);
 }
 
 } // namespace
@@ -116,9 +132,10 @@ void copyCommissionFile(const Office& office, Dialogue& user, Month month, const
 {
     if (companies.empty())
         throw Refusal("Nu ati ales nicio firma !");
+    const Shared shared(office.db(), month);
     std::string lines;
     for (const Soc& company : companies)
-        lines += lineOf(office, company, month) + "\r\n";
+        lines += lineOf(office, company, shared) + "\r\n";
 
     // All users share the work file.
     const ExclusiveUse hold(office.folder, "im", "Declaratia este folosita de alt utilizator !");
