@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace brv::test {
 namespace {
 
@@ -91,6 +93,37 @@ TEST_F(Storage, WritersTakeTurnsAndSeeEachOthersChanges)
     }
     EXPECT_NE(mine.revision(), revision);
     EXPECT_THROW(Transaction(mine).expectUnchanged(read), Conflict);
+}
+
+// A layout or a case names fields by text: a name that the table lacks is refused before it can
+// reach a statement, and a value never becomes SQL.
+TEST_F(Storage, NamesFromOutsideMustBeFieldsAndValuesStayValues)
+{
+    Database db(file, first);
+    const std::string hostile = "x'); DROP TABLE t; --";
+    add(db, First{1, hostile});
+    // Refused by name, before SQLite ever sees the statement.
+    const auto refusal = [](const std::function<void()>& use) -> std::string {
+        try {
+            use();
+        } catch (const StorageFailure& failure) {
+            return cat("reached the file: ", failure.what());
+        } catch (const Error& error) {
+            return std::string(error.what()).substr(0, 22);
+        }
+        return "taken";
+    };
+    const std::string refused = "Tabela t nu are campul";
+    for (const std::string name :
+         {"cod; DROP TABLE t", "cod`, `alter", "rowid; DELETE FROM t", "alter) OR (1"}) {
+        EXPECT_EQ(refusal([&] { db.select<First>(orderBy(name)); }), refused) << name;
+        EXPECT_EQ(refusal([&] { db.select<First>(Query().only(name)); }), refused) << name;
+        EXPECT_EQ(refusal([&] { db.count<First>(Query().is(name, 1)); }), refused) << name;
+        EXPECT_EQ(refusal([&] { db.distinct(First::table(), name); }), refused) << name;
+        EXPECT_EQ(refusal([&] { db.largest(First::table(), name); }), refused) << name;
+    }
+    EXPECT_EQ(db.count<First>(Query().is("alter", hostile)), 1);
+    EXPECT_EQ(db.select<First>().at(0).alter, hostile);
 }
 
 } // namespace
