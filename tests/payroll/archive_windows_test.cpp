@@ -49,6 +49,7 @@ TEST_F(ArchiveWindows, MonthsAreClosedAndReopenedForOneCompany)
 {
     store(Valid{.firma = 2, .ln = Month{2025, 3}.ln()});
     choose("Intretinere/k. Validare state de plata");
+    EXPECT_EQ(entries("Luni validate"), Texts{});
     press("Valideaza");
     screenshot("validare");
     press("Valideaza");

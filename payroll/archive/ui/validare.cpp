@@ -1,10 +1,13 @@
+#include "frame/codes.h"
 #include "frame/ui/form.h"
 #include "payroll/archive/closing.h"
 #include "payroll/archive/ui/month_choice.h"
 #include "payroll/ui/windows.h"
+#include "tables/arhiva.h"
 #include "tables/months.h"
 
 #include <algorithm>
+#include <set>
 
 namespace brv {
 namespace {
@@ -34,8 +37,10 @@ class ClosingDialog : public form_modal {
 public:
     ClosingDialog() : form_modal("frmInchidere", "Validare state de plata")
     {
+        const std::vector<int> codes = codesIn(capp.db(), Valid::table(), "ln", where("firma = ?", capp.soc));
+        const std::set<int> validated(codes.begin(), codes.end());
         for (const Choice& month : namedMonths(archivedMonths(capp.db())))
-            (isClosed(capp.db(), capp.soc, Month::fromSerial(month.code.toInt())) ? closed : open)
+            (validated.contains(Month::fromSerial(month.code.toInt()).ln()) ? closed : open)
                 .months.push_back(month);
         open.chosen = open.months.empty() ? 0 : open.months.back().code.toInt();
 
