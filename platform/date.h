@@ -16,7 +16,6 @@ struct Month {
     int year = 0;
     int month = 0;
 
-    static constexpr Month fromYyyymm(int value) { return {value / 100, value % 100}; }
     static constexpr Month fromSerial(int value) { return {(value - 1) / 12, (value - 1) % 12 + 1}; }
     static constexpr Month fromLn(int value) { return Month{2011, 1} + value; }
 
