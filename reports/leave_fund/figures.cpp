@@ -46,14 +46,25 @@ std::string abbreviationOf(const Reader& db, int county)
     return db.first<Judete>(where("cod = ?", county)).value_or(Judete()).abrev;
 }
 
-Cm2 personPart(const Reader& db, const ArchivedMonth& archive, const Arhiva1& person)
+/// By county code, read once for all the persons of the declaration.
+std::map<int, std::string> abbreviationsOf(const Reader& db)
 {
+    std::map<int, std::string> abbreviations;
+    for (const Judete& county : db.select<Judete>())
+        abbreviations.try_emplace(county.cod, county.abrev);
+    return abbreviations;
+}
+
+Cm2 personPart(const std::map<int, std::string>& abbreviations, const ArchivedMonth& archive,
+               const Arhiva1& person)
+{
+    const auto house = abbreviations.find(person.imp_co);
     const Number notIll = person.imp_ca - person.zcmfp - person.zcmcas - person.zcm;
     const Number paid = quotientOrZero(archive.workedHours(person), employeeDay(person)) + person.zco;
     Cm2 row;
     row.nume_asig = fullName(person);
     row.cnp = person.cnp;
-    row.cas_asig = abbreviationOf(db, person.imp_co);
+    row.cas_asig = house == abbreviations.end() ? "" : house->second;
     row.zi_lucrat = archive.workingDays;
     row.tot_zi_luc = max(min(notIll, paid), 0);
     return row;
@@ -155,12 +166,13 @@ std::vector<Cm2> certificatesOf(const Reader& db, const ArchivedMonth& archive)
     for (const Concmed& leave : db.select<Concmed>(where("luna = ?", archive.month.serial())))
         byContract[leave.coda].push_back(leave);
 
+    const auto abbreviations = abbreviationsOf(db);
     std::vector<Cm2> rows;
     int persons = 0;
     const Query ill = inMonth(archive.month)
                           .where("coda in (select coda from concmed where luna = ?)", archive.month.serial());
     for (const Arhiva1& person : db.select<Arhiva1>(ill.orderBy("nume, prenume, coda"))) {
-        Cm2 shared = personPart(db, archive, person);
+        Cm2 shared = personPart(abbreviations, archive, person);
         shared.nr_crt = ++persons;
         for (const Concmed& leave : byContract[person.coda])
             rows.push_back(withCertificate(shared, leave));
