@@ -106,6 +106,16 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
         EXPECT_FALSE(contains(readFile(file).value_or(""), "S3cret")) << file;
 }
 
+TEST_F(FirstStart, TheAboutBoxHoldsUpTheShutDown)
+{
+    launch(path);
+    ASSERT_EQ(front(), "frmAbout");
+    act([] { EXPECT_FALSE(capp.iesire()); });
+    EXPECT_EQ(front(), "frmAbout");
+    press("OK");
+    EXPECT_EQ(front(), "frmSoc");
+}
+
 TEST_F(FirstStart, EndsWithoutACompanyOrWithoutALogon)
 {
     launch(path);

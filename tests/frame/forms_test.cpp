@@ -171,6 +171,22 @@ TEST_F(Forms, AnUnexpectedErrorIsShownAndCanBeRetried)
     EXPECT_EQ(user.notes, Texts{"1"});
 }
 
+TEST_F(Forms, TheWindowsMenuNamesEveryOpenWindowAndBringsItToTheFront)
+{
+    hire(4050);
+    openWorkplaces(1);
+    choose("Actualizare/1. Personal/1. General");
+    ASSERT_EQ(front(), "frmPerson");
+    choose("Ferestre/Actualizare date locuri de munca");
+    EXPECT_EQ(front(), "frmActLocm");
+
+    key("Ctrl+Q");
+    EXPECT_EQ(front(), "frmPerson");
+    EXPECT_TRUE(canChoose("Ferestre/General"));
+    EXPECT_ANY_THROW(canChoose("Ferestre/Actualizare date locuri de munca"))
+        << "a closed window leaves the menu";
+}
+
 TEST_F(Forms, TheHolidayListDoesNotHoldUpTheShutDown)
 {
     start();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -83,6 +84,9 @@ QAction* menuEntry(const std::string& path)
 {
     QWidget* menu = mainWindow()->menuBar();
     for (std::string rest = path + "/";;) {
+        // As when the menu opens: some fill or update their entries only then.
+        if (auto* popup = qobject_cast<QMenu*>(menu))
+            Q_EMIT popup->aboutToShow();
         const auto actions = menu->actions();
         const auto entry = std::ranges::find_if(
             actions, [&](QAction* one) { return rest.starts_with(plain(one->text()) + "/"); });
