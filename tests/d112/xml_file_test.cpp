@@ -67,8 +67,11 @@ TEST_F(D112File, HasTheSectionsAndTheNamespaceOfItsMonth)
         {{2018, 1}, 3, "D E1 E4 F1 F2", "A B1 B1 B2 B3 B4 C D E1 E2 E3"},
         {{2019, 3}, 3, "C5 D E1 E4 F1 F2", "A B1 B1 B2 B3 B4 C D E1 E2 E3"},
         {{2019, 4}, 4, "C5 D E1 E4 F1 F2", "A B1 B1 B2 B3 B4 C D E1 E2 E3"},
+        {{2019, 6}, 4, "C5 D E1 E4 F1 F2", "A B1 B1 B2 B3 B4 C D E1 E2 E3"},
         {{2019, 7}, 5, "C5 D E1 E4 F1 F2", "A A1 B1 B1 B2 B3 B4 B41 C D E1 E2 E3"},
+        {{2019, 12}, 5, "C5 D E1 E4 F1 F2", "A A1 B1 B1 B2 B3 B4 B41 C D E1 E2 E3"},
         {{2020, 1}, 6, "C5 D E1 E4 F1 F2", "A A1 B1 B1 B2 B3 B4 B41 C D E1 E2 E3"},
+        {{2025, 7}, 6, "C5 D E1 E4 F1 F2", "A A1 B1 B1 B2 B3 B4 B41 C D E1 E2 E3"},
         {{2025, 8}, 7, "C5 D E1 E4 F1 F2", "A A1 B1 B1 B2 B3 B4 B41 C D E1 E2 E3"},
     };
     for (const auto& c : cases) {
