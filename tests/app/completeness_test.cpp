@@ -73,6 +73,22 @@ struct FullCompany : Desk {
                       .tipp = 2,
                       .baza = 1000,
                       .imp = 100});
+        addProduction(absent.coda);
+    }
+
+    /// A product of two phases, made by one person and by a team in which he works.
+    void addProduction(int coda)
+    {
+        const Date day = office.month.first();
+        store(Produse{"A", "SCAUN", 15});
+        store(Faze{"A", 1, "CROIT", 10});
+        store(Faze{"A", 2, "FINISAT", 2});
+        store(Formatii{"F1", "MONTAJ"});
+        store(Comenzi{"1", "A"});
+        store(Pontaje{day, coda, "A", 1, 80});
+        store(Pontaj{day, "F1", "A", 1, 90});
+        store(Oreform{coda, "F1", day, 8});
+        store(Prodzi{day, "A", 1, 150});
     }
 
     bool isAnythingOpen() { return QApplication::activeModalWidget() || !front().empty(); }
@@ -395,7 +411,7 @@ struct CompanyOf : ListWalk {
 
         printBankCards();
         printPaySheetsOfTheRarerSwitches();
-        printProduction(someone.coda);
+        printProduction();
     }
 
     void printBankCards()
@@ -426,20 +442,14 @@ struct CompanyOf : ListWalk {
 
     /// Calculates the month again, with somebody serving the teams and somebody without a health
     /// house, whom the warnings name.
-    void printProduction(int coda)
+    void printProduction()
     {
         using namespace production;
         const Date day = office.month.first();
+        const int coda = db().first<Pontaje>().value().coda;
         store(Locm{servicesWorkplace, "SERVIRE", office.zilel, 168, 8, "CM", "M", "D"});
         hire(4000, [](Sal& row) { row.locm = servicesWorkplace; });
         hire(4000, [](Sal& row) { row.imp_co = 0; });
-        store(Produse{"A", "SCAUN", 15});
-        store(Faze{"A", 1, "CROIT", 10});
-        store(Formatii{"F1", "MONTAJ"});
-        store(Pontaje{day, coda, "A", 1, 80});
-        store(Pontaj{day, "F1", "A", 1, 90});
-        store(Oreform{coda, "F1", day, 8});
-        store(Prodzi{day, "A", 1, 150});
         {
             Onlooker onlooker(office);
             calculateMonth(office, onlooker);
