@@ -15,7 +15,7 @@ public:
 
     explicit Workplaces(const Reader& db, Removed removed = LeftOut);
 
-    /// Null for a workplace that was removed.
+    /// Null for a code that is not among the workplaces read.
     const Locm* find(int code) const;
     /// A blank row for a workplace that was removed.
     const Locm& operator[](int code) const;

@@ -54,7 +54,7 @@ std::string monthName(const Reader& db, int month)
 
 std::string monthText(const Reader& db, Month month)
 {
-    return cat(monthName(db, month.month), " ", month.year);
+    return MonthNames(db).of(month);
 }
 
 } // namespace brv

@@ -6,6 +6,19 @@
 #include "tables/sal.h"
 
 namespace brv {
+namespace {
+
+/// None at all, then the rows of a small table of names by name.
+template <TableRow R>
+Choices noneThenByName()
+{
+    Choices choices = {{"", 0}};
+    for (const R& row : capp.db().select<R>(orderBy("den")))
+        choices.push_back({row.den, row.cod});
+    return choices;
+}
+
+} // namespace
 
 Choices workplaceChoices()
 {
@@ -26,18 +39,12 @@ Choices employeeChoices()
 
 Choices districtChoices()
 {
-    Choices choices = {{"", 0}};
-    for (const District& district : capp.db().select<District>(orderBy("den")))
-        choices.push_back({district.den, district.cod});
-    return choices;
+    return noneThenByName<District>();
 }
 
 Choices roleChoices()
 {
-    Choices choices = {{"", 0}};
-    for (const Roluri& role : capp.db().select<Roluri>(orderBy("den")))
-        choices.push_back({role.den, role.cod});
-    return choices;
+    return noneThenByName<Roluri>();
 }
 
 int firstCode(const Choices& choices)
