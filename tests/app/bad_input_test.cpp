@@ -33,6 +33,18 @@ Number largestValueOf(const Field& field)
     return (Number(powerOfTen(digits)) - 1) / powerOfTen(field.decimals);
 }
 
+/// Each list of the dialog, on every workplace: it gives its pages or refuses, and never fails otherwise.
+void runEveryList(const Office& office, Dialogue& user)
+{
+    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
+        ListChoices choices(office, number);
+        if (choices.kind().all != ListKind::All::Disabled)
+            choices.tickAllWorkplaces(true);
+        EXPECT_NO_THROW(refusalOf([&] { runList(office, user, choices.kind(), choices.request); }))
+            << choices.kind().caption;
+    }
+}
+
 /// The parameter is the month.
 struct LargestValues : Company, testing::WithParamInterface<int> {
     LargestValues() { workIn({GetParam() / 100, GetParam() % 100}); }
@@ -80,13 +92,7 @@ TEST_P(LargestValues, OfAWageAreListedAndDeclaredOrRefused)
     ASSERT_TRUE(calculateMonth(office, nobody));
     const Arhiva1 archived = db().first<Arhiva1>().value();
 
-    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
-        ListChoices choices(office, number);
-        if (choices.kind().all != ListKind::All::Disabled)
-            choices.tickAllWorkplaces(true);
-        EXPECT_NO_THROW(refusalOf([&] { runList(office, nobody, choices.kind(), choices.request); }))
-            << choices.kind().caption;
-    }
+    runEveryList(office, nobody);
     if (office.month >= firstD112) {
         faDecl112(office, office.month, office.folder / "d112.xml");
         EXPECT_TRUE(
@@ -141,13 +147,7 @@ TEST_P(LargestRow, IsCalculatedListedAndDeclaredOrRefused)
     const Record extreme = storeExtremeRow(table, contract);
 
     EXPECT_NO_THROW(refusalOf([&] { calculateMonth(office, nobody); }));
-    for (int number = 1; number <= std::ssize(listKinds()); ++number) {
-        ListChoices choices(office, number);
-        if (choices.kind().all != ListKind::All::Disabled)
-            choices.tickAllWorkplaces(true);
-        EXPECT_NO_THROW(refusalOf([&] { runList(office, nobody, choices.kind(), choices.request); }))
-            << choices.kind().caption;
-    }
+    runEveryList(office, nobody);
     if (office.month >= firstD112) {
         EXPECT_NO_THROW(refusalOf([&] { faDecl112(office, office.month, office.folder / "d112.xml"); }));
     }

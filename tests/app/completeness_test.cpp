@@ -241,20 +241,29 @@ struct ListWalk : FullCompany {
         return found;
     }
 
+    /// Runs the work before an onlooker, keeps the layouts that it saw and returns their pages.
+    std::string watched(const std::function<void(Dialogue&)>& work)
+    {
+        Onlooker onlooker(office);
+        work(onlooker);
+        layouts.add(onlooker.layouts);
+        return onlooker.pages;
+    }
+
     /// The pages and the files together.
     std::string outputOf(ListChoices& choices)
     {
         const std::set<Path> before = files();
-        Onlooker onlooker(office);
-        EXPECT_EQ(refusalOf([&] { runList(office, onlooker, choices.kind(), choices.request); }), "");
-        layouts.add(onlooker.layouts);
+        std::string output = watched([&](Dialogue& user) {
+            EXPECT_EQ(refusalOf([&] { runList(office, user, choices.kind(), choices.request); }), "");
+        });
         for (const Path& file : files()) {
             if (!before.contains(file)) {
-                onlooker.pages += readFile(file).value();
+                output += readFile(file).value();
                 remove(file);
             }
         }
-        return onlooker.pages;
+        return output;
     }
 
     bool namesAnEmployee(const std::string& output) const { return Onlooker(office).namesAnEmployee(output); }
@@ -350,9 +359,7 @@ struct CompanyOf : ListWalk {
 
     void print(Report report)
     {
-        Onlooker onlooker(office);
-        listeaza(office, onlooker, std::move(report));
-        layouts.add(onlooker.layouts);
+        watched([&](Dialogue& user) { listeaza(office, user, std::move(report)); });
     }
 
     void runAgain(int number, const std::function<void(ListRequest&)>& change)
@@ -360,9 +367,7 @@ struct CompanyOf : ListWalk {
         ListChoices choices(office, number);
         choices.tickAllWorkplaces(true);
         change(choices.request);
-        Onlooker onlooker(office);
-        EXPECT_EQ(refusalOf([&] { runList(office, onlooker, choices.kind(), choices.request); }), "");
-        layouts.add(onlooker.layouts);
+        outputOf(choices);
     }
 
     /// A spouse whom the employee's health insurance covers.
@@ -384,13 +389,11 @@ struct CompanyOf : ListWalk {
     void printOutsideTheLists()
     {
         const Sal someone = db().select<Sal>(where("coda > 2")).front();
-        {
-            Onlooker onlooker(office);
+        watched([&](Dialogue& user) {
             for (const auto* documents : {&terminationDocuments(), &otherDocuments()})
                 for (const EmployeeDocument& document : *documents)
-                    printDocument(office, onlooker, document, someone.coda);
-            layouts.add(onlooker.layouts);
-        }
+                    printDocument(office, user, document, someone.coda);
+        });
         Sal withTickets = someone;
         withTickets.nrtic = 20;
         store(withTickets);
@@ -421,9 +424,7 @@ struct CompanyOf : ListWalk {
             order.bank = bank;
             order.kind = PaymentKind::RestToPay;
             order.month = office.month;
-            Onlooker onlooker(office);
-            payThroughBank(office, onlooker, order, [](const Path&) {});
-            layouts.add(onlooker.layouts);
+            watched([&](Dialogue& user) { payThroughBank(office, user, order, [](const Path&) {}); });
         }
     }
 
@@ -450,11 +451,7 @@ struct CompanyOf : ListWalk {
         store(Locm{servicesWorkplace, "SERVIRE", office.zilel, 168, 8, "CM", "M", "D"});
         hire(4000, [](Sal& row) { row.locm = servicesWorkplace; });
         hire(4000, [](Sal& row) { row.imp_co = 0; });
-        {
-            Onlooker onlooker(office);
-            calculateMonth(office, onlooker);
-            layouts.add(onlooker.layouts);
-        }
+        watched([&](Dialogue& user) { calculateMonth(office, user); });
         for (const int mode : {Individual, IndividualAndTeams}) {
             office.pontaj = mode;
             for (const bool daily : {false, true}) {

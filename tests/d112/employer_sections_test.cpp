@@ -24,6 +24,15 @@ protected:
         store(firma);
     }
 
+    /// An activity of our own, whose work-accident rate from 2013-06 is the given percent.
+    void insureAgainstAccidentsAt(const Number& percent)
+    {
+        Firma firma = office.firma();
+        firma.caennou = "0001";
+        store(firma);
+        store(Caenl{.cod = "0001", .proc3 = percent});
+    }
+
     static void exempted(Sal& row)
     {
         row.tips_2019 = 3;
@@ -120,10 +129,7 @@ TEST_F(EmployerSections, EachFiscalCodeGetsTheTaxOfItsBranchesOnce)
 TEST_F(EmployerSections, InLate2017TheEmployerPaysOnTheMinimumWageAndKeepsBackWhatHePaidOut)
 {
     workIn({2017, 10});
-    Firma firma = office.firma();
-    firma.caennou = "0001";
-    store(firma);
-    store(Caenl{.cod = "0001", .proc3 = 2});
+    insureAgainstAccidentsAt(2);
     archive(1000, [](Arhiva1& row) { row.cad = 300; });
     archive(1000, [](Arhiva1& row) { row.admin1 = true; });
     archive(3000, [](Arhiva1& row) {
@@ -166,10 +172,7 @@ TEST_F(EmployerSections, TheEmployersPensionContributionIsCappedBeforeFebruary20
 TEST_F(EmployerSections, BeforeJuly2019ACensorsPayIsInTheGuaranteeFundBaseAlone)
 {
     workIn({2016, 3});
-    Firma firma = office.firma();
-    firma.caennou = "0001";
-    store(firma);
-    store(Caenl{.cod = "0001", .proc3 = 2});
+    insureAgainstAccidentsAt(2);
     archive(5000);
     archive(2000, [](Arhiva1& row) { row.cm = "PS", row.asig = true, row.bcenzor = true, row.abfg = 0; });
 
