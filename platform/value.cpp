@@ -12,7 +12,14 @@ std::optional<Value> Value::parse(std::string_view text, Kind kind)
     case Kind::Text: return Value(text);
     case Kind::Int:
     case Kind::Num: return trim(text).empty() ? Number() : Number::parse(text);
-    case Kind::Date: return Date::fromIso(text).empty() ? Date::parse(text) : Date::fromIso(text);
+    case Kind::Date: {
+        // A stored or delivered date keeps to the years that a typed one may have, so that what
+        // `text()` writes of it reads back.
+        const Date iso = Date::fromIso(text);
+        if (iso.empty())
+            return Date::parse(text);
+        return iso.year() < 1000 ? std::nullopt : std::optional<Value>(iso);
+    }
     case Kind::Flag: break;
     }
     const std::string word = lower(trim(text));
