@@ -14,6 +14,8 @@ namespace {
 enum Person { Employee, Spouse, Child, Other };
 
 constexpr Month fourChildrenCountAsFive = {2016, 1};
+/// Law 227/2015 art. 77 gave four persons in care, children or not, the deduction of five: 800 lei.
+constexpr MonthRange fourDependantsCountAsFive = {{2016, 1}, {2017, 12}};
 
 Number coefficient(const Coefded& period, int person, int grade)
 {
@@ -62,15 +64,17 @@ void replaceSnapshot(Transaction& tx, Month month)
 Number calcCoef(const Coefded& period, Month month, int handicapat, const std::vector<Sal2>& dependants)
 {
     Number sum = coefficient(period, Employee, handicapat);
-    int children = 0;
+    int children = 0, inCare = 0;
     for (const Sal2& dependant : dependants) {
         if (!isInCare(dependant, month))
             continue;
+        ++inCare;
         children += dependant.fel == Child;
         sum += calcCop(period, dependant, children);
     }
-    // The fourth child opens the top step of the deduction, and that step is the ceiling.
-    if (month >= fourChildrenCountAsFive && children == 4)
+    // The fourth opens the top step of the deduction, and that step is the ceiling.
+    const int fourth = fourDependantsCountAsFive.contains(month) ? inCare : children;
+    if (month >= fourChildrenCountAsFive && fourth == 4)
         sum += period.c11;
     return min(sum, period.cmax);
 }

@@ -6,6 +6,8 @@ namespace brv::calculation {
 
 /// OUG 79/2017 moved the employer's contributions to the employee and brought the minimum bases.
 constexpr Month contributionReform = {2018, 1};
+/// Law 263/2019 took the minimum bases away from 2020-01; OG 16/2022 brought them back from 2022-08.
+constexpr MonthRange withoutMinimumBases = {{2020, 1}, {2022, 7}};
 /// From this month the minimum bases are lowered by `x_200`.
 constexpr Month loweredMinimumBases = {2023, 1};
 /// OUG 115/2023 put tickets and indemnities under the health contribution.
@@ -55,6 +57,9 @@ struct Contributions {
 };
 
 bool owesContributions(const PayCase& c, const GrossPay& pay);
+/// Whether the employer tops this contract's contributions up to those of the minimum wage. Only work
+/// is topped up: author rights, leases, sports and the other civil contracts are insured on what they pay.
+bool owesMinimum(const PayCase& c);
 
 Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay);
 Unemployment unemployment(const PayCase& c, const Norm& norm, const WorkingTime& time, const GrossPay& pay);

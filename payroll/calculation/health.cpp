@@ -37,7 +37,7 @@ Number topUp(const PayCase& c, const WorkingTime& time, const Health& due)
 {
     const Number wage = c.rates.salminim - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
     const Number minimum = round(wage * time.insuredShare);
-    if (c.row.admin1 || due.absa <= 0 || minimum <= due.absa)
+    if (!owesMinimum(c) || due.absa <= 0 || minimum <= due.absa)
         return 0;
     return percentOf(minimum, c.rates.sanom) - due.fdsanimp;
 }

@@ -6,6 +6,9 @@
 namespace brv::calculation {
 namespace {
 
+/// The order of October 2001 under OG 73/1999 rounded the taxable base to the nearest thousand lei;
+/// around it the company's setting `round` cuts digits off.
+constexpr MonthRange baseRoundedToThousands = {{2001, 10}, {2001, 12}};
 constexpr Month flatTax = {2005, 1};
 constexpr Month ticketsAreTaxed = {2010, 7};
 
@@ -46,7 +49,9 @@ void taxByBrackets(IncomeTax& tax, const PayCase& c)
     const Number untaxed = onlyIf(c.month.year > 2003, untaxedAmounts(c.row));
     tax.deducere = max(min(tax.tcimp - untaxed, c.period.deducere * c.row.coef), 0);
     const Number base = max(tax.tcimp - onlyIf(c.isEmployment(), tax.deducere), 0) - untaxed;
-    tax.impozit = onlyIf(c.paysTax(), calcImp(base, c.period.brackets, c.company.round));
+    tax.impozit = onlyIf(c.paysTax(), baseRoundedToThousands.contains(c.month)
+                                          ? calcImp(round(base, -3), c.period.brackets, 0)
+                                          : calcImp(base, c.period.brackets, c.company.round));
 }
 
 void deduct(IncomeTax& tax, const PayCase& c, const Trial& trial, const GrossPay& pay)

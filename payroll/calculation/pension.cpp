@@ -84,12 +84,6 @@ Number minimumBase(const PayCase& c, const WorkingTime& time)
     return (wage - onlyIf(c.month >= loweredMinimumBases, x_200(c.month))) * time.insuredShare;
 }
 
-bool owesMinimum(const PayCase& c)
-{
-    return c.month >= contributionReform && !c.row.admin1 && !c.isCivilContract() &&
-           c.row.tipcps != tipcps::lease && c.row.tipcps != tipcps::sports;
-}
-
 Number topUp(const PayCase& c, const WorkingTime& time, const Pension& due, const LeavePart& leave)
 {
     const Number rate = proc_cas(c.rates, c.row.gr);
@@ -105,6 +99,12 @@ Number topUp(const PayCase& c, const WorkingTime& time, const Pension& due, cons
 }
 
 } // namespace
+
+bool owesMinimum(const PayCase& c)
+{
+    return c.month >= contributionReform && !withoutMinimumBases.contains(c.month) && !c.row.admin1 &&
+           !c.isCivilContract() && c.row.tipcps != tipcps::lease && c.row.tipcps != tipcps::sports;
+}
 
 Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay)
 {

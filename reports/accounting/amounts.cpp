@@ -17,6 +17,9 @@ namespace brv::accounting {
 namespace {
 
 constexpr MonthRange workBookCommission = {{2005, 1}, {2010, 12}};
+/// Withheld from author rights, the health contribution is owed under a code of its own, yet it leaves
+/// the same pay and reaches the same budget as the employees' 432.
+constexpr int authorsHealth = 461;
 /// The untaxed part of the minimum wage is then no longer in the declared wage fund.
 constexpr MonthRange untaxedPartOutsideFund = {{2023, 1}};
 
@@ -135,7 +138,7 @@ Amounts fromEarlyD112(const PaidMonth& paid)
         {EmployerPension, declared.c1.c1_t3},
         {EmployerHealth, declared.due({431})},
         {EmployeePension, declared.due({412, 419})},
-        {EmployeeHealth, declared.due({432})},
+        {EmployeeHealth, declared.due({432, authorsHealth})},
         {IncomeTax, declared.due({602, 611, 616})},
     });
     return amounts;
@@ -195,7 +198,7 @@ Amounts fromD112(const PaidMonth& paid)
         {EmployerPension, declared.due({481, 482})},
         {EmployerHealth, paid.sum(&Arhiva1::par_cass)},
         {EmployeePension, declared.net({412, 419, 483, 458, 486}) - pensionTopUp - furlough.pension},
-        {EmployeeHealth, declared.net({432}) - furlough.health},
+        {EmployeeHealth, declared.net({432, authorsHealth}) - furlough.health},
         {IncomeTax, declared.net({602, 611, 616}) - furlough.tax},
         {WorkInsurance, declared.net({480, 484})},
         {PensionTopUp, pensionTopUp},

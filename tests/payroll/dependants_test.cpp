@@ -25,6 +25,12 @@ TEST_F(Dependants, CoefficientFollowsThePeriod)
         {"disabled child", {2003, 6}, 0, {{.fel = 2, .handicapat = 1}}, 2.5_n},
         {"the ceiling", {2003, 6}, 1, {spouse, child, child}, 3},
         {"four children reach the top step", {2016, 1}, 0, {child, child, child, child}, 2.6665_n},
+        // Up to 2015 a person adds 0.4, up to 650 lei of 250; in 2016-2017 a third of 300, up to 800 lei
+        // for four or more persons.
+        {"four dependants before 2016", {2015, 12}, 0, {spouse, child, child, child}, 2.6_n},
+        {"four dependants reach the top step", {2016, 1}, 0, {spouse, child, child, child}, 2.6665_n},
+        {"to its last month", {2017, 12}, 0, {spouse, child, {.fel = 3}, {.fel = 3}}, 2.6665_n},
+        {"four dependants from 2018", {2018, 1}, 0, {spouse, child, child, child}, 2.2548_n},
         {"four dependants, three children", {2025, 3}, 0, {spouse, child, child, child}, 2.2548_n},
         {"care ended on the first", {2025, 3}, 0, {{.fel = 2, .datae = {2025, 3, 1}}}, 1},
         {"care ended on the second", {2025, 3}, 0, {{.fel = 2, .datae = {2025, 3, 2}}}, 1.3137_n},

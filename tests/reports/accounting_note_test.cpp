@@ -49,7 +49,7 @@ struct AccountingNote : Desk {
     {
         d112::Declaration declared;
         declared.month = month;
-        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458,
+        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458, 461,
                                480, 481, 482, 483, 484, 486, 487, 602, 611, 616})
             declared.a.push_back({.a_codoblig = code, .a_datorat = code * 10, .a_scutit = 1});
         declared.b.b_brutsalarii = 100000;
@@ -83,11 +83,13 @@ struct AccountingNote : Desk {
 
 TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
 {
+    // Line 9 holds the health withheld from employees (432) and from author rights (461): 4320 + 4610, less
+    // what is exempt, 1 on each code from 2018, and the 200 withheld from the furlough indemnity.
     const std::string from2018 =
-        " 3=9630 4=4210 5=20 6=13020 8=22023 9=4119 10=4220 11=18157 12=12 13=13 14=700 15=15 "
+        " 3=9630 4=4210 5=20 6=13020 8=22023 9=8728 10=4220 11=18157 12=12 13=13 14=700 15=15 "
         "16=-150 20=9638 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90";
     const std::string before2018 =
-        "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=4320 10=4220 11=18290 12=12 "
+        "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=8930 10=4220 11=18290 12=12 "
         "13=13 15=15 16=-150 14=700";
     const std::pair<Month, std::string> cases[] = {
         {{2023, 1}, "1=105496" + from2018},

@@ -60,6 +60,13 @@ TEST_F(PayRules, TimeAndProduction)
 TEST_F(PayRules, BeforeTheReformOf2018)
 {
     check({
+        // 3000000 less 11.67 % pension, 1 % unemployment, 7 % health and 15 % of the deduction as expenses,
+        // less the deduction, is taxed at 18 %: 914900 rounds to 915000 in the last quarter of 2001.
+        {"base to the nearest thousand", {2001, 10}, "capp.round=3 retrib=3000000",
+         "strei=350100 sunu=30000 fdsanimp=210000 chelt_prof=195000 deducere=1300000 impozit=164700"},
+        {"to the end of 2001", {2001, 12}, "capp.round=3 retrib=3000000", "impozit=164700"},
+        {"cut down before", {2001, 9}, "capp.round=3 retrib=3000000", "deducere=1273000 impozit=170100"},
+        {"and after", {2002, 1}, "capp.round=3 retrib=3000000", "deducere=1600000 impozit=102420"},
         {"pension ceiling", {2003, 3}, "retrib=50000000", "abc=34810000 strei=3306950"},
         {"brackets, union fee after tax", {2004, 3}, "retrib=10000000 dif=100000",
          "chelt_prof=300000 tcimp=8000000 deducere=2000000 impozit=1270000 restpl=6930000 avn=0"},
@@ -88,6 +95,15 @@ TEST_F(PayRules, SinceTheReformOf2018)
          "strei=608 abc=4200 bbc=2200 fondcascm=2000 fdsanimp=220"},
         {"top-ups", {2018, 3}, "retrib=950 norma=0 tcimp1=4 oel=88", "strei=238 par_cas=237 par_cass=95"},
         {"excepted from them", {2018, 3}, "retrib=950 norma=0 tcimp1=4 oel=88 admin1=1", "par_cas=0 par_cass=0"},
+        // Law 263/2019 lifted the minimum bases for 2020-01 to 2022-07; 2080, 2230 and 2550 lei were the minimum wages.
+        {"last month topped up", {2019, 12}, "retrib=1000 norma=0 tcimp1=4 oel=80", "strei=250 par_cas=270 par_cass=108"},
+        {"first month without", {2020, 1}, "retrib=1000 norma=0 tcimp1=4 oel=80", "strei=250 par_cas=0 par_cass=0"},
+        {"last month without", {2022, 7}, "retrib=1000 norma=0 tcimp1=4 oel=84", "strei=250 par_cas=0 par_cass=0"},
+        {"topped up again", {2022, 8}, "retrib=1000 norma=0 tcimp1=4 oel=88", "strei=250 par_cas=388 par_cass=155"},
+        {"author rights are insured on what they pay", {2018, 1}, "cm=PS tipcps=1 retrib=1000 co=1000 stoel=1000 asig=1",
+         "fdsanimp=100 par_cas=0 par_cass=0"},
+        {"and so are they later", {2022, 9}, "cm=PS tipcps=1 retrib=2000 co=2000 stoel=2000 asig=1",
+         "fdsanimp=200 par_cass=0"},
         {"agriculture's minimum", {2023, 10}, "firma.bifa_agcon=2 retrib=1500 norma=0 tcimp1=4 oel=88",
          "par_cas=325 par_cass=160"},
         {"and its rise", {2023, 11}, "firma.bifa_agcon=2 retrib=1500 norma=0 tcimp1=4 oel=84", "par_cas=400"},
@@ -109,6 +125,9 @@ TEST_F(PayRules, SinceTheReformOf2018)
 TEST_F(PayRules, PersonalDeduction)
 {
     check({
+        // 300 lei x 2.6665 = 799.95, rounded up to tens: the 800 of four dependants in 2016-2017.
+        {"four dependants", {2016, 3}, "retrib=1000 coef=2.6665", "deducere=800"},
+        {"four dependants to the end", {2017, 12}, "retrib=1000 coef=2.6665", "deducere=800"},
         {"a whole step", {2018, 3}, "retrib=2000 coef=1.3137", "deducere=655"},
         {"half a leu of a step", {2023, 10}, "retrib=3350", "deducere=643"},
         {"the young", {2024, 7}, "retrib=3700 dedsup_15=555", "deducere=1295"},
