@@ -3,6 +3,8 @@
 #include "d112/computation/periods.h"
 #include "payroll/month_rates.h"
 
+#include <utility>
+
 namespace brv::d112 {
 namespace {
 
@@ -30,7 +32,8 @@ struct Income {
             add(row);
     }
 
-    /// The gross is without the untaxed amounts, which `untaxed` holds.
+    /// The gross is without the untaxed amounts, which `untaxed` holds. The other deductions are without
+    /// the union dues, which only the base function deducts, for all of the person's contracts.
     Number gross, untaxed, contributions, otherDeductions, taxable, tax, received;
     /// The personal deduction, and the supplements in it for the young and for children at school.
     Number deduction, forYouth, forPupils;
@@ -45,7 +48,7 @@ private:
                                   row.cad1 - row.maternit));
         untaxed += row.cad1;
         contributions += row.sunu + row.fdsanimp + row.strei;
-        otherDeductions += row.dif + takenBack + max(row.fpenf, 0);
+        otherDeductions += takenBack + max(row.fpenf, 0);
         taxable += max(row.avn, 0);
         tax += row.impozit;
         received += row.restpl + row.avans + row.popriri;
@@ -161,7 +164,7 @@ struct Group {
 /// The section, the type, the kind of tax and the function.
 using IncomeKind = std::tuple<Section, int, int, int>;
 
-E3 incomeRow(const IncomeKind& kind, const Group& group, Month month)
+E3 incomeRow(const IncomeKind& kind, const Group& group, const Number& dues, Month month)
 {
     const Income income(group.rows);
     E3 e3;
@@ -172,7 +175,7 @@ E3 incomeRow(const IncomeKind& kind, const Group& group, Month month)
     e3.e3_9 = income.contributions;
     e3.e3_10 = sum(group.rows, [](const Contract& row) { return round(row.sumatic - row.evatic); });
     e3.e3_11 = group.dependants;
-    e3.e3_13 = income.otherDeductions;
+    e3.e3_13 = income.otherDeductions + dues;
     e3.e3_15 = income.tax;
     e3.e3_16 = income.received;
     takeOutIndemnities(e3, income, group.rows, month);
@@ -200,7 +203,8 @@ Group withFunction(const Person& person, int wanted)
     return group;
 }
 
-std::optional<AsiguratE1> baseFunction(const Person& person, const std::vector<E3>& incomes)
+std::optional<AsiguratE1> baseFunction(const Person& person, const Number& dues,
+                                       const std::vector<E3>& incomes)
 {
     const Group group = withFunction(person, function::base);
     if (group.rows.empty())
@@ -212,7 +216,7 @@ std::optional<AsiguratE1> baseFunction(const Person& person, const std::vector<E
     e1.e1_2 = income.contributions;
     e1.e1_3 = group.dependants;
     e1.e1_4 = income.deduction;
-    e1.e1_5 = income.otherDeductions;
+    e1.e1_5 = income.otherDeductions + dues;
     e1.e1_6 = income.taxable;
     if (group.rows.back().get().scut_2019)
         e1.e1_6 = sumIf(
@@ -255,9 +259,12 @@ Number addSectionE(Insured& insured, const Person& person, Month month)
     for (const Entry& entry : person.entries)
         groups[{entry.section, entry.type, taxKindOf(entry), entry.function}].add(entry);
 
-    Number exemptTax;
+    // The calculation took the dues of all the person's contracts off the base function's tax.
+    const Number dues = sum(person.entries, [](const Entry& entry) { return Number(entry.row.dif); });
+    Number unplacedDues = dues, exemptTax;
     for (const auto& [kind, group] : groups) {
-        E3& e3 = insured.e3.emplace_back(incomeRow(kind, group, month));
+        const Number ownDues = std::get<3>(kind) == function::base ? std::exchange(unplacedDues, 0) : 0;
+        E3& e3 = insured.e3.emplace_back(incomeRow(kind, group, ownDues, month));
         if (month >= since::exemptIncomeShown) {
             showExemptIncome(e3, person.asigurat.asigscu);
             insured.asigurat.timp_e3 += e3.e3_15;
@@ -265,7 +272,7 @@ Number addSectionE(Insured& insured, const Person& person, Month month)
         if (month >= exemptSectorsStart)
             exemptTax += showTaxWithoutExemption(e3, group.rows) + e3.e3_24;
     }
-    insured.e1 = baseFunction(person, insured.e3);
+    insured.e1 = baseFunction(person, dues, insured.e3);
     insured.e2 = otherFunctions(person);
     return exemptTax;
 }

@@ -30,7 +30,7 @@ Number restToPay(const PayCase& c, const Lsv& lsv)
         row.avans + row.col + row.premiir + row.isddn + row.mspssn + onlyIf(!c.company.suportpn, row.espnp);
     const Number owed = row.rate + row.chirii + row.popriri + row.alter + row.parti + row.garantii + row.car +
                         row.drpa + row.dech + row.drtel + row.dras + row.dras2 +
-                        onlyIf(c.month.year == 2004, row.dif);
+                        onlyIf(!duesLowerNetIncome(c), row.dif);
     return lsv.net(row) + row.sumatic1 - paidAlready - owed;
 }
 

@@ -35,12 +35,11 @@ Number grossIncome(const PayCase& c, const Number& gross)
     return gross - onlyIf(c.month.year > 2010, c.voluntaryPension()) + c.row.jneconc;
 }
 
-// The union fee came off before the tax in every year but 2004.
 Number netIncome(const PayCase& c, const GrossPay& pay, const Contributions& due)
 {
     const Sal& row = c.row;
     return max(grossIncome(c, pay.salbrut) - due.withheld() - due.chelt_prof + row.salnettot -
-                   onlyIf(c.month.year != 2004, row.dif) + pay.sgpn - row.hnatura,
+                   onlyIf(duesLowerNetIncome(c), row.dif) + pay.sgpn - row.hnatura,
                0);
 }
 
@@ -107,8 +106,9 @@ Number taxableBase(const IncomeTax& tax, const PayCase& c, const Trial& trial, c
     const Number paidOnUntaxed =
         percentOf(row.banimat, 25) + onlyIf(c.month < widerHealthBase, percentOf(row.banimat, 10));
     const Number income = incomeAfterExpenses(c, pay.salbrut, due).value_or(tax.tcimp);
-    return max(round(income - tax.deducere - untaxedAmounts(row) + paidOnUntaxed - row.xp_fac - pay.sgpn +
-                     onlyIf(c.month >= ticketsAreTaxed, c.tickets()) + taxedBesidesPay(c, trial)),
+    return max(round(income - tax.deducere - c.carriedDues - untaxedAmounts(row) + paidOnUntaxed -
+                     row.xp_fac - pay.sgpn + onlyIf(c.month >= ticketsAreTaxed, c.tickets()) +
+                     taxedBesidesPay(c, trial)),
                0);
 }
 
@@ -126,6 +126,12 @@ Number flatRateTax(const PayCase& c, const Number& base, const Contributions& du
 }
 
 } // namespace
+
+// The union fee came off before the tax in every year but 2004, and from 2005 at the base function only.
+bool duesLowerNetIncome(const PayCase& c)
+{
+    return c.month.year != 2004 && (c.month < duesAtBaseFunctionOnly || c.isBaseFunction());
+}
 
 IncomeTax incomeTax(const PayCase& c, const Trial& trial, const GrossPay& pay, const Contributions& due,
                     const std::optional<Exemption>& exemption)

@@ -4,6 +4,13 @@
 
 namespace brv::calculation {
 
+/// From this month union dues lower the taxable income only at the base function.
+constexpr Month duesAtBaseFunctionOnly = {2005, 1};
+
+/// Whether the contract's own union dues `dif` come off its net income before the tax. Elsewhere they
+/// are only withheld from the rest to pay.
+bool duesLowerNetIncome(const PayCase& c);
+
 struct IncomeTax {
     /// The gross income, and the net income before the personal deduction.
     Number avb, tcimp;

@@ -7,6 +7,34 @@ namespace {
 
 constexpr int agricultureSector = 2;
 
+/// From 2005 union dues lower the taxable income at the base function alone (Codul fiscal, Law 571/2003
+/// art. 57, then Law 227/2015 art. 76): those withheld from a person's other contracts with this
+/// employer are paid in the month all the same, and go to the base function, whose `coda` is the key.
+/// Without a base function here they lower no tax.
+std::map<int, Number> duesCarriedToBaseFunction(const Reader& db, Month month)
+{
+    std::map<int, Number> carried;
+    if (month < duesAtBaseFunctionOnly)
+        return carried;
+    struct Person {
+        std::optional<int> base;
+        Number dues;
+    };
+    std::map<std::string, Person> people;
+    db.forEach<Sal>(where("cnp <> ''").only("coda, cnp, cm, imp_co, dif").orderBy("coda"),
+                    [&](const Sal& row) {
+                        Person& person = people[row.cnp];
+                        if (row.cm == "CM" && row.imp_co != dayLabourerHouse)
+                            person.base = person.base.value_or(row.coda);
+                        else
+                            person.dues += row.dif;
+                    });
+    for (const auto& [cnp, person] : people)
+        if (person.base && person.dues)
+            carried[*person.base] = person.dues;
+    return carried;
+}
+
 } // namespace
 
 PayMonth payMonthOf(const Office& office, const Reader& db)
@@ -33,6 +61,7 @@ MonthInputs::MonthInputs(const Office& office, const Reader& db, const Query& se
 {
     db.forEach<Concmed>(selected.only(classifiedFields),
                         [&](const Concmed& row) { certificates[row.coda].push_back(row); });
+    carriedDues = duesCarriedToBaseFunction(db, office.month);
 }
 
 PayCase MonthInputs::caseOf(const Sal& contract, Pass pass) const
@@ -42,6 +71,8 @@ PayCase MonthInputs::caseOf(const Sal& contract, Pass pass) const
     c.holidayAverage = averages.calcCO(contract.coda);
     if (const auto own = certificates.find(contract.coda); own != certificates.end())
         c.certificates = classify(own->second, period.month);
+    if (const auto dues = carriedDues.find(contract.coda); dues != carriedDues.end())
+        c.carriedDues = dues->second;
     return c;
 }
 

@@ -26,6 +26,8 @@ public:
 private:
     HolidayAverages averages;
     std::map<int, std::vector<Concmed>> certificates;
+    /// By the `coda` of a base function.
+    std::map<int, Number> carriedDues;
 };
 
 /// The fields of `sal` that `PayCase::placeAt` completes.

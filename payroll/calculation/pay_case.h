@@ -46,9 +46,14 @@ struct PayCase {
     /// The pay of one day in the three months before; see `HolidayAverages`.
     Number holidayAverage;
     Certificates certificates;
+    /// The union dues withheld from the same person's other functions, which only the base function
+    /// deducts; 0 on any other contract.
+    Number carriedDues;
 
     bool isEmployment() const { return row.cm == "CM"; }
     bool isService() const { return row.cm == "PS"; }
+    /// The base function, where the law takes the personal deduction and the other deductions.
+    bool isBaseFunction() const { return isEmployment() && !isDayLabourer(); }
     /// Paid and insured on agreed bases, which its `co` and `stoel` hold.
     bool isCivilContract() const { return isService() && row.tipcps != 0; }
     bool isOverhead() const { return row.sfidelit == 1; }

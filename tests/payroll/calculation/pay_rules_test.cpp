@@ -83,6 +83,9 @@ TEST_F(PayRules, BeforeTheReformOf2018)
         {"first month without", {2017, 2}, "retrib=20000", "strei=2100 fdsanimp=1100"},
         {"tickets of the exempt are taxed", {2017, 3}, "retrib=2000 maj=64 sumatic=500", "impozit=27"},
         {"unless the exemption is total", {2017, 3}, "retrib=2000 maj=96 sumatic=500", "impozit=0"},
+        // 10000000 old lei less 9.5 % pension, 6.5 % health and 1 % unemployment, taxed whole at 16 %.
+        {"union dues leave a second function untaxed", {2005, 1}, "cm=CF retrib=10000000 dif=100000",
+         "tcimp=8300000 avn=8300000 impozit=1328000 restpl=6872000"},
         {"author", {2017, 3}, "cm=PS tipcps=1 retrib=1000 co=600 stoel=600",
          "strei=63 fdsanimp=33 sunu=0 avn=504 impozit=81 co=600 stoel=600"},
     });
@@ -284,6 +287,28 @@ TEST_F(PayRules, SeveralContractsShareOneCeiling)
     EXPECT_EQ(archived(2).strei, 563);
     EXPECT_EQ(archived(2).impozit, 1113);
     EXPECT_EQ(archived(2).restpl, 5844);
+}
+
+TEST_F(PayRules, UnionDuesLowerTheTaxOfTheBaseFunctionAlone)
+{
+    workIn(march);
+    const Sal base = hire(5000);
+    const auto second = [&](Sal& row) { row.cnp = base.cnp, row.cm = "CF", row.dif = 50; };
+    hire(1200, second);
+    hire(1200, [](Sal& row) { row.cm = "CF", row.dif = 50; });
+    calculate();
+
+    // 5000 - 1250 - 500 = 3250, less 4050 x 10.5 % = 425 of deduction and the 50 of the second function:
+    // 2775, taxed 278.
+    EXPECT_EQ(archived(1).avn, 2775);
+    EXPECT_EQ(archived(1).impozit, 278);
+    EXPECT_EQ(archived(1).restpl, 2972);
+    // 1200 - 300 - 120 = 780 is taxed whole; the dues still leave the pay: 780 - 78 - 50.
+    for (const int coda : {2, 3}) {
+        EXPECT_EQ(archived(coda).avn, 780) << coda;
+        EXPECT_EQ(archived(coda).impozit, 78) << coda;
+        EXPECT_EQ(archived(coda).restpl, 652) << coda;
+    }
 }
 
 TEST_F(PayRules, EqualizingLeavesEmploymentAlone)
