@@ -35,14 +35,18 @@ Number healthBase(const PayCase& c, const Trial& trial, const GrossPay& pay)
 
 Number topUp(const PayCase& c, const WorkingTime& time, const Health& due)
 {
-    const Number wage = c.rates.salminim - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
-    const Number minimum = round(wage * time.insuredShare);
+    const Number minimum = round(minimumHealthWage(c) * time.insuredShare);
     if (!owesMinimum(c) || due.absa <= 0 || minimum <= due.absa)
         return 0;
     return percentOf(minimum, c.rates.sanom) - due.fdsanimp;
 }
 
 } // namespace
+
+Number minimumHealthWage(const PayCase& c)
+{
+    return c.rates.salminim - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
+}
 
 Health health(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay)
 {

@@ -6,8 +6,8 @@
 namespace brv::calculation {
 namespace {
 
-/// The order of October 2001 under OG 73/1999 rounded the taxable base to the nearest thousand lei;
-/// around it the company's setting `round` cuts digits off.
+/// In the last quarter of 2001 the taxable base was rounded to the nearest thousand lei; in the other
+/// months the company's setting `round` cuts digits off.
 constexpr MonthRange baseRoundedToThousands = {{2001, 10}, {2001, 12}};
 constexpr Month flatTax = {2005, 1};
 constexpr Month ticketsAreTaxed = {2010, 7};

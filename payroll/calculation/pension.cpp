@@ -79,9 +79,7 @@ Pension civilContractBases(const PayCase& c)
 /// Without the medical-leave part.
 Number minimumBase(const PayCase& c, const WorkingTime& time)
 {
-    const bool ownMinimum = c.period.agriculture && agricultureHasOwnMinimum.contains(c.month);
-    const Number wage = ownMinimum ? inForce(agricultureMinimum, c.month) : Number(c.rates.salminim);
-    return (wage - onlyIf(c.month >= loweredMinimumBases, x_200(c.month))) * time.insuredShare;
+    return minimumPensionWage(c) * time.insuredShare;
 }
 
 Number topUp(const PayCase& c, const WorkingTime& time, const Pension& due, const LeavePart& leave)
@@ -99,6 +97,13 @@ Number topUp(const PayCase& c, const WorkingTime& time, const Pension& due, cons
 }
 
 } // namespace
+
+Number minimumPensionWage(const PayCase& c)
+{
+    const bool ownMinimum = c.period.agriculture && agricultureHasOwnMinimum.contains(c.month);
+    const Number wage = ownMinimum ? inForce(agricultureMinimum, c.month) : Number(c.rates.salminim);
+    return wage - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
+}
 
 bool owesMinimum(const PayCase& c)
 {

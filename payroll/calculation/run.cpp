@@ -1,6 +1,7 @@
 #include "payroll/calculation/run.h"
 
 #include "frame/printing.h"
+#include "payroll/calculation/person_contributions.h"
 #include "payroll/calculation/readiness.h"
 #include "payroll/calculation/walk.h"
 #include "payroll/dependants.h"
@@ -89,6 +90,7 @@ Findings runPasses(const Office& office, Dialogue& user, Selection selection, co
     for (const Pass pass : passes) {
         clearArchive(tx, office.month, selection);
         findings.warnings = calc_d(tx, user, inputs, contracts, pass);
+        calculation::settlePersons(tx, inputs.period, pass);
         if (office.month >= firstD112) {
             s_coef(tx, office.month);
             findings.declarationErrors = calcD112(tx, office, pass, walked);

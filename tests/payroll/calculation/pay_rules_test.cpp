@@ -2,6 +2,7 @@
 
 #include "payroll/calculation/contribution_bases.h"
 #include "payroll/calculation/contributions.h"
+#include "payroll/calculation/person_contributions.h"
 #include "tables/medical.h"
 
 namespace brv::test {
@@ -309,6 +310,99 @@ TEST_F(PayRules, UnionDuesLowerTheTaxOfTheBaseFunctionAlone)
         EXPECT_EQ(archived(coda).impozit, 78) << coda;
         EXPECT_EQ(archived(coda).restpl, 652) << coda;
     }
+}
+
+TEST_F(PayRules, OnePersonsContractsReachTheMinimumBaseTogether)
+{
+    // Two contracts of two hours a day, 500 and 400 lei: 225 of pension and 90 of health on the 900 together.
+    // The base function is topped up to the minimum wage of the month, less 300 lei from 2023; the second
+    // function is not. With a 4000 lei base function an 800 lei second function is topped up by nobody.
+    const struct {
+        Month month;
+        Number par_cas, par_cass;
+    } cases[] = {
+        {{2018, 1}, 475 - 225, 190 - 90},
+        {{2019, 12}, 520 - 225, 208 - 90},
+        {{2020, 1}, 0, 0},
+        {{2022, 7}, 0, 0},
+        {{2022, 8}, 638 - 225, 255 - 90},
+        {{2025, 3}, 938 - 225, 375 - 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        for (const auto& [base, second] : {std::pair{500, 400}, std::pair{4000, 800}}) {
+            workIn(c.month);
+            const bool below = base < 1000;
+            const auto partTime = [&](Sal& row) {
+                row.norma = false, row.tcimp1 = 2, row.oel = office.zilel * 2;
+            };
+            const Sal first = hire(base, [&](Sal& row) {
+                if (below)
+                    partTime(row);
+            });
+            hire(second, [&](Sal& row) { partTime(row), row.cm = "CF", row.cnp = first.cnp; });
+            for (int run = 0; run < 2; ++run)
+                calculate();
+
+            EXPECT_EQ(archived(1).strei + archived(2).strei, (base + second) / 4);
+            EXPECT_EQ(archived(1).par_cas, below ? c.par_cas : 0) << base;
+            EXPECT_EQ(archived(1).par_cass, below ? c.par_cass : 0) << base;
+            EXPECT_EQ(archived(2).par_cas + archived(2).par_cass, 0) << base;
+
+            Transaction tx(db());
+            tx.erase<Sal>({});
+            tx.erase<Arhiva1>({});
+            tx.commit();
+        }
+    }
+}
+
+TEST_F(PayRules, OnePersonsContributionsAreRoundedOnce)
+{
+    workIn({2022, 9});
+    const Sal base = hire(3889);
+    hire(2221, [&](Sal& row) { row.cnp = base.cnp, row.cm = "CF"; });
+    calculate();
+
+    // 25 % of 6110 is 1527.5, which rounds to 1528, where 972 + 555 make 1527.
+    EXPECT_EQ(archived(1).strei, 972);
+    EXPECT_EQ(archived(2).strei, 556);
+    // 2221 - 556 - 222 = 1443, taxed 144.
+    EXPECT_EQ(archived(2).fdsanimp, 222);
+    EXPECT_EQ(archived(2).impozit, 144);
+    EXPECT_EQ(archived(2).restpl, 1299);
+    EXPECT_EQ(contract(2).strei, 556);
+    EXPECT_EQ(contract(2).restpl, 1299);
+}
+
+TEST(PersonContributions, LeaveKeepsEachContractsOwnButNoNeedlessTopUp)
+{
+    using namespace calculation;
+    // 2018-03: 2200 lei of wage and 2000 of leave at the base function, 800 at a second function that
+    // its own calculation topped up to 1900 (275 and 110). The 3000 of wage together need no top-up.
+    const std::vector<PersonContract> contracts = {
+        {.pensionBase = 4200,
+         .healthBase = 2200,
+         .wageBase = 2200,
+         .strei = 608,
+         .fdsanimp = 220,
+         .insuredShare = 0.5_n,
+         .pensionRate = 25_pct},
+        {.pensionBase = 800,
+         .healthBase = 800,
+         .wageBase = 800,
+         .strei = 200,
+         .fdsanimp = 80,
+         .ownPensionTopUp = 275,
+         .ownHealthTopUp = 110,
+         .insuredShare = 1,
+         .pensionRate = 25_pct},
+    };
+    const std::vector<PersonShare> shares =
+        personContributions(contracts, {1900_lei, 1900_lei}, 10, {.adjusted = 1, .withLeave = true});
+    EXPECT_EQ(shares.at(0).strei, 608);
+    EXPECT_EQ(shares.at(1).strei, 200);
+    EXPECT_EQ(shares.at(1).par_cas + shares.at(1).par_cass, 0);
 }
 
 TEST_F(PayRules, EqualizingLeavesEmploymentAlone)

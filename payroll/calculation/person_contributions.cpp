@@ -1,0 +1,169 @@
+#include "payroll/calculation/person_contributions.h"
+
+#include "payroll/calculation/calculs.h"
+#include "tables/months.h"
+#include "tables/periods.h"
+
+#include <algorithm>
+#include <map>
+
+namespace brv::calculation {
+namespace {
+
+using Contracts = std::vector<Arhiva1>;
+
+bool isWork(const Arhiva1& row)
+{
+    return !(row.cm == "PS" && row.tipcps != 0);
+}
+
+// These keep the contributions of each contract: an exempted or untaxed employee, a day labourer and a
+// contract insured abroad.
+bool settlesApart(const Arhiva1& row)
+{
+    return row.scut_2019 || (row.maj & maj::notTaxPayer) || row.imp_co == dayLabourerHouse || row.la2;
+}
+
+bool isOnLeave(const Arhiva1& row)
+{
+    return row.zcmfp + row.zcmcas > 0;
+}
+
+/// The last contract that is not the base function bears the rounding: its tax knows no deduction.
+std::size_t adjustedOf(const Contracts& contracts)
+{
+    for (std::size_t i = contracts.size(); i-- > 0;)
+        if (contracts[i].cm != "CM")
+            return i;
+    return contracts.size() - 1;
+}
+
+/// The employer tops up at the base function.
+std::size_t toppedUpOf(const Contracts& contracts)
+{
+    for (std::size_t i = 0; i < contracts.size(); ++i)
+        if (contracts[i].cm == "CM")
+            return i;
+    return 0;
+}
+
+void storeTax(Arhiva1& row, const PayMonth& period)
+{
+    const Lsv lsv = recalculateTax(PayCase(period, row));
+    row.impozit = lsv.tax.impozit;
+    row.tcimp = lsv.tax.tcimp;
+    row.deducere = lsv.tax.deducere;
+    row.avb = lsv.tax.avb;
+    row.avn = onlyIf(lsv.tax.declaresBase, lsv.tax.avn);
+    row.restpl = lsv.restpl;
+}
+
+void settle(Transaction& tx, const PayMonth& period, Pass pass, Contracts& contracts)
+{
+    std::vector<PersonContract> given;
+    MinimumBases minimum;
+    const std::size_t toppedUp = toppedUpOf(contracts);
+    bool everyOneOwes = true;
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        const Arhiva1& row = contracts[i];
+        const PayCase c(period, row);
+        everyOneOwes = everyOneOwes && owesMinimum(c);
+        if (i == toppedUp)
+            minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= loweredMinimumBases};
+        given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp, row.par_cas, row.par_cass,
+                         (row.azl - row.zcmfp) / period.zilel, proc_cas(c.rates, row.gr)});
+        if (given.back().pensionRate != given.front().pensionRate)
+            return;
+    }
+    // The exception from the minimum bases is the person's.
+    if (!everyOneOwes)
+        minimum = {};
+
+    const Bearers bearers{adjustedOf(contracts), toppedUp, std::ranges::any_of(contracts, isOnLeave)};
+    const std::vector<PersonShare> shares = personContributions(given, minimum, period.rates.sanom, bearers);
+    for (std::size_t i = 0; i < contracts.size(); ++i) {
+        Arhiva1& row = contracts[i];
+        const PersonShare& share = shares[i];
+        const bool withheld = share.strei != row.strei || share.fdsanimp != row.fdsanimp;
+        if (!withheld && share.par_cas == row.par_cas && share.par_cass == row.par_cass)
+            continue;
+        row.strei = share.strei;
+        row.fdsanimp = share.fdsanimp;
+        row.par_cas = share.par_cas;
+        row.par_cass = share.par_cass;
+        if (withheld)
+            storeTax(row, period);
+        tx.update(row);
+        if (withheld && pass != Pass::WithoutExemption)
+            tx.set<Sal>({{"strei", row.strei},
+                         {"fdsanimp", row.fdsanimp},
+                         {"impozit", row.impozit},
+                         {"tcimp", row.tcimp},
+                         {"deducere", row.deducere},
+                         {"restpl", row.restpl}},
+                        where("coda = ?", row.coda));
+    }
+}
+
+} // namespace
+
+std::vector<PersonShare> personContributions(const std::vector<PersonContract>& contracts,
+                                             const MinimumBases& minimum, const Number& healthRate,
+                                             const Bearers& bearers)
+{
+    std::vector<PersonShare> shares;
+    Number pensionBase, healthBase, wageBase, strei, fdsanimp, insuredShare;
+    for (const PersonContract& contract : contracts) {
+        shares.push_back({contract.strei, contract.fdsanimp, 0, 0});
+        pensionBase += contract.pensionBase;
+        healthBase += contract.healthBase;
+        wageBase += contract.wageBase;
+        strei += contract.strei;
+        fdsanimp += contract.fdsanimp;
+        insuredShare += contract.insuredShare;
+    }
+    // Two contracts do not make the month longer.
+    insuredShare = min(insuredShare, 1);
+    const Number pensionMinimum = minimum.pensionWage * insuredShare;
+    const Number healthMinimum = round(minimum.healthWage * insuredShare);
+
+    if (bearers.withLeave) {
+        for (std::size_t i = 0; i < contracts.size(); ++i) {
+            shares[i].par_cas = onlyIf(pensionMinimum > wageBase, contracts[i].ownPensionTopUp);
+            shares[i].par_cass = onlyIf(healthMinimum > healthBase, contracts[i].ownHealthTopUp);
+        }
+        return shares;
+    }
+
+    const Number rate = contracts.front().pensionRate;
+    const Number pension = round(pensionBase * rate), health = percentOf(healthBase, healthRate);
+    shares[bearers.adjusted].strei += pension - strei;
+    shares[bearers.adjusted].fdsanimp += health - fdsanimp;
+    if (pensionMinimum > pensionBase && pensionBase > 0)
+        shares[bearers.toppedUp].par_cas =
+            round((minimum.wholeLei ? round(pensionMinimum) : pensionMinimum) * rate) - pension;
+    if (healthMinimum > healthBase && healthBase > 0)
+        shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - health;
+    return shares;
+}
+
+void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
+{
+    if (period.month < contributionReform)
+        return;
+    std::map<std::string, Contracts> people;
+    const Query severalContracts =
+        inMonth(period.month)
+            .where("cnp IN (SELECT cnp FROM arhiva1 WHERE an = ? AND luna = ? AND deleted = 0 AND cnp <> '' "
+                   "GROUP BY cnp HAVING COUNT(*) > 1)",
+                   period.month.year, period.month.month);
+    tx.forEach<Arhiva1>(severalContracts, [&](const Arhiva1& row) {
+        if (isWork(row))
+            people[row.cnp].push_back(row);
+    });
+    for (auto& [cnp, contracts] : people)
+        if (contracts.size() > 1 && std::ranges::none_of(contracts, settlesApart))
+            settle(tx, period, pass, contracts);
+}
+
+} // namespace brv::calculation
