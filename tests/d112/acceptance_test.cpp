@@ -28,11 +28,14 @@ protected:
                    .datai = {2005, 1, 1},
                    .asig = true});
         employ("PARTIAL", minimum / 2, [&](Sal& row) { workPartTime(row, 4); });
+        // A second function below the minimum wage, with union dues: the person's bases together reach
+        // the minimum, and only the base function deducts the dues.
         const Sal first = employ("DUBLU", 2 * minimum);
-        employ("DUBLU", minimum + 12, [&](Sal& row) {
+        employ("DUBLU", minimum / 4 + 1, [&](Sal& row) {
             workPartTime(row, 2);
             row.cnp = first.cnp;
             row.cm = "CF";
+            row.dif = 10;
         });
         fallIll(employ("BOLNAV", 2 * minimum));
         employ("TICHETE", 2 * minimum, [](Sal& row) {
