@@ -70,7 +70,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, Contracts& contr
         everyOneOwes = everyOneOwes && owesMinimum(c);
         if (i == toppedUp)
             minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= loweredMinimumBases};
-        given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp, row.par_cas, row.par_cass,
+        given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp,
                          (row.azl - row.zcmfp) / period.zilel, proc_cas(c.rates, row.gr)});
         if (given.back().pensionRate != given.front().pensionRate)
             return;
@@ -125,23 +125,23 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
     // Two contracts do not make the month longer.
     insuredShare = min(insuredShare, 1);
     const Number pensionMinimum = minimum.pensionWage * insuredShare;
+    const Number declaredMinimum = minimum.wholeLei ? round(pensionMinimum) : pensionMinimum;
     const Number healthMinimum = round(minimum.healthWage * insuredShare);
+    const Number rate = contracts.front().pensionRate;
 
     if (bearers.withLeave) {
-        for (std::size_t i = 0; i < contracts.size(); ++i) {
-            shares[i].par_cas = onlyIf(pensionMinimum > wageBase, contracts[i].ownPensionTopUp);
-            shares[i].par_cass = onlyIf(healthMinimum > healthBase, contracts[i].ownHealthTopUp);
-        }
+        if (pensionMinimum > wageBase && pensionBase > 0)
+            shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - round(wageBase * rate);
+        if (healthMinimum > healthBase && healthBase > 0)
+            shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - fdsanimp;
         return shares;
     }
 
-    const Number rate = contracts.front().pensionRate;
     const Number pension = round(pensionBase * rate), health = percentOf(healthBase, healthRate);
     shares[bearers.adjusted].strei += pension - strei;
     shares[bearers.adjusted].fdsanimp += health - fdsanimp;
     if (pensionMinimum > pensionBase && pensionBase > 0)
-        shares[bearers.toppedUp].par_cas =
-            round((minimum.wholeLei ? round(pensionMinimum) : pensionMinimum) * rate) - pension;
+        shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - pension;
     if (healthMinimum > healthBase && healthBase > 0)
         shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - health;
     return shares;

@@ -10,8 +10,6 @@ struct PersonContract {
     /// `abc` and `absa`, and the pension base without the medical leave, `bbc`.
     Number pensionBase, healthBase, wageBase;
     Number strei, fdsanimp;
-    /// Its own top-ups, `par_cas` and `par_cass`.
-    Number ownPensionTopUp, ownHealthTopUp;
     /// The share of the month for which the minimum bases are due.
     Number insuredShare;
     Number pensionRate;
@@ -35,7 +33,7 @@ struct Bearers {
     std::size_t adjusted = 0;
     std::size_t toppedUp = 0;
     /// Medical leave may be insured under a rule of its own, so that the contracts keep their own
-    /// contributions and only lose the top-ups that the person's bases together make needless.
+    /// contributions, and the top-up lifts only the bases without it.
     bool withLeave = false;
 };
 

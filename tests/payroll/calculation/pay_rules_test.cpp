@@ -375,34 +375,37 @@ TEST_F(PayRules, OnePersonsContributionsAreRoundedOnce)
     EXPECT_EQ(contract(2).restpl, 1299);
 }
 
-TEST(PersonContributions, LeaveKeepsEachContractsOwnButNoNeedlessTopUp)
+TEST(PersonContributions, LeaveKeepsEachContractsOwnWithholdingAndOneTopUp)
 {
     using namespace calculation;
-    // 2018-03: 2200 lei of wage and 2000 of leave at the base function, 800 at a second function that
-    // its own calculation topped up to 1900 (275 and 110). The 3000 of wage together need no top-up.
-    const std::vector<PersonContract> contracts = {
-        {.pensionBase = 4200,
-         .healthBase = 2200,
-         .wageBase = 2200,
-         .strei = 608,
-         .fdsanimp = 220,
-         .insuredShare = 0.5_n,
-         .pensionRate = 25_pct},
-        {.pensionBase = 800,
-         .healthBase = 800,
-         .wageBase = 800,
-         .strei = 200,
-         .fdsanimp = 80,
-         .ownPensionTopUp = 275,
-         .ownHealthTopUp = 110,
-         .insuredShare = 1,
-         .pensionRate = 25_pct},
+    // 2018-03, minimum wage 1900: a base function with 200 lei of leave beside its wage, half the month
+    // insured, and a second function insured all month, whose own calculation withheld 101.
+    const auto person = [](const Number& firstWage, const Number& secondWage) {
+        return std::vector<PersonContract>{
+            {firstWage + 200, firstWage, firstWage, percentOf(firstWage + 200, 25), percentOf(firstWage, 10),
+             0.5_n, 25_pct},
+            {secondWage, secondWage, secondWage, 101, percentOf(secondWage, 10), 1, 25_pct},
+        };
     };
-    const std::vector<PersonShare> shares =
-        personContributions(contracts, {1900_lei, 1900_lei}, 10, {.adjusted = 1, .withLeave = true});
-    EXPECT_EQ(shares.at(0).strei, 608);
-    EXPECT_EQ(shares.at(1).strei, 200);
-    EXPECT_EQ(shares.at(1).par_cas + shares.at(1).par_cass, 0);
+    const struct {
+        const char* name;
+        std::vector<PersonContract> contracts;
+        Number par_cas, par_cass;
+    } cases[] = {
+        // 2200 + 800 of wage reach 1900 together.
+        {"above together", person(2200, 800), 0, 0},
+        // 300 + 400 of wage: 475 - 175 of pension, 190 - 30 - 40 of health, once.
+        {"below together", person(300, 400), 300, 120},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PersonShare> shares =
+            personContributions(c.contracts, {1900_lei, 1900_lei}, 10, {.adjusted = 1, .withLeave = true});
+        EXPECT_EQ(shares.at(0).strei, c.contracts[0].strei) << c.name;
+        EXPECT_EQ(shares.at(1).strei, 101) << c.name;
+        EXPECT_EQ(shares.at(0).par_cas, c.par_cas) << c.name;
+        EXPECT_EQ(shares.at(0).par_cass, c.par_cass) << c.name;
+        EXPECT_EQ(shares.at(1).par_cas + shares.at(1).par_cass, 0) << c.name;
+    }
 }
 
 TEST_F(PayRules, EqualizingLeavesEmploymentAlone)
