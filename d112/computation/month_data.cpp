@@ -21,6 +21,8 @@ std::vector<Contracts> readPersons(const Reader& db, Month month)
     // A blank personal code says nothing of who it is: each such contract is a person of its own.
     std::map<std::pair<std::string, RowId>, Contracts> byCode;
     db.forEach<Arhiva1>(inMonth(month), [&](const Arhiva1& row) {
+        if (row.cm == "PS" && !isDeclared(row.tipcps, month))
+            return;
         byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);
     });
     std::vector<Contracts> persons;
@@ -67,6 +69,39 @@ void attachDetails(const Reader& db, Month month, std::vector<Contracts>& person
 }
 
 } // namespace
+
+bool isDeclared(int tipcps, Month month)
+{
+    switch (tipcps) {
+    case activity::civilConvention: return month < since::autumn2017Form;
+    case activity::authorFinalTax:
+    case activity::authorAdvanceTax: return !since::withoutOtherIncomes.contains(month);
+    default: return true;
+    }
+}
+
+std::vector<std::string> undeclaredIncomes(const Reader& db, Month month)
+{
+    int conventions = 0, authorRights = 0;
+    db.forEach<Arhiva1>(inMonth(month).is("cm", "PS").only("tipcps"), [&](const Arhiva1& row) {
+        if (isDeclared(row.tipcps, month))
+            return;
+        ++(row.tipcps == activity::civilConvention ? conventions : authorRights);
+    });
+    const auto contracts = [](int count) {
+        return count == 1 ? std::string("un contract nu apare") : cat(count, " contracte nu apar");
+    };
+    std::vector<std::string> notes;
+    if (conventions)
+        notes.push_back(
+            cat("Din octombrie 2017 conventiile civile nu se mai declara in D112: ", contracts(conventions),
+                " in declaratie. Impozitul retinut din ele se declara pe formularul 100."));
+    if (authorRights)
+        notes.push_back(cat(
+            "In ianuarie-martie 2018 drepturile de autor nu se declara in D112: ", contracts(authorRights),
+            " in declaratie. Impozitul retinut din ele se declara pe formularul 100."));
+    return notes;
+}
 
 Number MonthData::extraTax(int kind) const
 {

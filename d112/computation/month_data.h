@@ -20,6 +20,12 @@ constexpr int dependent = 0, authorFinalTax = 1, civilConvention = 2, expert = 3
               authorAdvanceTax = 5, sport = 6;
 } // namespace activity
 
+/// Whether the D112 of the month holds a "PS" contract of this kind (`tipcps`) at all. The tax office
+/// refuses a whole file for one section C row of a type that its month does not list.
+bool isDeclared(int tipcps, Month month);
+/// What the user is told of the month's contracts that its D112 leaves out: one text for each kind.
+std::vector<std::string> undeclaredIncomes(const Reader& db, Month month);
+
 /// The kinds of employee: `tips_2019`.
 namespace staff {
 constexpr int ordinary = 1, graduate = 2, exemptSector = 3, cooperativeMember = 4;

@@ -54,6 +54,8 @@ struct Rules {
         case 474: return {ofAthletes(&C::c_9, &C::c_24)};
 
         case 611:
+            if (!isDeclared(activity::authorFinalTax, month))
+                return {};
             return {taxOf({activity::authorFinalTax, activity::authorAdvanceTax}) +
                     data.extraTax(Impsupl::authorRights)};
         case 615: return {taxOf({activity::expert})};

@@ -46,7 +46,7 @@ MonthRange monthsOwed(int code)
 /// Within `monthsOwed` an amount is declared all the same: a refusal is better than a debt unseen.
 bool isInNomenclature(int code, Month month)
 {
-    constexpr MonthRange withoutOtherIncomes = {since::contributionTransfer, since::sportsContracts - 1};
+    using since::withoutOtherIncomes;
     constexpr Month lastExemptMonth = {2024, 12};
     switch (code) {
     case 451:

@@ -2,6 +2,7 @@
 
 #include "d112/annexes/annexes.h"
 #include "d112/calc_d112.h"
+#include "d112/computation/month_data.h"
 #include "d112/filing/xml_file.h"
 #include "frame/pages.h"
 #include "frame/validator.h"
@@ -14,6 +15,8 @@ void fileDeclaration(const Office& office, Dialogue& user, Month month, Split sp
     const Path file = genfis(office, month, split) + ".xml";
     verifDecl112(office, user, month);
     faDecl112(office, month, file, rectification);
+    for (const std::string& text : undeclaredIncomes(office.db(), month))
+        user.inform(text);
     if (validate && openDeclJava(office, user, file, "D112") == Validator::NotInstalled)
         user.warn("Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
     user.note("Declaratie finalizata");

@@ -211,7 +211,9 @@ TEST_P(D112CrossChecks, HoldForAMixedCompany)
     if (GetParam().builders)
         hireBuilders();
     const Element declaration = declare();
-    EXPECT_EQ(declaration.all("asigurat").size(), db().distinct(Sal::table(), "cnp").size());
+    // The forms of 2018-01 to 2018-03 have no place for the author's rights, and he has nothing else.
+    const bool authorLeftOut = MonthRange{{2018, 1}, {2018, 3}}.contains(office.month);
+    EXPECT_EQ(declaration.all("asigurat").size(), db().distinct(Sal::table(), "cnp").size() - authorLeftOut);
 
     // Meal tickets stand both in E3_10 and among the other benefits of E3_44.
     const Texts known =

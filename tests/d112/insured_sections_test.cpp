@@ -1,4 +1,5 @@
 #include "archived_month.h"
+#include "d112/computation/month_data.h"
 #include "tables/medical.h"
 
 namespace brv::test {
@@ -87,6 +88,39 @@ TEST_F(InsuredSections, ConventionsLoseUnemploymentCoverIn2012AndAdministratorsG
         const auto insured = declared().insured;
         EXPECT_EQ(valuesOf(insured.at(0).asigurat, "asigci asigso"), cat("2 ", c.asigso)) << c.month;
         EXPECT_EQ(insured.at(1).b1.at(0).b1_1, c.administrator) << c.month;
+    }
+}
+
+// The tax office refuses a whole file for a section C type that its month does not list: civil
+// conventions (18) from 2017-10 on, author rights (17) in 2018-01 to 2018-03.
+TEST_F(InsuredSections, OtherIncomesAreLeftOutOfTheMonthsWhoseFormHasNoPlaceForThem)
+{
+    const struct {
+        Month month;
+        int kind;
+        bool declared;
+        int code;
+    } cases[] = {
+        {{2017, 9}, 2, true, 616},  {{2017, 10}, 2, false, 616}, {{2025, 3}, 2, false, 616},
+        {{2017, 12}, 1, true, 611}, {{2018, 1}, 1, false, 611},  {{2018, 3}, 5, false, 611},
+        {{2018, 4}, 5, true, 611},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(5000);
+        // Its tax is 10 % of what 35 % leave of 3000.
+        archive(3000,
+                [&](Arhiva1& row) { row.cm = "PS", row.tipcps = c.kind, row.strei = row.fdsanimp = 0; });
+        const d112::Declaration declaration = declared();
+        const int type = c.kind == 2 ? 18 : 17;
+        ASSERT_EQ(declaration.insured.size(), c.declared ? 2U : 1U) << c.month;
+        if (c.declared) {
+            EXPECT_EQ(valuesOf(declaration.insured[1].c, "c_1"), Texts({cat(type)})) << c.month;
+            EXPECT_EQ(valuesOf(declaration.insured[1].e3, "e3_1 e3_2 e3_15"),
+                      Texts({cat("C ", type, " 195")}));
+        }
+        EXPECT_EQ(obligation(declaration, c.code), c.declared ? "195 0 0" : "none") << c.month;
+        EXPECT_EQ(d112::undeclaredIncomes(db(), c.month).size(), c.declared ? 0U : 1U) << c.month;
     }
 }
 
