@@ -25,7 +25,7 @@ void addWorkingConditions(Declaration& declaration, const MonthData& data);
 /// C.2.
 void addMedicalLeave(Declaration& declaration, const MonthData& data);
 /// C.4 to C.7.
-void addWorkInsurance(Declaration& declaration, const MonthData& data);
+void addWorkInsurance(Declaration& declaration, const MonthData& data, Errors& errors);
 /// F.1 and F.2.
 void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
                            Errors& errors);

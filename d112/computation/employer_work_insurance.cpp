@@ -1,6 +1,7 @@
 #include "d112/computation/arithmetic.h"
 #include "d112/computation/employer_sections.h"
 #include "d112/computation/periods.h"
+#include "d112/entries/entries.h"
 #include "payroll/month_rates.h"
 
 namespace brv::d112 {
@@ -24,6 +25,34 @@ std::vector<AngajatorC5> subsidies(const Sumesom& amounts)
             rows.push_back({.c5_subv = scheme.number, .c5_recuperat = recouped, .c5_restituit = refundable});
     }
     return rows;
+}
+
+/// Legea 76/2002: the employer keeps a subsidy out of the unemployment contribution that he owes for
+/// the month, and no more; the agency refunds the rest, which is declared as to be refunded. The
+/// schemes recoup in their order until the contribution is spent.
+void recoupAtMostTheContribution(std::vector<AngajatorC5>& rows, const Number& contribution, Errors& errors)
+{
+    const Number recouped = sum(rows, &AngajatorC5::c5_recuperat);
+    if (recouped <= contribution)
+        return;
+    Number left = contribution;
+    for (AngajatorC5& row : rows) {
+        const Number kept = min(row.c5_recuperat, left);
+        row.c5_restituit += row.c5_recuperat - kept;
+        row.c5_recuperat = kept;
+        left -= kept;
+    }
+    errors.push_back(cat("Sumele de recuperat din contributia de somaj a lunii (", recouped,
+                         " lei) depasesc contributia datorata de angajator (", contribution,
+                         " lei). Diferenta de ", recouped - contribution,
+                         " lei se declara la \"Sume de restituit\"."));
+}
+
+bool anyAmount(const Sumesom& amounts)
+{
+    return std::ranges::any_of(subsidySchemes, [&](const SubsidyScheme& scheme) {
+        return amounts.*scheme.recouped != 0 || amounts.*scheme.refundable != 0;
+    });
 }
 
 AngajatorC6 unemploymentContribution(const Declaration& declaration, const MonthData& data)
@@ -76,11 +105,16 @@ void dropSplitOfBases(Declaration& declaration)
 
 } // namespace
 
-void addWorkInsurance(Declaration& declaration, const MonthData& data)
+void addWorkInsurance(Declaration& declaration, const MonthData& data, Errors& errors)
 {
     const Month month = data.month;
-    declaration.c5 = subsidies(data.subsidies);
     declaration.c6 = unemploymentContribution(declaration, data);
+    if (declaresSubsidies(month)) {
+        declaration.c5 = subsidies(data.subsidies);
+        recoupAtMostTheContribution(declaration.c5, declaration.c6.c6_ct, errors);
+    } else if (anyAmount(data.subsidies)) {
+        errors.emplace_back(subsidiesEnded);
+    }
 
     const Bases wages = wageBases(declaration, data);
     if (month >= since::untaxedWagePart)

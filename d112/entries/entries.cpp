@@ -1,5 +1,6 @@
 #include "d112/entries/entries.h"
 
+#include "d112/computation/periods.h"
 #include "platform/text.h"
 #include "tables/organisation.h"
 
@@ -77,6 +78,11 @@ void storeExtraTaxes(const Office& office, Month month, const std::vector<ExtraT
             tx.store(row);
         }
     });
+}
+
+bool declaresSubsidies(Month month)
+{
+    return month < since::contributionTransfer;
 }
 
 void storeSubsidies(const Office& office, const Sumesom& read, Sumesom edited)

@@ -24,6 +24,13 @@ std::vector<ExtraTax> extraTaxes(const Office& office, Month month);
 /// The amounts of other kinds stay as they are.
 void storeExtraTaxes(const Office& office, Month month, const std::vector<ExtraTax>& taxes);
 
+/// Whether the month's subsidies, exemptions and reductions reach its declaration: OUG 79/2017 ended
+/// the employer's unemployment contribution from 2018-01, and with it what was recouped from it.
+bool declaresSubsidies(Month month);
+inline constexpr std::string_view subsidiesEnded =
+    "Din ianuarie 2018 angajatorul nu mai datoreaza contributia la somaj: subventiile, scutirile si "
+    "reducerile acesteia nu se mai declara in D112.";
+
 /// Throws `Conflict` when somebody else has stored the month since `read` was read.
 void storeSubsidies(const Office& office, const Sumesom& read, Sumesom edited);
 

@@ -20,11 +20,23 @@ public:
         for (const SubsidyScheme& scheme : subsidySchemes)
             cells.push_back({label(std::string(scheme.label)), amount(cat(scheme.prefix, "rec")),
                              amount(cat(scheme.prefix, "res"))});
-        layOut({matrix(cells), buttons({button("Corect", [this] { save(); }).isDefault(), exitButton()})});
+        if (declared())
+            layOut(
+                {matrix(cells), buttons({button("Corect", [this] { save(); }).isDefault(), exitButton()})});
+        else
+            layOut({label(std::string(d112::subsidiesEnded)).named("lblNedeclarat").bold(), matrix(cells),
+                    buttons({exitButton()})});
     }
 
 private:
-    Control amount(const std::string& field) { return text("", {&amounts, field}).named(field).chars(21); }
+    bool declared() const { return d112::declaresSubsidies(month); }
+
+    // Amounts of a month that has no place for them are shown, never entered.
+    Control amount(const std::string& field)
+    {
+        Control box = text("", {&amounts, field}).named(field).chars(21);
+        return declared() ? box : box.readOnly();
+    }
 
     void read() { amounts = stored = subsidiesOf(capp.db(), capp.soc, month); }
 

@@ -1,10 +1,13 @@
 #include "app/calculation.h"
 #include "archived_month.h"
 #include "d112/calc_d112.h"
+#include "d112/entries/entries.h"
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
+
+#include <algorithm>
 
 namespace brv::test {
 namespace {
@@ -217,6 +220,43 @@ TEST_F(EmployerSections, AgricultureHasCodesOfItsOwnFromJune2022AndAReducedRateT
         EXPECT_EQ(obligation(declaration, c.workInsuranceCode), c.workInsurance) << c.month;
         EXPECT_EQ(obligation(declaration, c.otherCode), "none") << c.month;
     }
+}
+
+// The employer owes 0.5 % of 5000, 25 lei, for unemployment until 2017-12; a subsidy is kept out of
+// that and no more, and the agency refunds the rest. From 2018-01 nothing is owed and nothing recouped.
+TEST_F(EmployerSections, ASubsidyRecoupsAtMostTheUnemploymentContribution)
+{
+    const struct {
+        Month month;
+        Sumesom entered;
+        Texts c5;
+        const char* owed;
+        std::size_t messages;
+    } cases[] = {
+        {{2017, 12}, {.sub80rec = 25}, {"1 25 0"}, "25 25 0", 0},
+        {{2017, 11}, {.sub80rec = 110}, {"1 25 85"}, "25 25 0", 1},
+        {{2017, 10}, {.sub80rec = 20, .sub85rec = 30, .sub85res = 4}, {"1 20 0", "3 5 29"}, "25 25 0", 1},
+        {{2011, 1}, {.sub116rec = 40}, {"6 25 15"}, "25 25 0", 1},
+        {{2018, 1}, {.sub80rec = 110}, {}, "none", 1},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        Sumesom entered = c.entered;
+        entered.rowid = subsidiesOf(db(), office.soc, c.month).rowid;
+        entered.firma = office.soc, entered.an = c.month.year, entered.luna = c.month.month;
+        store(entered);
+        archive(5000);
+        user.messages.clear();
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(declaration.c5, "c5_subv c5_recuperat c5_restituit"), c.c5) << c.month;
+        EXPECT_EQ(obligation(declaration, 421), c.owed) << c.month;
+        EXPECT_EQ(user.messages.size(), c.messages) << c.month;
+        if (c.month < Month{2018, 1}) {
+            const auto row = std::ranges::find(declaration.a, 421, &AngajatorA::a_codoblig);
+            EXPECT_EQ(row->a_plata, 0);
+        }
+    }
+    EXPECT_EQ(user.messages.at(0), d112::subsidiesEnded);
 }
 
 TEST_F(EmployerSections, FromJanuary2018ADeathAidIsNotDeducted)
