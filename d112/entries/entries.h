@@ -28,7 +28,7 @@ void storeExtraTaxes(const Office& office, Month month, const std::vector<ExtraT
 /// the employer's unemployment contribution from 2018-01, and with it what was recouped from it.
 bool declaresSubsidies(Month month);
 inline constexpr std::string_view subsidiesEnded =
-    "Din ianuarie 2018 angajatorul nu mai datoreaza contributia la somaj: subventiile, scutirile si "
+    "Din ianuarie 2018 angajatorul nu mai datoreaza contributia la somaj:\nsubventiile, scutirile si "
     "reducerile acesteia nu se mai declara in D112.";
 
 /// Throws `Conflict` when somebody else has stored the month since `read` was read.

@@ -1,6 +1,7 @@
 #include "d112/filing/schema.h"
 
 #include "d112/declaration.h"
+#include "platform/text.h"
 #include "tables/d112_schema.h"
 
 #include <map>
@@ -67,6 +68,19 @@ void MonthSchema::toxml(XmlWriter& xml, const Element& element, const void* row)
         default: xml.attribute(attribute.name, value.number().text(attribute.decimals));
         }
     }
+}
+
+std::vector<MonthSchema::Gap> MonthSchema::gaps(const Element& element, const void* row)
+{
+    std::vector<Gap> missing;
+    for (const Attribute& attribute : element.attributes) {
+        if (!attribute.mandatory || (attribute.type != 'C' && attribute.type != 'D'))
+            continue;
+        const Value value = attribute.field->get(row);
+        if (value.empty() || trim(value.text()).empty())
+            missing.push_back({attribute.name, attribute.field->name});
+    }
+    return missing;
 }
 
 } // namespace brv::d112

@@ -29,6 +29,20 @@ public:
         toxml(xml, elements.at(&R::table()), &row);
     }
 
+    /// An attribute that the month requires and the row leaves without a value.
+    struct Gap {
+        std::string attribute;
+        std::string_view field;
+    };
+
+    /// A number is always written, 0 if need be; a text or a date has no such stand-in, and the tax
+    /// office refuses both an empty attribute and a missing one.
+    template <TableRow R>
+    std::vector<Gap> gaps(const R& row) const
+    {
+        return gaps(elements.at(&R::table()), &row);
+    }
+
 private:
     struct Attribute {
         std::string name;
@@ -44,6 +58,7 @@ private:
     };
 
     static void toxml(XmlWriter& xml, const Element& element, const void* row);
+    static std::vector<Gap> gaps(const Element& element, const void* row);
 
     std::map<const Table*, Element> elements;
 };

@@ -1,7 +1,9 @@
 #include "d112/filing/xml_file.h"
 
 #include "d112/declaration.h"
+#include "d112/filing/completeness.h"
 #include "d112/filing/schema.h"
+#include "platform/text.h"
 
 namespace brv {
 namespace d112 {
@@ -12,6 +14,16 @@ constexpr Month exemptSectors = {2019, 1};
 constexpr Month minimumBaseRestored = {2022, 8};
 
 constexpr int censor = 4;
+/// A longer list would not fit on the screen; the first lines show what kind of data is missing.
+constexpr std::size_t linesShown = 20;
+
+std::string incomplete(const std::vector<std::string>& missing)
+{
+    std::vector<std::string> shown(missing.begin(), missing.begin() + std::min(missing.size(), linesShown));
+    if (missing.size() > linesShown)
+        shown.push_back(cat("... si inca ", missing.size() - linesShown, " date lipsa."));
+    return cat("Declaratia nu a fost scrisa: lipsesc date pe care ANAF le cere.\r\n", join(shown, "\r\n"));
+}
 
 // These insured types have no exempt part to be told from the normal one.
 bool isOrdinaryEmployee(int insuredType)
@@ -134,11 +146,14 @@ private:
 
 void faDecl112(const Office& office, Month month, const Path& file, d112::Rectification rectification)
 {
-    XmlWriter xml(file);
     Transaction tx(office.db());
     d112::Declaration declaration = d112::loadDeclaration(tx, month);
+    const d112::MonthSchema schema(tx, month);
+    if (const std::vector<std::string> missing = d112::missingValues(declaration, schema); !missing.empty())
+        throw Refusal(d112::incomplete(missing));
+    XmlWriter xml(file);
     d112::storeAsFiled(tx, declaration, rectification);
-    d112::DeclarationWriter(xml, d112::MonthSchema(tx, month)).write(declaration);
+    d112::DeclarationWriter(xml, schema).write(declaration);
     xml.commit();
     tx.commit();
 }

@@ -11,6 +11,9 @@ void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
 {
     const d205::Declaration declaration = {year, rectifying, office.firma(),
                                            d205::recordsOf(office.db(), year)};
+    if (const std::vector<std::string> missing = d205::missingValues(declaration); !missing.empty())
+        throw Refusal(cat("Declaratia 205 nu a fost scrisa: lipsesc date pe care ANAF le cere.\n",
+                          join(missing, "\n")));
     const html::Page listing = d205::listingOf(declaration, office.db().select<Tipaven>());
 
     const std::string name =

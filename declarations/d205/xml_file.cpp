@@ -2,6 +2,7 @@
 
 #include "frame/address.h"
 #include "platform/text.h"
+#include "tables/sal.h"
 
 namespace brv::d205 {
 namespace {
@@ -12,6 +13,31 @@ constexpr int firstYearWithDividends = 2018;
 /// The validator refuses their totals up to 2023, even as zeros.
 constexpr int firstYearWithRents = 2024;
 constexpr int rents = 29;
+
+/// From this year a non-resident needs the country he lives in.
+constexpr int firstYearWithCountry = 2018;
+
+struct Signer {
+    std::string name, firstName;
+};
+
+/// `contab` holds the name and then the first names.
+Signer signerOf(const Firma& firma)
+{
+    const std::string signer = trim(firma.contab);
+    const std::size_t blank = contains(signer, " ") ? signer.find(' ') : 0;
+    return {signer.substr(0, blank), trim(signer.substr(blank))};
+}
+
+bool knowsResidence(int year)
+{
+    return year > lastYearWithSalaries;
+}
+
+bool isForeign(const YearlyIncome& record, int year)
+{
+    return knowsResidence(year) && (record.cnp.starts_with('7') || record.cnp.starts_with('8'));
+}
 
 struct TypeTotal {
     int count = 0;
@@ -65,8 +91,7 @@ private:
     void rootAttributes()
     {
         const Firma& firma = declaration.firma;
-        const std::string signer = trim(firma.contab);
-        const std::size_t blank = contains(signer, " ") ? signer.find(' ') : 0;
+        const Signer signer = signerOf(firma);
 
         xml.declareNamespace(cat("mfp:anaf:dgti:d205:declaratie:v", inForce(schemaVersions, {year, 12})),
                              "d205.xsd");
@@ -75,8 +100,8 @@ private:
         put("d_rec", declaration.rectifying ? 1 : 0);
         if (year >= firstYearWithRents)
             put("d_succ", 0);
-        put("nume_declar", signer.substr(0, blank));
-        put("prenume_declar", signer.substr(blank));
+        put("nume_declar", signer.name);
+        put("prenume_declar", signer.firstName);
         put("functie_declar", firma.func);
         put("cui", firma.codfisc);
         putIfFilled("telefon", firma.telefon);
@@ -104,9 +129,9 @@ private:
 
     void beneficiary(const YearlyIncome& record)
     {
-        const bool knowsResidence = year > lastYearWithSalaries;
+        const bool knowsResidence = d205::knowsResidence(year);
         const bool detailsSalary = record.isSalary() && year <= lastYearWithSalaries;
-        const bool isForeign = knowsResidence && (record.cnp.starts_with('7') || record.cnp.starts_with('8'));
+        const bool isForeign = d205::isForeign(record, year);
 
         xml.open("benef");
         put("tip_venit1", record.tipv);
@@ -157,6 +182,42 @@ private:
 void writeDeclaration(XmlWriter& xml, const Declaration& declaration)
 {
     Writer(xml, declaration).write();
+}
+
+std::vector<std::string> missingValues(const Declaration& declaration)
+{
+    // The tax office refuses an empty attribute, and a file without one that it requires.
+    std::vector<std::string> lines;
+    const auto company = [&](bool empty, std::string_view field, std::string_view attribute,
+                             std::string_view hint = {}) {
+        if (empty)
+            lines.push_back(cat("Firma: completati \"", Firma::table().field(field).caption, "\"",
+                                hint.empty() ? "" : cat(" (", hint, ")"), " [", attribute, "]"));
+    };
+    const Firma& firma = declaration.firma;
+    const Signer signer = signerOf(firma);
+    const std::string_view bothNames = "numele si prenumele, despartite de un spatiu";
+    company(signer.name.empty(), "contab", "nume_declar", bothNames);
+    company(signer.firstName.empty(), "contab", "prenume_declar", bothNames);
+    company(trim(firma.func).empty(), "func", "functie_declar");
+    company(trim(firma.codfisc).empty(), "codfisc", "cui");
+    company(trim(firma.den).empty(), "den", "den");
+
+    const int year = declaration.year;
+    for (const YearlyIncome& record : declaration.records) {
+        const std::string whose = cat("Beneficiarul cu CNP ", record.cnp, ", venit de tipul ", record.tipv);
+        if (trim(record.person.name).empty())
+            lines.push_back(cat(whose,
+                                ": completati numele in datele angajatului sau in lista altor beneficiari",
+                                " [den1]"));
+        if (trim(record.cnp).empty())
+            lines.push_back(cat("Beneficiarul ", record.person.name, ", venit de tipul ", record.tipv,
+                                ": completati CNP-ul [", knowsResidence(year) ? "cifR" : "cif1", "]"));
+        if (year >= firstYearWithCountry && isForeign(record, year) && trim(record.person.stat_r).empty())
+            lines.push_back(cat(whose, ": completati \"", Sal::table().field("stat_r").caption,
+                                "\" in datele angajatului [Stat_R]"));
+    }
+    return lines;
 }
 
 } // namespace brv::d205

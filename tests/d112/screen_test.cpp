@@ -7,6 +7,8 @@
 #include "tables/organisation.h"
 #include "written_xml.h"
 
+#include <QLineEdit>
+
 namespace brv::test {
 
 class D112Screen : public Desk {
@@ -162,6 +164,50 @@ TEST_F(D112Screen, SubsidiesNeverOverwriteAnotherUsers)
     for (const AngajatorC5& row : db().select<AngajatorC5>())
         schemes.push_back(cat(row.c5_subv, " ", row.c5_recuperat, " ", row.c5_restituit));
     EXPECT_EQ(schemes, (Texts{"1 12 0", "6 0 70"}));
+}
+
+TEST_F(D112Screen, SaysWhatItLeavesOutAndWritesNothingWhileAValueIsMissing)
+{
+    workIn({2017, 10});
+    hire(5000);
+    hire(3000, [](Sal& row) { row.cm = "PS", row.tipcps = 2; });
+    Firma firma = office.firma();
+    firma.contab = "POP";
+    store(firma);
+    calculateMonth(office, user);
+    start();
+    choose("Diverse/j. Declaratia 112");
+    tick("chkValidare", false);
+
+    press("Corect");
+    EXPECT_TRUE(has(answer(), "Reprezentant")) << "a one-word name leaves the first name empty";
+    EXPECT_NE(note(), "Declaratie finalizata");
+    EXPECT_FALSE(std::filesystem::exists(file(".xml", "2017_10")));
+
+    firma.contab = "POP ANA";
+    store(firma);
+    press("Refacere date");
+    press("Corect");
+    EXPECT_EQ(answer(),
+              "Din octombrie 2017 conventiile civile nu se mai declara in D112: un contract nu apare in "
+              "declaratie. Impozitul retinut din ele se declara pe formularul 100.");
+    EXPECT_EQ(note(), "Declaratie finalizata");
+    EXPECT_EQ(readXml(file(".xml", "2017_10")).all("asigurat").size(), 1U);
+}
+
+TEST_F(D112Screen, FromJanuary2018SubsidiesAreShownButNotEntered)
+{
+    store(Sumesom{.firma = office.soc, .an = 2018, .luna = 1, .sub80rec = 40});
+    open({2018, 1});
+    EXPECT_EQ(user.messages, Texts{std::string(d112::subsidiesEnded)}) << "the amounts reach no declaration";
+    press("Subventii/scutiri/reduceri somaj");
+    screenshot("scutsomaj_2018");
+    EXPECT_EQ(shown("lblNedeclarat"), d112::subsidiesEnded);
+    EXPECT_EQ(shown("sub80rec"), "40");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(find("sub80rec"))->isReadOnly());
+    EXPECT_THROW(find("Corect"), Error);
+    press("Iesire");
+    EXPECT_EQ(front(), "frmDecl112");
 }
 
 TEST_F(D112Screen, TheFiscalVectorIsStoredWholeOrNotAtAll)

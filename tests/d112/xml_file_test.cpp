@@ -28,13 +28,18 @@ TEST_F(D112File, IsOneLineWithTheMandatoryAndTheFilledAttributes)
 {
     Declaration d;
     d.month = {2013, 9};
-    d.declunic = {.luna_r = 9, .an_r = 2013, .nume_declar = "ŢIŢEI", .prenume_declar = "D'A\tB"};
+    d.declunic = {.luna_r = 9,
+                  .an_r = 2013,
+                  .nume_declar = "ŢIŢEI",
+                  .prenume_declar = "D'A\tB",
+                  .functie_declar = "ADMINISTRATOR"};
     d.angajator = {.cif = 12345674, .caen = "0111", .den = "A&B <\"C\">", .casaang = "_B", .trisc = 0.15_n};
     d112::Insured& person = d.insured.emplace_back();
     person.asigurat = {.cnpasig = 1800101123450,
                        .idasig = 2,
                        .numeasig = "MUÑOZ",
                        .prenasig = "ANA",
+                       .dataang = {2010, 1, 4},
                        .datasf = {2013, 9, 5},
                        .asigci = 1,
                        .asigso = 2};
@@ -44,12 +49,13 @@ TEST_F(D112File, IsOneLineWithTheMandatoryAndTheFilledAttributes)
     EXPECT_EQ(
         *readFile(file),
         R"(<?xml version="1.0"?><declaratieUnica luna_r="9" an_r="2013" d_rec="0" nume_declar="ȚIȚEI")"
-        R"( prenume_declar="D&apos;A B" functie_declar="" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
+        R"( prenume_declar="D&apos;A B" functie_declar="ADMINISTRATOR" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
         R"( xmlns="mfp:anaf:dgti:declaratie_unica:declaratie:v1"><angajator cif="12345674" caen="0111")"
         R"( den="A&amp;B &lt;&quot;C&quot;>" casaAng="_B" tRisc="0.150" dat="0" totalPlata_A="0">)"
         R"(<angajatorB B_cnp="0" B_sanatate="0" B_pensie="0" B_brutSalarii="0"/><angajatorC1/><angajatorC2/>)"
         R"(<angajatorC6 C6_baza="0" C6_ct="0"/><angajatorC7/><angajatorF1 F1_suma="0"/></angajator>)"
-        R"(<asigurat cnpAsig="1800101123450" idAsig="2" numeAsig="MUÑOZ" prenAsig="ANA" dataSf="05.09.2013")"
+        R"(<asigurat cnpAsig="1800101123450" idAsig="2" numeAsig="MUÑOZ" prenAsig="ANA" dataAng="04.01.2010")"
+        R"( dataSf="05.09.2013")"
         R"( asigCI="1" asigSO="2"><asiguratB1 B1_1="1" B1_2="0" B1_3="P4" B1_4="8" B1_5="-5"></asiguratB1>)"
         R"(</asigurat></declaratieUnica>)");
 }
@@ -183,6 +189,55 @@ TEST_F(D112File, AFailureLeavesTheFileAndTheRows)
     EXPECT_THROW(faDecl112(office, month, file, {true, 1}), Error);
     EXPECT_EQ(readFile(file), earlier);
     EXPECT_EQ(db().first<Declunic>()->d_rec, 0);
+}
+
+// The tax office refuses an attribute that is present but empty, and a required one that is missing.
+TEST_F(D112File, NoFileIsWrittenWhileARequiredTextOrDateIsEmpty)
+{
+    using Blank = std::function<void(Declaration&)>;
+    const auto certificate = [](Declaration& d) -> AsiguratD& { return d.insured.at(0).d.at(0); };
+    const struct {
+        Month month;
+        Blank blank;
+        const char* wanted;
+    } cases[] = {
+        {{2025, 3}, [&](Declaration& d) { certificate(d).d_1 = ""; }, "\"Serie\" la certificatul medical"},
+        {{2025, 3}, [&](Declaration& d) { certificate(d).d_2 = " "; }, "\"Numar\" la certificatul medical"},
+        {{2025, 3}, [&](Declaration& d) { certificate(d).d_5 = {}; }, "\"Data acordare\" la certificatul"},
+        {{2017, 12}, [&](Declaration& d) { certificate(d).d_23 = ""; }, nullptr},
+        {{2018, 1}, [&](Declaration& d) { certificate(d).d_23 = ""; }, "\"Cod diagnostic\" la certificatul"},
+        {{2025, 3},
+         [](Declaration& d) { d.declunic.prenume_declar = ""; },
+         "Firma: completati \"Reprezentant\" (numele si prenumele, despartite de un spatiu) "
+         "[prenume_declar]"},
+        {{2025, 3},
+         [](Declaration& d) { d.declunic.functie_declar = ""; },
+         "Firma: completati \"Functie\" [functie_declar]"},
+        {{2025, 3},
+         [](Declaration& d) { d.insured.at(0).asigurat.dataang = {}; },
+         "\"Data angajarii\" [dataAng]"},
+    };
+    for (const auto& c : cases) {
+        Declaration declaration = fullDeclaration(c.month);
+        c.blank(declaration);
+        std::filesystem::remove(file);
+        if (!c.wanted) {
+            EXPECT_NO_THROW(written(declaration)) << c.month;
+            continue;
+        }
+        const std::string refusal = refusalOf([&] { written(declaration); });
+        EXPECT_TRUE(has(refusal, "Declaratia nu a fost scrisa")) << refusal;
+        EXPECT_TRUE(has(refusal, c.wanted)) << refusal;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.wanted;
+    }
+
+    // Whose the certificate is, and which one.
+    Declaration declaration = fullDeclaration({2025, 3});
+    certificate(declaration).d_1 = "";
+    const Asigurat& person = declaration.insured.at(0).asigurat;
+    EXPECT_TRUE(has(refusalOf([&] { written(declaration); }),
+                    cat(person.numeasig, " ", person.prenasig, ", CNP ", person.cnpasig,
+                        ": completati \"Serie\" la certificatul medical care incepe la 03.02.2010 [D_1]")));
 }
 
 TEST_F(D112File, IsNamedForItsMonthAndCompanyAndStaysInItsFolder)

@@ -133,6 +133,7 @@ TEST_F(D205, SalariesUpTo2015ComeFromTheArchive)
     archive({2014, 12});
     store(Alteven{
         .data = {2015, 3, 1}, .cnp = resident, .tipv = "07", .tipp = 2, .tipf = 2, .vb = 1, .baza = 1});
+    store(Altiang{foreigner, "WEBER ION"});
     store(
         Alteven{.data = {2015, 3, 1}, .cnp = foreigner, .tipv = "06", .tipp = 1, .castig = 70, .pierd = 20});
 
@@ -142,7 +143,7 @@ TEST_F(D205, SalariesUpTo2015ComeFromTheArchive)
 <sect_II  tip_venit="07" nrben="2" Tcastig="0" Tpierd="0" Tbaza="4501" Timp="720"
 <benef tip_venit1="01" den1="POP ANA" cif1="1800101400016" baza1="800" imp1="240" tip_plata="1" id_inreg="180010140001651"
 <benef tip_venit1="01" den1="POP ANA" cif1="1800101400016" baza1="0" imp1="240" tip_plata="2" id_inreg="180010140001601"
-<benef tip_venit1="06" den1="" cif1="7800101400017" castig1="70" pierdere1="20" baza1="0" imp1="0" tip_plata="1" id_inreg="780010140001706"
+<benef tip_venit1="06" den1="WEBER ION" cif1="7800101400017" castig1="70" pierdere1="20" baza1="0" imp1="0" tip_plata="1" id_inreg="780010140001706"
 <benef tip_venit1="07" den1="POP-RUS ANA" cif1="1800101400016" tip_functie="1" vbrut="3831" dedu_pers="200" dedu_alte="90" baza1="3000" imp1="480" tip_plata="2" id_inreg="180010140001607" tip_salAB="1"
 <benef tip_venit1="07" den1="POP ANA" cif1="1800101400016" tip_functie="2" vbrut="2001" dedu_pers="100" dedu_alte="0" baza1="1501" imp1="240" tip_plata="2" id_inreg="180010140001699" tip_salAB="1"
 </declaratie205>)");
@@ -157,8 +158,10 @@ TEST_F(D205, SalariesUpTo2015ComeFromTheArchive)
 TEST_F(D205, ThirtyThreeRecordsFillAPageOfTheListing)
 {
     const auto listingWith = [&](int first, int last) {
-        for (int person = first; person <= last; ++person)
+        for (int person = first; person <= last; ++person) {
+            store(Altiang{cat(100 + person), cat("BENEFICIAR ", person)});
             payDividends({2023, 1, 1}, cat(100 + person));
+        }
         faDecl205(office, user, 2023);
         return readFile(file(2023, "htm")).value();
     };
@@ -180,6 +183,10 @@ TEST_F(D205, ATypeThatNoLongerFitsOpensTheNextPage)
         {2022, 31, 1, false}, // 67 lines, and the title would end at 71
         {2023, 30, 2, true},  // the 31st record ends at 71, and the 32nd repeats the title
     };
+    for (int person = 1; person <= 31; ++person)
+        store(Altiang{cat(100 + person), cat("BENEFICIAR ", person)});
+    for (const int person : {201, 202})
+        store(Altiang{cat(person), cat("BENEFICIAR ", person)});
     for (const auto& c : cases) {
         for (int person = 1; person <= c.dividends; ++person)
             payDividends({c.year, 1, 1}, cat(100 + person));
@@ -194,6 +201,55 @@ TEST_F(D205, ATypeThatNoLongerFitsOpensTheNextPage)
         EXPECT_TRUE(has(listing.substr(secondPage), "09. Venituri din dob")) << c.year;
         EXPECT_TRUE(has(listing.substr(secondPage), ">32<")) << c.year;
         EXPECT_FALSE(has(listing.substr(secondPage), ">31<")) << c.year;
+    }
+}
+
+// The tax office refuses an empty attribute, and a file without one that it requires.
+TEST_F(D205, NoFileIsWrittenWhileARequiredValueIsEmpty)
+{
+    store(Altiang{resident, "POP ANA"});
+    hire(5000, [](Sal& row) {
+        row.nume = "WEBER";
+        row.cnp = foreigner;
+        row.stat_r = "";
+    });
+    const Firma firma = office.firma();
+    const auto signedBy = [&](const char* contab, const char* func) {
+        Firma changed = firma;
+        changed.contab = contab;
+        changed.func = func;
+        store(changed);
+    };
+    const struct {
+        int year;
+        const char* contab;
+        const char* func;
+        std::string paid;
+        const char* wanted;
+    } cases[] = {
+        {2021, "POPESCU", "ADMINISTRATOR", resident,
+         "Firma: completati \"Reprezentant\" (numele si prenumele, despartite de un spatiu) [nume_declar]"},
+        {2022, "POPESCU ION", "", resident, "Firma: completati \"Functie\" [functie_declar]"},
+        {2023, "POPESCU ION", "ADMINISTRATOR", "2850202123451",
+         "Beneficiarul cu CNP 2850202123451, venit de tipul 08: completati numele"},
+        {2017, "POPESCU ION", "ADMINISTRATOR", foreigner, nullptr},
+        {2018, "POPESCU ION", "ADMINISTRATOR", foreigner,
+         "Beneficiarul cu CNP 7800101400017, venit de tipul 08: completati \"Tara\" in datele angajatului "
+         "[Stat_R]"},
+    };
+    for (const auto& c : cases) {
+        signedBy(c.contab, c.func);
+        payDividends({c.year, 6, 1}, c.paid);
+        user.opened.clear();
+        if (!c.wanted) {
+            EXPECT_NO_THROW(faDecl205(office, user, c.year));
+            EXPECT_TRUE(has(*readFile(file(c.year, "xml")), R"(Rezid="2")")) << c.year;
+            continue;
+        }
+        const std::string refusal = refusalOf([&] { faDecl205(office, user, c.year); });
+        EXPECT_TRUE(has(refusal, c.wanted)) << refusal;
+        EXPECT_FALSE(std::filesystem::exists(file(c.year, "xml"))) << c.year;
+        EXPECT_TRUE(user.opened.empty()) << c.year;
     }
 }
 
