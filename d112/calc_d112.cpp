@@ -95,7 +95,7 @@ Declaration compute(const MonthData& data, Errors& errors)
     addHeadCounts(declaration);
     addWorkingConditions(declaration, data);
     addMedicalLeave(declaration, data);
-    addWorkInsurance(declaration, data, errors);
+    addWorkInsurance(declaration, data);
     addTaxByEstablishment(declaration, data, exemptions, errors);
     addObligations(declaration, data, exemptions, errors);
     return declaration;

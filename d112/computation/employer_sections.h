@@ -25,7 +25,10 @@ void addWorkingConditions(Declaration& declaration, const MonthData& data);
 /// C.2.
 void addMedicalLeave(Declaration& declaration, const MonthData& data);
 /// C.4 to C.7.
-void addWorkInsurance(Declaration& declaration, const MonthData& data, Errors& errors);
+void addWorkInsurance(Declaration& declaration, const MonthData& data);
+/// What the user is told of the subsidies entered for the month: how much of them the employer's
+/// unemployment contribution could not hold, or that the month has no place for them.
+std::optional<std::string> subsidyNote(const Sumesom& entered, const Number& contribution, Month month);
 /// F.1 and F.2.
 void addTaxByEstablishment(Declaration& declaration, const MonthData& data, const Exemptions& exemptions,
                            Errors& errors);

@@ -30,11 +30,8 @@ std::vector<AngajatorC5> subsidies(const Sumesom& amounts)
 /// Legea 76/2002: the employer keeps a subsidy out of the unemployment contribution that he owes for
 /// the month, and no more; the agency refunds the rest, which is declared as to be refunded. The
 /// schemes recoup in their order until the contribution is spent.
-void recoupAtMostTheContribution(std::vector<AngajatorC5>& rows, const Number& contribution, Errors& errors)
+void recoupAtMostTheContribution(std::vector<AngajatorC5>& rows, const Number& contribution)
 {
-    const Number recouped = sum(rows, &AngajatorC5::c5_recuperat);
-    if (recouped <= contribution)
-        return;
     Number left = contribution;
     for (AngajatorC5& row : rows) {
         const Number kept = min(row.c5_recuperat, left);
@@ -42,17 +39,6 @@ void recoupAtMostTheContribution(std::vector<AngajatorC5>& rows, const Number& c
         row.c5_recuperat = kept;
         left -= kept;
     }
-    errors.push_back(cat("Sumele de recuperat din contributia de somaj a lunii (", recouped,
-                         " lei) depasesc contributia datorata de angajator (", contribution,
-                         " lei). Diferenta de ", recouped - contribution,
-                         " lei se declara la \"Sume de restituit\"."));
-}
-
-bool anyAmount(const Sumesom& amounts)
-{
-    return std::ranges::any_of(subsidySchemes, [&](const SubsidyScheme& scheme) {
-        return amounts.*scheme.recouped != 0 || amounts.*scheme.refundable != 0;
-    });
 }
 
 AngajatorC6 unemploymentContribution(const Declaration& declaration, const MonthData& data)
@@ -105,15 +91,28 @@ void dropSplitOfBases(Declaration& declaration)
 
 } // namespace
 
-void addWorkInsurance(Declaration& declaration, const MonthData& data, Errors& errors)
+std::optional<std::string> subsidyNote(const Sumesom& entered, const Number& contribution, Month month)
+{
+    const bool anyAmount = std::ranges::any_of(subsidySchemes, [&](const SubsidyScheme& scheme) {
+        return entered.*scheme.recouped != 0 || entered.*scheme.refundable != 0;
+    });
+    if (!declaresSubsidies(month))
+        return anyAmount ? std::optional<std::string>(subsidiesEnded) : std::nullopt;
+    const Number recouped = sum(subsidies(entered), &AngajatorC5::c5_recuperat);
+    if (recouped <= contribution)
+        return std::nullopt;
+    return cat("Sumele de recuperat din contributia de somaj a lunii (", recouped,
+               " lei) depasesc contributia datorata de angajator (", contribution, " lei). Diferenta de ",
+               recouped - contribution, " lei s-a trecut la \"Sume de restituit\".");
+}
+
+void addWorkInsurance(Declaration& declaration, const MonthData& data)
 {
     const Month month = data.month;
     declaration.c6 = unemploymentContribution(declaration, data);
     if (declaresSubsidies(month)) {
         declaration.c5 = subsidies(data.subsidies);
-        recoupAtMostTheContribution(declaration.c5, declaration.c6.c6_ct, errors);
-    } else if (anyAmount(data.subsidies)) {
-        errors.emplace_back(subsidiesEnded);
+        recoupAtMostTheContribution(declaration.c5, declaration.c6.c6_ct);
     }
 
     const Bases wages = wageBases(declaration, data);

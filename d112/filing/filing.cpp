@@ -2,12 +2,26 @@
 
 #include "d112/annexes/annexes.h"
 #include "d112/calc_d112.h"
+#include "d112/computation/employer_sections.h"
 #include "d112/computation/month_data.h"
 #include "d112/filing/xml_file.h"
 #include "frame/pages.h"
 #include "frame/validator.h"
 
 namespace brv::d112 {
+namespace {
+
+/// Said once each time the month is filed or rebuilt, never inside its transaction.
+void tellWhatIsLeftOut(const Office& office, Dialogue& user, Month month)
+{
+    for (const std::string& text : undeclaredIncomes(office.db(), month))
+        user.inform(text);
+    const Number contribution = loadEmployerSections(office.db(), month).c6.c6_ct;
+    if (const auto text = subsidyNote(subsidiesOf(office.db(), office.soc, month), contribution, month))
+        user.inform(*text);
+}
+
+} // namespace
 
 void fileDeclaration(const Office& office, Dialogue& user, Month month, Split split,
                      Rectification rectification, bool validate)
@@ -15,8 +29,7 @@ void fileDeclaration(const Office& office, Dialogue& user, Month month, Split sp
     const Path file = genfis(office, month, split) + ".xml";
     verifDecl112(office, user, month);
     faDecl112(office, month, file, rectification);
-    for (const std::string& text : undeclaredIncomes(office.db(), month))
-        user.inform(text);
+    tellWhatIsLeftOut(office, user, month);
     if (validate && openDeclJava(office, user, file, "D112") == Validator::NotInstalled)
         user.warn("Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
     user.note("Declaratie finalizata");
@@ -25,6 +38,7 @@ void fileDeclaration(const Office& office, Dialogue& user, Month month, Split sp
 void rebuildDeclaration(const Office& office, Dialogue& user, Month month)
 {
     verifDecl112(office, user, month, true);
+    tellWhatIsLeftOut(office, user, month);
     user.note("Refacere date D112 terminata...");
 }
 

@@ -1,6 +1,7 @@
 #include "app/calculation.h"
 #include "archived_month.h"
 #include "d112/calc_d112.h"
+#include "d112/computation/employer_sections.h"
 #include "d112/entries/entries.h"
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
@@ -231,13 +232,22 @@ TEST_F(EmployerSections, ASubsidyRecoupsAtMostTheUnemploymentContribution)
         Sumesom entered;
         Texts c5;
         const char* owed;
-        std::size_t messages;
+        const char* note;
     } cases[] = {
-        {{2017, 12}, {.sub80rec = 25}, {"1 25 0"}, "25 25 0", 0},
-        {{2017, 11}, {.sub80rec = 110}, {"1 25 85"}, "25 25 0", 1},
-        {{2017, 10}, {.sub80rec = 20, .sub85rec = 30, .sub85res = 4}, {"1 20 0", "3 5 29"}, "25 25 0", 1},
-        {{2011, 1}, {.sub116rec = 40}, {"6 25 15"}, "25 25 0", 1},
-        {{2018, 1}, {.sub80rec = 110}, {}, "none", 1},
+        {{2017, 12}, {.sub80rec = 25}, {"1 25 0"}, "25 25 0", nullptr},
+        {{2017, 11},
+         {.sub80rec = 110},
+         {"1 25 85"},
+         "25 25 0",
+         "(110 lei) depasesc contributia datorata de "
+         "angajator (25 lei). Diferenta de 85 lei"},
+        {{2017, 10},
+         {.sub80rec = 20, .sub85rec = 30, .sub85res = 4},
+         {"1 20 0", "3 5 29"},
+         "25 25 0",
+         "Diferenta de 25 lei"},
+        {{2011, 1}, {.sub116rec = 40}, {"6 25 15"}, "25 25 0", "Diferenta de 15 lei"},
+        {{2018, 1}, {.sub80rec = 110}, {}, "none", "Din ianuarie 2018"},
     };
     for (const auto& c : cases) {
         workIn(c.month);
@@ -246,17 +256,19 @@ TEST_F(EmployerSections, ASubsidyRecoupsAtMostTheUnemploymentContribution)
         entered.firma = office.soc, entered.an = c.month.year, entered.luna = c.month.month;
         store(entered);
         archive(5000);
-        user.messages.clear();
         const d112::Declaration declaration = declared();
         EXPECT_EQ(valuesOf(declaration.c5, "c5_subv c5_recuperat c5_restituit"), c.c5) << c.month;
         EXPECT_EQ(obligation(declaration, 421), c.owed) << c.month;
-        EXPECT_EQ(user.messages.size(), c.messages) << c.month;
         if (c.month < Month{2018, 1}) {
             const auto row = std::ranges::find(declaration.a, 421, &AngajatorA::a_codoblig);
             EXPECT_EQ(row->a_plata, 0);
         }
+        const auto note = d112::subsidyNote(entered, declaration.c6.c6_ct, c.month);
+        EXPECT_EQ(note.has_value(), c.note != nullptr) << c.month;
+        if (note && c.note) {
+            EXPECT_TRUE(has(*note, c.note)) << *note;
+        }
     }
-    EXPECT_EQ(user.messages.at(0), d112::subsidiesEnded);
 }
 
 TEST_F(EmployerSections, FromJanuary2018ADeathAidIsNotDeducted)

@@ -186,11 +186,13 @@ TEST_F(D112Screen, SaysWhatItLeavesOutAndWritesNothingWhileAValueIsMissing)
 
     firma.contab = "POP ANA";
     store(firma);
+    const std::string leftOut =
+        "Din octombrie 2017 conventiile civile nu se mai declara in D112: un contract nu "
+        "apare in declaratie. Impozitul retinut din ele se declara pe formularul 100.";
     press("Refacere date");
+    EXPECT_EQ(answer(), leftOut);
     press("Corect");
-    EXPECT_EQ(answer(),
-              "Din octombrie 2017 conventiile civile nu se mai declara in D112: un contract nu apare in "
-              "declaratie. Impozitul retinut din ele se declara pe formularul 100.");
+    EXPECT_EQ(answer(), leftOut);
     EXPECT_EQ(note(), "Declaratie finalizata");
     EXPECT_EQ(readXml(file(".xml", "2017_10")).all("asigurat").size(), 1U);
 }
@@ -199,7 +201,9 @@ TEST_F(D112Screen, FromJanuary2018SubsidiesAreShownButNotEntered)
 {
     store(Sumesom{.firma = office.soc, .an = 2018, .luna = 1, .sub80rec = 40});
     open({2018, 1});
-    EXPECT_EQ(user.messages, Texts{std::string(d112::subsidiesEnded)}) << "the amounts reach no declaration";
+    press("Refacere date");
+    EXPECT_EQ(answer(), d112::subsidiesEnded) << "the amounts stored reach no declaration";
+    EXPECT_EQ(note(), "Refacere date D112 terminata...");
     press("Subventii/scutiri/reduceri somaj");
     screenshot("scutsomaj_2018");
     EXPECT_EQ(shown("lblNedeclarat"), d112::subsidiesEnded);
