@@ -11,9 +11,17 @@ void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
 {
     const d205::Declaration declaration = {year, rectifying, office.firma(),
                                            d205::recordsOf(office.db(), year)};
-    if (const std::vector<std::string> missing = d205::missingValues(declaration); !missing.empty())
+    if (std::vector<std::string> missing = d205::missingValues(declaration); !missing.empty()) {
+        // The first lines show what is missing; a whole list of beneficiaries would not fit the screen.
+        constexpr std::size_t linesShown = 20;
+        if (missing.size() > linesShown) {
+            const std::size_t more = missing.size() - linesShown;
+            missing.resize(linesShown);
+            missing.push_back(cat("... si inca ", more, " date lipsa."));
+        }
         throw Refusal(cat("Declaratia 205 nu a fost scrisa: lipsesc date pe care ANAF le cere.\n",
                           join(missing, "\n")));
+    }
     const html::Page listing = d205::listingOf(declaration, office.db().select<Tipaven>());
 
     const std::string name =

@@ -251,6 +251,12 @@ TEST_F(D205, NoFileIsWrittenWhileARequiredValueIsEmpty)
         EXPECT_FALSE(std::filesystem::exists(file(c.year, "xml"))) << c.year;
         EXPECT_TRUE(user.opened.empty()) << c.year;
     }
+
+    for (int person = 1; person <= 22; ++person)
+        payDividends({2019, 6, 1}, cat(300 + person));
+    EXPECT_TRUE(has(refusalOf([&] { faDecl205(office, user, 2019); }), "CNP 320,"))
+        << "the twentieth is named";
+    EXPECT_TRUE(has(refusalOf([&] { faDecl205(office, user, 2019); }), "\n... si inca 2 date lipsa."));
 }
 
 TEST_F(D205, AnEarlierFileIsNeverTakenForTheNewOne)
