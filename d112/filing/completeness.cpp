@@ -112,6 +112,10 @@ std::vector<std::string> missingValues(const Declaration& declaration, const Mon
     for (const Insured& person : declaration.insured) {
         const std::string whose = personOf(person.asigurat);
         check.row(person.asigurat, whose);
+        // The attribute list may leave it out, for those declared in section C alone; a wage may not.
+        if ((person.a || !person.b1.empty()) && trim(person.asigurat.casasn).empty())
+            check.lines.push_back(
+                cat(whose, ": completati \"", Sal::table().field("imp_co").caption, "\" [casaSn]"));
         for (const Coasigurati& dependant : person.coasigurati)
             check.row(dependant, whose, cat(" la coasiguratul cu CNP ", dependant.cnp));
         check.rows(person.a, whose);

@@ -41,6 +41,7 @@ TEST_F(D112File, IsOneLineWithTheMandatoryAndTheFilledAttributes)
                        .prenasig = "ANA",
                        .dataang = {2010, 1, 4},
                        .datasf = {2013, 9, 5},
+                       .casasn = "CJ",
                        .asigci = 1,
                        .asigso = 2};
     person.b1.push_back({.idb = 1, .b1_1 = 1, .b1_3 = "P4", .b1_4 = 8, .b1_5 = -5});
@@ -55,7 +56,7 @@ TEST_F(D112File, IsOneLineWithTheMandatoryAndTheFilledAttributes)
         R"(<angajatorB B_cnp="0" B_sanatate="0" B_pensie="0" B_brutSalarii="0"/><angajatorC1/><angajatorC2/>)"
         R"(<angajatorC6 C6_baza="0" C6_ct="0"/><angajatorC7/><angajatorF1 F1_suma="0"/></angajator>)"
         R"(<asigurat cnpAsig="1800101123450" idAsig="2" numeAsig="MUÑOZ" prenAsig="ANA" dataAng="04.01.2010")"
-        R"( dataSf="05.09.2013")"
+        R"( dataSf="05.09.2013" casaSn="CJ")"
         R"( asigCI="1" asigSO="2"><asiguratB1 B1_1="1" B1_2="0" B1_3="P4" B1_4="8" B1_5="-5"></asiguratB1>)"
         R"(</asigurat></declaratieUnica>)");
 }
@@ -216,6 +217,18 @@ TEST_F(D112File, NoFileIsWrittenWhileARequiredTextOrDateIsEmpty)
         {{2025, 3},
          [](Declaration& d) { d.insured.at(0).asigurat.dataang = {}; },
          "\"Data angajarii\" [dataAng]"},
+        {{2013, 9},
+         [](Declaration& d) { d.insured.at(0).asigurat.casasn = ""; },
+         "\"Casa Sanatate\" [casaSn]"},
+        {{2013, 9},
+         [](Declaration& d) {
+             d112::Insured& person = d.insured.at(0);
+             person.asigurat.casasn = "";
+             person.a.reset();
+             person.b1.clear();
+             person.b11.reset();
+         },
+         nullptr},
     };
     for (const auto& c : cases) {
         Declaration declaration = fullDeclaration(c.month);
