@@ -1,6 +1,7 @@
 #include "app/calculation.h"
 
 #include "d112/calc_d112.h"
+#include "inputs/medical/certificates.h"
 
 namespace brv {
 
@@ -9,6 +10,11 @@ DeclarationStep declarationStep()
     return [](Transaction& tx, const Office& office, Pass pass, const std::set<int>& walked) {
         return calcD112(tx, office, office.month, pass, walked);
     };
+}
+
+CertificateSum certificateSum()
+{
+    return medical::totalsIn;
 }
 
 bool calculateMonth(const Office& office, Dialogue& user, Selection selection)

@@ -296,7 +296,7 @@ void enterEvents(Transaction& tx, const Office& office, Sal& row, bool isLatest)
 void enterMonth(Office& office, Dialogue& user, Month month, bool isLatest)
 {
     moveTo(office, month);
-    descl(office, user);
+    descl(office, user, certificateSum());
     pontAuto(office, user);
     recalcul(office, user);
     computeAdvances(office, user, {.percent = 25, .step = 10});

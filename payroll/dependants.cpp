@@ -88,11 +88,13 @@ Number calcCoef_x(const Reader& db, Month month, const Sal& contract, const std:
 
 void recalcul(const Office& office, Dialogue& user)
 {
+    expectOpen(office.db(), office.soc, office.month);
     if (!user.ask("Calculati coeficientii ?"))
         return;
     user.note("Asteptati : recalcularea a inceput");
 
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     const Coefded period = periodOf<Coefded>(tx, office.month);
     auto families = dependantsByEmployee(tx);
     for (Sal& row : tx.select<Sal>(Query().only("coda, cm, handicapat"))) {
@@ -111,13 +113,20 @@ void s_coef(Transaction& tx, Month month)
 
 void s_coef(const Office& office, Dialogue& user)
 {
+    // A closed month's snapshot is what its declarations and lists were made from.
+    expectOpen(office.db(), office.soc, office.month);
+    // The snapshot that the month's calculation made is replaced: "Nu" is the default.
     if (!user.ask(
-            cat("Salvati persoanele intretinute in luna ", monthName(office.db(), office.month.month), " ?")))
+            cat("Salvati persoanele intretinute in luna ", monthName(office.db(), office.month.month), " ?"),
+            msg::question + msg::yesNo + msg::secondIsDefault))
         return;
     try {
         Transaction tx(office.db());
+        expectOpen(tx, office.soc, office.month);
         replaceSnapshot(tx, office.month);
         tx.commit();
+    } catch (const MonthClosed&) {
+        throw;
     } catch (const Error&) {
         throw Refusal("Persoanele intretinute nu au putut fi salvate !");
     }

@@ -34,4 +34,10 @@ bool isClosed(const Reader& db, int company, Month month)
     return db.exists<Valid>(where("firma = ? AND ln = ?", company, month.ln()));
 }
 
+void expectOpen(const Reader& db, int company, Month month, MonthClosed::Writer writer)
+{
+    if (isClosed(db, company, month))
+        throw MonthClosed(writer);
+}
+
 } // namespace brv

@@ -14,4 +14,23 @@ std::vector<Month> archivedMonths(const Reader& db, const Query& rows = {});
 
 bool isClosed(const Reader& db, int company, Month month);
 
+/// What every writer of a month says when the month is closed: its inputs, certificates, dependants
+/// and archive are a legal record by then. A calculation says so in its own words.
+class MonthClosed : public Refusal {
+public:
+    enum Writer { Data, Calculation };
+
+    explicit MonthClosed(Writer writer = Data) : Refusal(textFor(writer)) {}
+
+    static std::string textFor(Writer writer)
+    {
+        return writer == Calculation ? "Luna a fost inchisa! Nu se pot reface calculele."
+                                     : "Luna a fost inchisa! Datele nu pot fi modificate.";
+    }
+};
+
+/// Throws `MonthClosed`. Call it before the first change, and before any question; inside a
+/// transaction the answer holds until the commit, whatever other running copies do.
+void expectOpen(const Reader& db, int company, Month month, MonthClosed::Writer writer = MonthClosed::Data);
+
 } // namespace brv

@@ -286,6 +286,12 @@ constexpr int dayLabourerHouse = 992;
 /// A contract before anything is typed into it.
 Sal newContract();
 
+/// The working month's own hours, days, amounts and deductions, which the month's opening clears.
+/// `espnp` and `dras2` are not among them: where the company bears the tax on them they carry on.
+const std::vector<std::string_view>& monthlyInputs();
+/// Those two.
+const std::vector<std::string_view>& carriedPremiums();
+
 /// Surname, a blank and first name, as windows, lists and files name a person or a dependant.
 template <typename Person>
 std::string fullName(const Person& person)

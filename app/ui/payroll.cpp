@@ -28,7 +28,7 @@ void offerDependants()
 
 void offerMonthOperations()
 {
-    capp.offer("descl", descl);
+    capp.offer("descl", [](Office& office, Dialogue& user) { descl(office, user, certificateSum()); });
     capp.offer("desca", desca);
     capp.offer("pontAuto", pontAuto);
     capp.offer("avans", avans);

@@ -263,8 +263,10 @@ bool tavro_form::salveaza()
 
 bool tavro_form::sterge()
 {
-    if (!hasRow() || mesaj("Doriti sa stergeti aceasta inregistrare ?", msg::question + msg::yesNo,
-                           "Prevenire stergere") != Answer::Yes)
+    // What a row held would have to be typed again: "Nu" is the default.
+    if (!hasRow() ||
+        mesaj("Doriti sa stergeti aceasta inregistrare ?", msg::question + msg::yesNo + msg::secondIsDefault,
+              "Prevenire stergere") != Answer::Yes)
         return false;
     if (noua()) {
         stergemodificari();

@@ -3,6 +3,7 @@
 #include "inputs/medical/indemnity_codes.h"
 #include "platform/text.h"
 #include "tables/arhiva.h"
+#include "tables/months.h"
 
 namespace brv::medical {
 namespace {
@@ -97,26 +98,30 @@ Concmed addCertificate(const Office& office, int coda, const IncomeBase& base)
     settlementFor(office, certificate).startChanged(certificate);
 
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     certificate.cod = nextCode(tx);
     tx.store(certificate);
     tx.commit();
     return certificate;
 }
 
-void changeCertificate(Database& db, const Concmed& before, const Concmed& after)
+void changeCertificate(const Office& office, const Concmed& before, const Concmed& after)
 {
     if (Concmed::table().sameValues(&before, &after))
         return;
-    Transaction tx(db);
+    Transaction tx(office.db());
+    expectOpen(tx, office.soc, Month::fromSerial(before.luna));
+    expectOpen(tx, office.soc, Month::fromSerial(after.luna));
     tx.expectUnchanged(before);
     tx.update(after);
     tx.commit();
 }
 
-void deleteCertificate(Database& db, const Concmed& certificate)
+void deleteCertificate(const Office& office, const Concmed& certificate)
 {
     // The key of a row that somebody else has deleted may have gone to a new one.
-    Transaction tx(db);
+    Transaction tx(office.db());
+    expectOpen(tx, office.soc, Month::fromSerial(certificate.luna));
     tx.expectUnchanged(certificate);
     tx.remove(certificate);
     tx.commit();
@@ -156,6 +161,11 @@ CertificateTotals totalsOf(const std::vector<Concmed>& certificates, CodeTable c
         }
     }
     return totals;
+}
+
+CertificateTotals totalsIn(const std::vector<Concmed>& certificates, Month working)
+{
+    return totalsOf(certificates, codeTableOf(working));
 }
 
 std::string archivedName(const Reader& db, int coda)

@@ -14,12 +14,14 @@ std::vector<Concmed> historyOf(const Reader& db, int coda);
 
 Settlement settlementFor(const Office& office, const Concmed& certificate);
 
+// The three throw `MonthClosed` for a certificate of a closed month, and then nothing is stored.
+
 /// Stores a certificate of ordinary illness for the first day of the working month.
 Concmed addCertificate(const Office& office, int coda, const IncomeBase& base);
 
 /// Throws `Conflict` when the stored row is no longer `before`.
-void changeCertificate(Database& db, const Concmed& before, const Concmed& after);
-void deleteCertificate(Database& db, const Concmed& certificate);
+void changeCertificate(const Office& office, const Concmed& before, const Concmed& after);
+void deleteCertificate(const Office& office, const Concmed& certificate);
 
 /// What keeps the certificates from being declared, a line for each fault; empty when nothing does.
 std::string faultsOf(const std::vector<Concmed>& certificates, Month working);
@@ -28,6 +30,9 @@ std::string faultsOf(const std::vector<Concmed>& certificates, Month working);
 enum class CodeTable { Tipconc, Tipcm };
 CodeTable codeTableOf(Month working);
 CertificateTotals totalsOf(const std::vector<Concmed>& certificates, CodeTable codes);
+/// The same with the codes of the working month: what the dialog, the timesheet and the month's
+/// opening write into the contract.
+CertificateTotals totalsIn(const std::vector<Concmed>& certificates, Month working);
 
 /// The name under which the contract was last calculated; empty when it never was.
 std::string archivedName(const Reader& db, int coda);

@@ -2,6 +2,7 @@
 
 #include "inputs/production/team_shares.h"
 #include "personnel/workplaces.h"
+#include "tables/months.h"
 
 namespace brv::production {
 namespace {
@@ -87,11 +88,13 @@ Number earnedBy(const Pontaje& row, const Catalogue& catalogue, int mode)
 
 void calc_p(const Office& office, Dialogue& user)
 {
+    expectOpen(office.db(), office.soc, office.month);
     user.note("Calcul pontaje inceput");
     const int mode = office.pontaj;
     if ((mode >= Individual && mode <= Orders) || mode == IndividualAndTeams) {
         const bool withOverhead = mode == Teams && user.ask("Calculam si ore regie ?");
         Transaction tx(office.db());
+        expectOpen(tx, office.soc, office.month);
         const auto warnings = payProduction(tx, office, office.month, withOverhead);
         tx.commit();
         for (const std::string& warning : warnings)

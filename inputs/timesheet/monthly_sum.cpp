@@ -3,6 +3,7 @@
 #include "inputs/medical/certificates.h"
 #include "inputs/timesheet/sheet.h"
 #include "personnel/workplaces.h"
+#include "tables/months.h"
 
 namespace brv::timesheet {
 namespace {
@@ -77,6 +78,7 @@ void storeTickets(Transaction& tx, Sal& contract, const Settings& settings)
 void sumMonth(const Office& office, bool tickets)
 {
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     const Workplaces workplaces(tx);
     auto entries = byContract<Pz>(tx, entriesIn(office.month));
     auto certificates = byContract<Concmed>(tx, medical::certificatesIn(office.month));
@@ -108,6 +110,7 @@ void sumMonth(const Office& office, bool tickets)
 void setOtherTickets(const Office& office, Dialogue& user, const Number& value)
 {
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     for (Sal& contract : tx.select<Sal>(Query().only("nrtic"))) {
         contract.evatic = value;
         storeTickets(tx, contract, office);

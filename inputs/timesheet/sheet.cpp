@@ -3,6 +3,7 @@
 #include "inputs/medical/certificates.h"
 #include "personnel/workplaces.h"
 #include "platform/text.h"
+#include "tables/months.h"
 
 #include <set>
 #include <utility>
@@ -35,6 +36,7 @@ public:
     Change(Sheet& sheet, std::optional<int> scope)
         : sheet(sheet), scope(scope), tx(sheet.db), sickDays(sheet.sickDays(scope))
     {
+        expectOpen(tx, sheet.company, sheet.month);
         tx.forEach<Pz>(sheet.narrowed(entriesIn(sheet.month), scope), [&](const Pz& row) {
             stored[{row.coda, row.data.day()}] = row;
         });
@@ -112,7 +114,8 @@ private:
     std::set<std::string> refusals;
 };
 
-Sheet::Sheet(const Office& office, Dialogue& user) : db(office.db()), user(user), month(office.month)
+Sheet::Sheet(const Office& office, Dialogue& user)
+    : db(office.db()), user(user), company(office.soc), month(office.month)
 {
     const Calendar calendar(db);
     for (int day = 1; day <= lastDay(); ++day)

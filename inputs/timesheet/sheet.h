@@ -65,6 +65,7 @@ private:
 
     Database& db;
     Dialogue& user;
+    int company;
     Month month;
     Days workingDays;
     std::vector<Line> contracts;

@@ -28,10 +28,4 @@ void reopenMonth(const Office& office, Month month)
     setClosed(office, month, false);
 }
 
-void expectOpen(const Reader& db, int company, Month month)
-{
-    if (isClosed(db, company, month))
-        throw MonthClosed();
-}
-
 } // namespace brv

@@ -16,6 +16,7 @@ Sal recovered(const Sal& contract, const Arhiva1& archived)
 void recoverContract(const Office& office, Dialogue& user, Month month, int coda)
 {
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     const auto contract = tx.first<Sal>(where("coda = ?", coda).withDeleted());
     const auto archived =
         tx.first<Arhiva1>(inMonth(month).is("coda", coda).withDeleted().orderBy("nume, prenume"));

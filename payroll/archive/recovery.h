@@ -9,8 +9,8 @@ namespace brv {
 /// The stored contract with every value of its archived month, and on the staff again.
 Sal recovered(const Sal& contract, const Arhiva1& archived);
 
-/// Brings one contract back from a month of the archive, closed or not. Nothing happens for a
-/// person who was removed for good.
+/// Brings one contract back from a month of the archive, closed or not, into the working month,
+/// which must be open. Nothing happens for a person who was removed for good.
 void recoverContract(const Office& office, Dialogue& user, Month month, int coda);
 
 } // namespace brv

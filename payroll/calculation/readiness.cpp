@@ -40,7 +40,7 @@ std::optional<Hindrance> backUpOrRestore(Database& db, const Path& backup)
 std::string textOf(Hindrance hindrance)
 {
     switch (hindrance) {
-    case Hindrance::MonthClosed: return "Luna a fost inchisa! Nu se pot reface calculele.";
+    case Hindrance::MonthClosed: return MonthClosed::textFor(MonthClosed::Calculation);
     case Hindrance::ArchiveRepaired: return "Eroare reparata";
     case Hindrance::ArchiveDamaged: return "Eroare in fisierul arhiva !";
     case Hindrance::NoBackup: return "Eroare in salvarea temporara a datelor";

@@ -24,8 +24,7 @@ Query ofContractsIn(Selection selection)
 
 void expectOpen(const Office& office)
 {
-    if (isClosed(office.db(), office.soc, office.month))
-        throw Refusal(textOf(Hindrance::MonthClosed));
+    expectOpen(office.db(), office.soc, office.month, MonthClosed::Calculation);
 }
 
 bool mayPrecedeLaterMonths(const Office& office, Dialogue& user, Selection selection)

@@ -1,6 +1,7 @@
 #include "payroll/month/achievement.h"
 
 #include "tables/coefic.h"
+#include "tables/months.h"
 #include "tables/sal.h"
 
 namespace brv {
@@ -8,6 +9,7 @@ namespace brv {
 void applyAchievement(const Office& office, Dialogue& user, Month month)
 {
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, month);
     tx.set<Sal>({{"coefr", 1}});
     // The workplaces come first, so that an employee's own coefficient has the last word.
     for (const Coefic& row : tx.select<Coefic>(where("luna = ?", month.serial()).orderBy("tip desc")))

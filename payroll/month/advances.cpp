@@ -1,5 +1,7 @@
 #include "payroll/month/advances.h"
 
+#include "tables/months.h"
+
 namespace brv {
 namespace {
 
@@ -21,6 +23,7 @@ Number advanceOf(const Sal& contract, const AdvanceRule& rule)
 void computeAdvances(const Office& office, Dialogue& user, const AdvanceRule& rule)
 {
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     for (Sal& contract :
          tx.select<Sal>(rule.workplace ? where("locm = ?", *rule.workplace) : where("locm <> 0"))) {
         if (!receives(contract, rule))

@@ -13,7 +13,8 @@ Number indexed(const Number& basePay, const Indexation& raise, Month month)
 
 void indexWages(const Office& office, Dialogue& user, int workplace, const Indexation& raise)
 {
-    if (!user.ask("Atentie !\rRefacerea datelor nu se mai poate face !\rEfectuati indexarea ?")) {
+    if (!user.ask("Atentie !\rRefacerea datelor nu se mai poate face !\rEfectuati indexarea ?",
+                  msg::question + msg::yesNo + msg::secondIsDefault)) {
         user.note("Indexare abandonata ?");
         return;
     }

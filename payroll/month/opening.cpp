@@ -1,6 +1,9 @@
 #include "payroll/month/opening.h"
 
+#include "tables/months.h"
 #include "tables/sal.h"
+
+#include <map>
 
 namespace brv {
 namespace {
@@ -9,41 +12,54 @@ using FieldNames = std::vector<std::string_view>;
 
 FieldNames monthlyFields(const Settings& settings)
 {
-    FieldNames fields = {// Results that are inputs too
-                         "stoel", "salnet", "co",
-                         // Hours and days
-                         "zsussom", "oel", "oreg", "ono", "ono2", "osup50", "osup100", "zcmfp", "zcmcas",
-                         "zmat", "zcm", "zcmambp", "zcmamf", "fdsannet", "zco", "zgol", "zcop12", "zcop37",
-                         "zcop39", "zilegpn", "zinv", "znem", "zcfs", "oresppr", "zilesp", "dzev", "dzdon",
-                         "dopn", "donox", "docg", "dzl", "dznl",
-                         // Amounts
-                         "sumacm10", "sumacmcas", "maternit", "banimat", "cad", "cad1", "cad2", "altes",
-                         "premii", "premii2", "compens", "difsal", "sdiv", "difspor", "salnettot",
-                         "salnetoel", "dppen", "dspen", "dscon", "dspens", "dscom", "dspn", "nrtic", "evatic",
-                         "sumatic", "sumatic1", "fpenf", "samfirma", "samfond", "hnatura", "isddn",
-                         // Deductions
-                         "rate", "popriri", "col", "dech", "premiir", "car", "parti", "chirii", "drtel",
-                         "alter", "garantii", "drpa", "dras"};
+    FieldNames fields = monthlyInputs();
     // A company that bears the tax on these pays them month after month.
     if (!settings.suportpn)
-        fields.insert(fields.end(), {"espnp", "dras2"});
+        fields.insert(fields.end(), carriedPremiums().begin(), carriedPremiums().end());
     return fields;
 }
 
-bool confirmed(Dialogue& user, std::string_view what)
+// A slip of Enter must not wipe the month: "Nu" is the default.
+bool confirmed(const Office& office, Dialogue& user, std::string_view what)
 {
-    return user.ask(cat("Atentie ! Se vor zeroiza toate ", what, "!\rDoriti deschiderea lunii ?"));
+    expectOpen(office.db(), office.soc, office.month);
+    return user.ask(cat("Atentie ! Se vor zeroiza toate ", what, "!\rDoriti deschiderea lunii ?"),
+                    msg::question + msg::yesNo + msg::secondIsDefault);
 }
 
-void openMonth(const Office& office, Dialogue& user, const FieldNames& fields, std::string_view logTag)
+// A certificate entered before the opening stays in `concmed`; were its days left at zero in `sal`,
+// the person would have no time in the month at all.
+void sumCertificates(Transaction& tx, Month month, const CertificateSum& sum)
+{
+    std::map<int, std::vector<Concmed>> byContract;
+    tx.forEach<Concmed>(where("luna = ?", month.serial()).orderBy("data, cod"),
+                        [&](const Concmed& row) { byContract[row.coda].push_back(row); });
+    if (byContract.empty())
+        return;
+    for (Sal& contract : tx.select<Sal>(Query().only("coda"))) {
+        const auto found = byContract.find(contract.coda);
+        if (found == byContract.end())
+            continue;
+        sum(found->second, month).writeInto(contract);
+        tx.update(contract, "zcmfp, zmat, zcmcas, zcm, fdsannet, maternit, sumacm10, banimat, sumacmcas");
+    }
+}
+
+void openMonth(const Office& office, Dialogue& user, const FieldNames& fields, std::string_view logTag,
+               const CertificateSum& sum = {})
 {
     std::vector<std::pair<std::string_view, Value>> zeros;
     for (const std::string_view field : fields)
         zeros.emplace_back(field, 0);
     try {
         Transaction tx(office.db());
+        expectOpen(tx, office.soc, office.month);
         tx.set<Sal>(zeros);
+        if (sum)
+            sumCertificates(tx, office.month, sum);
         tx.commit();
+    } catch (const MonthClosed&) {
+        throw;
     } catch (const Error&) {
         throw Refusal("Deschiderea nu s-a putut efectua!");
     }
@@ -53,17 +69,17 @@ void openMonth(const Office& office, Dialogue& user, const FieldNames& fields, s
 
 } // namespace
 
-void descl(const Office& office, Dialogue& user)
+void descl(const Office& office, Dialogue& user, const CertificateSum& sum)
 {
-    if (confirmed(user, "datele"))
-        openMonth(office, user, monthlyFields(office), "[deschidere luna lichidare]");
+    if (confirmed(office, user, "datele"))
+        openMonth(office, user, monthlyFields(office), "[deschidere luna lichidare]", sum);
     else
         user.note("Deschidere abandonata.");
 }
 
 void desca(const Office& office, Dialogue& user)
 {
-    if (confirmed(user, "avansurile"))
+    if (confirmed(office, user, "avansurile"))
         openMonth(office, user, {"avans"}, "[deschidere luna avans]");
     else
         user.note("Abandonare deschidere de luna avans.");

@@ -40,9 +40,10 @@ SavedMonth readSave(const Path& file)
     return month;
 }
 
-void restore(Database& db, const SavedMonth& saved)
+void restore(const Office& office, const SavedMonth& saved)
 {
-    Transaction tx(db);
+    Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     for (const Sal& contract : tx.select<Sal>(Query().withDeleted().only("coda"))) {
         if (const auto archived = saved.calculated.find(contract.coda); archived != saved.calculated.end())
             tx.update(recovered(contract, archived->second));
@@ -71,6 +72,7 @@ void salvLuna(const Office& office, Dialogue& user)
 
 void rec_date(const Office& office, Dialogue& user)
 {
+    expectOpen(office.db(), office.soc, office.month);
     if (!user.ask("Sigur doriti inlocuirea datelor existente ?",
                   msg::question + msg::yesNo + msg::secondIsDefault))
         return;
@@ -80,7 +82,7 @@ void rec_date(const Office& office, Dialogue& user)
         return;
     }
     try {
-        restore(office.db(), readSave(file));
+        restore(office, readSave(file));
     } catch (const StorageFailure&) {
         throw restoreFailure();
     } catch (const Busy&) {

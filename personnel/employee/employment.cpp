@@ -4,6 +4,7 @@
 #include "tables/arhiva.h"
 #include "tables/catalogue.h"
 #include "tables/locm.h"
+#include "tables/months.h"
 
 namespace brv {
 namespace {
@@ -43,15 +44,20 @@ void rehire(Database& db, int coda)
     tx.commit();
 }
 
-void removeForGood(Database& db, int coda)
+void removeForGood(Database& db, int company, int coda)
 {
     Transaction tx(db);
     if (!tx.exists<Sal>(leaver(coda)))
         return;
     const Query his = where("coda = ?", coda);
+    // A closed month is a legal record: its lists and declarations keep naming him.
+    Query open = his;
+    for (const Month month : archivedMonths(tx, his.withDeleted()))
+        if (isClosed(tx, company, month))
+            open = open.where("(an, luna) <> (?, ?)", month.year, month.month);
     tx.remove<Sal2>(his);
-    tx.erase<Arhiva1>(his);
-    tx.erase<Arhiva2>(his);
+    tx.erase<Arhiva1>(open);
+    tx.erase<Arhiva2>(open);
     tx.erase<Sal>(his);
     tx.commit();
 }

@@ -15,7 +15,8 @@ void expectWorkplace(const Reader& db, const Sal& contract);
 
 void rehire(Database& db, int coda);
 
-/// Erases somebody who has left, with his archived months. His dependants become former ones.
-void removeForGood(Database& db, int coda);
+/// Erases somebody who has left, with his archived months that are still open; those that the
+/// company has closed keep him. His dependants become former ones.
+void removeForGood(Database& db, int company, int coda);
 
 } // namespace brv

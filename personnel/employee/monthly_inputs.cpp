@@ -4,6 +4,8 @@
 #include "tables/calendar.h"
 #include "tables/months.h"
 
+#include <algorithm>
+
 namespace brv {
 namespace {
 
@@ -52,6 +54,17 @@ std::optional<Number> lastMonthsTechnicalUnemployment(const Reader& db, int coda
         return std::nullopt;
     const Number wage = min(archived->retrib, inForce(averageEarnings, working));
     return round(quotientOrZero(wage, Calendar(db).zileLucru(previous)) * archived->zgol * repaidShare);
+}
+
+void expectInputsKept(const Reader& db, int company, Month month, const Sal& stored, const Sal& edited)
+{
+    const auto changed = [&](std::string_view name) {
+        const Field& field = Sal::table().field(name);
+        return field.get(&stored) != field.get(&edited);
+    };
+    if (std::ranges::any_of(monthlyInputs(), changed) || std::ranges::any_of(carriedPremiums(), changed) ||
+        changed("avans"))
+        expectOpen(db, company, month);
 }
 
 } // namespace brv

@@ -235,7 +235,7 @@ std::vector<Anexa> insuredPersons(const ArchivedMonth& archive, const std::vecto
 
 void rectifyAnnex(Dialogue& user, std::vector<Anexa>& persons)
 {
-    if (user.ask("Stergeti datele existente ?"))
+    if (user.ask("Stergeti datele existente ?", msg::question + msg::yesNo + msg::secondIsDefault))
         persons.clear();
 
     std::vector<Browse::Column> columns;

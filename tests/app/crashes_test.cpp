@@ -113,7 +113,7 @@ const Operation operations[] = {
          if (calcSal(office, user))
              calculateMonth(office, user);
      }},
-    {"MonthOpening", descl},
+    {"MonthOpening", [](const Office& office, Dialogue& user) { descl(office, user, certificateSum()); }},
     {"Restore", rec_date},
     {"CompanyCreation", [](const Office& office, Dialogue&) { addCompany(office, "NOUA SRL"); }},
 };

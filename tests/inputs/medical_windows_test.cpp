@@ -131,6 +131,7 @@ TEST_F(LeaveWindows, IncompleteCertificateKeepsTheDialogOpen)
     EXPECT_EQ(db().first<Concmed>()->cnpcopil, "");
 
     press("Sterge");
+    answer("Da");
     press("Iesire");
     ASSERT_TRUE(totals);
     EXPECT_EQ(db().count<Concmed>(), 0);

@@ -58,6 +58,7 @@ TEST_F(ArchiveWindows, MonthsAreClosedAndReopenedForOneCompany)
 
     pick("Luni validate", "Martie 2025");
     press("Invalideaza");
+    EXPECT_EQ(answer("Da"), "Sigur doriti invalidarea lunii Martie 2025 ?");
     EXPECT_EQ(entries("deschise"), Texts{"Martie 2025"});
     EXPECT_TRUE(isClosed(db(), 1, {2025, 2}) && !isClosed(db(), 1, {2025, 3}) &&
                 isClosed(db(), 2, {2025, 3}));

@@ -1,3 +1,4 @@
+#include "app/calculation.h"
 #include "frame/printing.h"
 #include "payroll/month/achievement.h"
 #include "payroll/month/advances.h"
@@ -39,18 +40,18 @@ TEST_F(MonthOperations, OpeningClearsTheMonthAndKeepsTheContract)
         row.deleted = true;
     });
     user.answers = {Answer::No, Answer::Yes, Answer::Yes, Answer::Yes};
-    descl(office, user);
+    descl(office, user, certificateSum());
     EXPECT_EQ(zeroedAmounts(contract(1)), 0);
     EXPECT_EQ(activityLog(office), "");
 
     office.suportpn = true;
-    descl(office, user);
+    descl(office, user, certificateSum());
     const Sal opened = contract(1);
     EXPECT_EQ(zeroedAmounts(opened), 79);
     EXPECT_TRUE(opened.retrib && opened.avans && opened.espnp && opened.dras2 && opened.ocop37 &&
                 opened.v_52);
     office.suportpn = false;
-    descl(office, user);
+    descl(office, user, certificateSum());
     EXPECT_EQ(zeroedAmounts(contract(1)), 81);
     desca(office, user);
     EXPECT_EQ(zeroedAmounts(contract(1)), 82);
@@ -60,12 +61,54 @@ TEST_F(MonthOperations, OpeningClearsTheMonthAndKeepsTheContract)
     EXPECT_TRUE(has(activityLog(office), "[deschidere luna avans]"));
 }
 
+TEST_F(MonthOperations, OpeningKeepsTheCertificatesAlreadyEntered)
+{
+    const auto certificate = [&](int coda, Month month, int tip, int days, int workdays, int employer,
+                                 int fund, int employerSum, int fundSum) {
+        Concmed c;
+        c.coda = coda;
+        c.luna = month.serial();
+        c.tip = tip;
+        c.zile = days;
+        c.zilelucr = workdays;
+        c.zilefirma = employer;
+        c.zilecas = fund;
+        c.sumafirma = employerSum;
+        c.sumacas = fundSum;
+        store(c);
+    };
+    hire(0, fillEveryAmount);
+    hire(0, fillEveryAmount);
+    // Ordinary illness over a weekend, maternity, and an illness of February that this month ignores.
+    certificate(1, office.month, 1, 7, 5, 3, 2, 450, 300);
+    certificate(1, office.month, 8, 14, 10, 0, 10, 0, 2000);
+    certificate(1, office.month - 1, 1, 3, 3, 3, 0, 270, 0);
+    user.answers = {Answer::Yes};
+    descl(office, user, certificateSum());
+
+    const Sal ill = contract(1);
+    const std::pair<const char*, std::pair<Number, int>> sums[] = {
+        {"zcmfp: the employer's days", {ill.zcmfp, 3}},
+        {"zcmcas: the fund's days, maternity's too", {ill.zcmcas, 2 + 10}},
+        {"zcm: working days paid by nobody", {ill.zcm, 0}},
+        {"fdsannet: days off work within the leave", {ill.fdsannet, 2 + 4}},
+        {"sumacm10: the employer's indemnity", {ill.sumacm10, 450}},
+        {"sumacmcas: the fund's taxed indemnity", {ill.sumacmcas, 300}},
+        {"banimat: the fund's untaxed indemnity", {ill.banimat, 2000}},
+        {"zmat", {ill.zmat, 0}},
+        {"maternit", {ill.maternit, 0}},
+    };
+    for (const auto& [name, sum] : sums)
+        EXPECT_EQ(sum.first, sum.second) << name;
+    EXPECT_EQ(zeroedAmounts(contract(2)), 81);
+}
+
 TEST_F(MonthOperations, AFailedOpeningIsSaidAndNotLogged)
 {
     Database elsewhere = office.databaseOf(office.company());
     const Transaction busy(elsewhere);
     user.answers = {Answer::Yes};
-    EXPECT_EQ(refusalOf([&] { descl(office, user); }), "Deschiderea nu s-a putut efectua!");
+    EXPECT_EQ(refusalOf([&] { descl(office, user, certificateSum()); }), "Deschiderea nu s-a putut efectua!");
     EXPECT_EQ(activityLog(office), "");
 }
 

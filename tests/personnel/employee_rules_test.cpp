@@ -7,6 +7,7 @@
 #include "tables/health_houses.h"
 #include "tables/legal.h"
 #include "tables/medical.h"
+#include "tables/months.h"
 
 namespace brv::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableH
     store(Platisan{.firma = office.soc, .coda = 3});
     store(Platisan{.firma = office.soc + 1, .coda = 4});
     for (const int coda : {1, 2, 3, 4})
-        removeForGood(db(), coda);
+        removeForGood(db(), office.soc, coda);
 
     EXPECT_EQ(db().count<Sal>(Query().withDeleted()), 1);
     EXPECT_TRUE(contract(5).deleted);
@@ -119,8 +120,53 @@ TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableH
     EXPECT_EQ(freeContractCode(db(), office.soc), 4);
 
     rehire(db(), 5);
-    removeForGood(db(), 5);
+    removeForGood(db(), office.soc, 5);
     EXPECT_FALSE(contract(5).deleted);
+}
+
+TEST_F(EmployeeRules, RemovalKeepsTheMonthsThatTheCompanyClosed)
+{
+    const Sal leaver = hire(5000, [](Sal& row) { row.deleted = true; });
+    for (const int month : {1, 2, 3}) {
+        archive(leaver, {2025, month});
+        store(Arhiva2{.an = 2025, .luna = month, .coda = leaver.coda});
+    }
+    store(Valid{.firma = office.soc, .ln = Month{2025, 2}.ln()});
+    store(Valid{.firma = office.soc + 1, .ln = Month{2025, 3}.ln()});
+    removeForGood(db(), office.soc, leaver.coda);
+
+    EXPECT_EQ(db().count<Sal>(Query().withDeleted()), 0);
+    EXPECT_EQ(archivedMonths(db(), Query().withDeleted()), (std::vector<Month>{{2025, 2}}));
+    EXPECT_EQ(db().select<Arhiva2>().size(), 1u);
+    EXPECT_EQ(db().first<Arhiva2>()->luna, 2);
+}
+
+TEST_F(EmployeeRules, AClosedMonthKeepsItsInputsButNotItsTypos)
+{
+    const Sal stored = hire(5000);
+    store(Valid{.firma = office.soc, .ln = office.month.ln()});
+    const struct {
+        const char* name;
+        void (*edit)(Sal&);
+        bool refused;
+    } cases[] = {
+        {"a bonus", [](Sal& row) { row.premii = 100; }, true},
+        {"hours worked", [](Sal& row) { row.oel -= 8; }, true},
+        {"the advance", [](Sal& row) { row.avans = 500; }, true},
+        {"a premium that carries on", [](Sal& row) { row.espnp = 50; }, true},
+        {"the surname", [](Sal& row) { row.nume = "POPESCU"; }, false},
+        {"the wage of the contract", [](Sal& row) { row.retrib = 6000; }, false},
+    };
+    for (const auto& c : cases) {
+        Sal edited = stored;
+        c.edit(edited);
+        EXPECT_EQ(refusalOf([&] { expectInputsKept(db(), office.soc, office.month, stored, edited); }),
+                  c.refused ? "Luna a fost inchisa! Datele nu pot fi modificate." : "")
+            << c.name;
+        EXPECT_EQ(refusalOf([&] { expectInputsKept(db(), office.soc, office.month + 1, stored, edited); }),
+                  "")
+            << c.name;
+    }
 }
 
 } // namespace

@@ -193,7 +193,7 @@ private:
         guarded([&] {
             if (follow)
                 follow();
-            changeCertificate(capp.db(), stored, shown);
+            changeCertificate(capp, stored, shown);
         });
         read(stored.rowid);
     }
@@ -212,7 +212,11 @@ private:
 
     void remove()
     {
-        guarded([this] { deleteCertificate(capp.db(), stored); });
+        // The certificate's figures would have to be typed again: "Nu" is the default.
+        if (!anyShown() || !user().ask("Doriti sa stergeti acest certificat ?",
+                                       msg::question + msg::yesNo + msg::secondIsDefault))
+            return;
+        guarded([this] { deleteCertificate(capp, stored); });
         read();
         show(0);
     }
@@ -251,7 +255,7 @@ private:
             show(0);
             return false;
         }
-        totals = totalsOf(certificates, codeTableOf(capp.month));
+        totals = totalsIn(certificates, capp.month);
         return true;
     }
 

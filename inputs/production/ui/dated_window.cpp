@@ -1,11 +1,30 @@
 #include "inputs/production/ui/dated_window.h"
 
+#include "tables/months.h"
+
 namespace brv::production {
 
 DatedWindow::DatedWindow(const Table& table, const char* order, std::string name, const std::string& caption)
     : tavro_form_3pagini(table, orderBy(order), std::move(name), caption),
       order(order), month{.field = "luna", .chosen = capp.month.serial()}, day{.field = "zi"}
 {
+}
+
+void DatedWindow::storing(Transaction& tx)
+{
+    if (const Value date = buffer.get("data"); !date.empty())
+        expectOpen(tx, capp.soc, date.date().yearMonth());
+    deleting(tx);
+}
+
+void DatedWindow::deleting(Transaction& tx)
+{
+    if (!buffer.key())
+        return;
+    const std::optional<Record> stored =
+        tx.first(buffer.table(), where("rowid = ?", buffer.key()).withDeleted());
+    if (const Value date = stored ? stored->get("data") : Value(); !date.empty())
+        expectOpen(tx, capp.soc, date.date().yearMonth());
 }
 
 void DatedWindow::filterBy(std::string caption, std::string field, std::function<Choices()> choices)

@@ -20,6 +20,10 @@ protected:
     const Query& filtered() const { return inForce; }
 
     void returned() override { lookups.catchUp(); }
+    /// A row of a closed month, or one that would move into it, is refused: that month's pay was
+    /// settled from it. Windows that store more call these first.
+    void storing(Transaction& tx) override;
+    void deleting(Transaction& tx) override;
 
     Lookups lookups;
 

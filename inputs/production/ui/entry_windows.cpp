@@ -207,8 +207,9 @@ private:
         return workers;
     }
 
-    void storing(Transaction&) override
+    void storing(Transaction& tx) override
     {
+        DatedWindow::storing(tx);
         Oreform& hours = currentRow<Oreform>();
         if (const Worker* worker = lookups.staff->find(hours.coda))
             hours.numep = worker->name;

@@ -71,9 +71,14 @@ private:
     {
         if (!closed.chosen)
             return;
+        // A reopened month can be calculated and changed again: "Nu" is the default.
+        const auto found = std::ranges::find(closed.months, Value(closed.chosen), &Choice::code);
+        if (!user().ask(cat("Sigur doriti invalidarea lunii ", found->text, " ?"),
+                        msg::question + msg::yesNo + msg::secondIsDefault))
+            return;
         reopenMonth(capp, Month::fromSerial(closed.chosen));
-        if (!open.chosen)
-            open.chosen = closed.chosen;
+        // The month stays chosen, so that a slip is mended by "Valideaza" at once.
+        open.chosen = closed.chosen;
         open.months.push_back(closed.take());
         std::ranges::sort(open.months, {}, [](const Choice& month) { return month.code.toInt(); });
     }

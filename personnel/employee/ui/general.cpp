@@ -1,10 +1,12 @@
 #include "frame/ui/paged_forms.h"
 #include "personnel/employee/contract_terms.h"
 #include "personnel/employee/employment.h"
+#include "personnel/employee/monthly_inputs.h"
 #include "personnel/employee/ui/dependants_list.h"
 #include "personnel/employee/ui/staff_filter.h"
 #include "personnel/ui/windows.h"
 #include "personnel/upward_calls.h"
+#include "tables/months.h"
 
 namespace brv::employee {
 namespace {
@@ -103,6 +105,9 @@ private:
 
     void storing(Transaction& tx) override
     {
+        const std::optional<Sal> stored =
+            noua() ? std::nullopt : tx.first<Sal>(where("coda = ?", contract.coda).withDeleted());
+        expectInputsKept(tx, capp.soc, capp.month, stored.value_or(newContract()), contract);
         expectWorkplace(tx, contract);
         if (noua())
             contract.coda = freeContractCode(tx, capp.soc);
@@ -126,6 +131,8 @@ private:
     {
         if (nouasigoala())
             throw Refusal(saveEmployeeFirst);
+        // Neither the save nor its question belong to a month that can no longer change.
+        expectOpen(capp.db(), capp.soc, capp.month, MonthClosed::Calculation);
         const auto agreesToSave = [] {
             return user().ask("Salvati datele angajatului pentru a continua calculul?",
                               msg::warning + msg::yesNo);

@@ -82,7 +82,7 @@ private:
         if (!user().ask("Siguri doriti stergerea definitiva a acestui angajat ?",
                         msg::warning + msg::yesNo + msg::secondIsDefault))
             return;
-        removeForGood(capp.db(), selectedPerson().coda);
+        removeForGood(capp.db(), capp.soc, selectedPerson().coda);
         read();
     }
 };
