@@ -4,14 +4,15 @@
 #include "tables/catalogue.h"
 #include "tables/medical.h"
 #include "tables/months.h"
+#include "tables/production.h"
 
 namespace brv::test {
 namespace {
 
 const std::string closedText = "Luna a fost inchisa! Datele nu pot fi modificate.";
 
-/// March 2025 with one employee, his certificate of 3 to 14 March and the month's archive, all entered
-/// while the month was open; then the month is closed.
+/// March 2025 with one employee, his certificate of 3 to 14 March, his production and the month's
+/// archive, all entered while the month was open; then the month is closed.
 struct ClosedMonth : Desk {
     ClosedMonth()
     {
@@ -19,6 +20,7 @@ struct ClosedMonth : Desk {
         hire(5000);
         store(Arhiva1{ordinaryContract(1), 2025, 3});
         store(Arhiva2{.an = 2025, .luna = 3, .coda = 1, .codp = 1, .fel = 1});
+        store(Pontaje{.data = Date(2025, 3, 5), .coda = 1, .codp = "P1", .faza = 1, .cant = 10});
         start();
         choose("Actualizare/1. Personal/1. General");
         press("Concedii Medicale");
@@ -101,6 +103,12 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              key("Esc");
              choose("Productie/Calcul productie");
          }},
+        {"production entered",
+         [&] {
+             choose("Productie/Productie individuala");
+             key("Ctrl+Del");
+             answer("Da");
+         }},
         {"dependants' snapshot",
          [&] { choose("Actualizare/1. Personal/5. Salvare date persoane intretinute"); }},
         {"dependants' coefficients", [&] { choose("Actualizare/1. Personal/3. Recalculare coeficient"); }},
@@ -120,6 +128,22 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
         EXPECT_EQ(answer(), writer.refusal) << writer.name;
         EXPECT_EQ(everything(), before) << writer.name;
     }
+}
+
+using ClosedArchive = Desk;
+
+TEST_F(ClosedArchive, RemovingALeaverForGoodKeepsHisClosedMonths)
+{
+    const Sal leaver = hire(5000, [](Sal& row) { row.deleted = true; });
+    for (const int month : {2, 3})
+        store(Arhiva1{ordinaryContract(leaver.coda), 2025, month});
+    store(Valid{.firma = office.soc, .ln = Month{2025, 2}.ln()});
+    start();
+    choose("Actualizare/1. Personal/4. Reangajare persoana");
+    press("Stergere");
+    EXPECT_EQ(answer("Da"), "Siguri doriti stergerea definitiva a acestui angajat ?");
+    EXPECT_EQ(db().count<Sal>(Query().withDeleted()), 0);
+    EXPECT_EQ(archivedMonths(db()), (std::vector<Month>{{2025, 2}}));
 }
 
 } // namespace
