@@ -85,6 +85,7 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              press("Sterge");
              answer("Da");
          }},
+        {"changing a certificate", [&] { type("numar", "2"); }},
         // Its certificate days would be marked on opening.
         {"daily timesheet",
          [&] {
