@@ -149,7 +149,10 @@ void Sheet::setExtraHours(int line, int day, const ExtraHours& extra)
 
 void Sheet::cm(std::optional<int> line)
 {
-    // Merely opening the sheet takes no lock while there is nothing to mark.
+    // Merely opening the sheet takes no lock while there is nothing to mark. A closed month is shown
+    // as it was kept, and refuses only what is typed into it.
+    if (isClosed(db, company, month))
+        return;
     std::optional<Change> change;
     for (const auto& [coda, days] : sickDays(line)) {
         const auto found = lineOfContract.find(coda);

@@ -86,15 +86,17 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              answer("Da");
          }},
         {"changing a certificate", [&] { type("numar", "2"); }},
-        // Its certificate days would be marked on opening.
         {"daily timesheet",
          [&] {
              key("Esc");
              key("Esc");
              choose("Actualizare/1. Personal/6. Pontaj Zilnic");
+             typeOn("8");
+             key("Return");
          }},
         {"tickets of the month",
          [&] {
+             press("Iesire");
              choose("Diverse/l. Alte tichete");
              type("Valoare", "5");
              press("Seteaza");
