@@ -119,6 +119,12 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
         {"advance month opening", [&] { choose("Diverse/3. Deschidere luna avans"); }},
         {"restoring the saved month", [&] { choose("Intretinere/d. Recuperare date salvate"); }},
         {"archive upkeep", [&] { choose("Intretinere/7. Stergere luna"); }},
+        {"recovering a contract from the archive",
+         [&] {
+             key("Esc");
+             choose("Intretinere/i. Recuperare date din statul de plata");
+             press("Recupereaza");
+         }},
         {"month calculation",
          [&] {
              key("Esc");
