@@ -5,6 +5,7 @@
 #include "reports/documents/late_indemnity.h"
 #include "reports/documents/money_total.h"
 #include "reports/documents/page_template.h"
+#include "reports/documents/taxed_base.h"
 #include "reports/employer_contributions.h"
 #include "tables/calendar.h"
 #include "tables/months.h"
@@ -32,10 +33,9 @@ Number deductedPremium(Row row)
 
 Number taxBase(Row row)
 {
-    const bool isArchived = row.avn > 0 || (row.cm != "PS" && row.month() >= singleDeclarationStart);
     const Number derived =
         row.tcimp - row.banimat - row.deducere - row.cad - row.cad1 - row.cad2 - row.maternit;
-    return max(isArchived ? Number(row.avn) : derived, 0) + LateIndemnity(row).taxable();
+    return taxedBase(row).value_or(max(derived, 0)) + LateIndemnity(row).taxable();
 }
 
 struct Sum {

@@ -1,6 +1,7 @@
 #include "reports/documents/personal_columns.h"
 
 #include "reports/documents/late_indemnity.h"
+#include "reports/documents/taxed_base.h"
 
 namespace brv {
 namespace {
@@ -37,10 +38,15 @@ Number efficiencyBonus(Row row)
     return round(row.retrib * row.minreg / 100);
 }
 
+// The base beside the tax column is the one that tax was computed on, the one the income certificate
+// states: the net income alone would leave out the taxable tickets.
 Number taxBase(Row row)
 {
     const Number untaxed = row.an >= untaxedMaternitySince ? row.maternit + row.banimat : 0_lei;
-    return max(row.tcimp - row.deducere - untaxed + LateIndemnity(row).taxable(), 0);
+    const Number late = LateIndemnity(row).taxable();
+    if (const auto taxed = taxedBase(row))
+        return *taxed + late;
+    return max(row.tcimp - row.deducere - untaxed + late, 0);
 }
 
 Number netPay(Row row)

@@ -220,6 +220,35 @@ TEST_F(Documents, TheCertificateSumsAllContractsIntoTheUsersOwnTemplate)
     EXPECT_EQ(readFile(user.opened[0]), "2 03.04.2015 Iunie");
 }
 
+// The base beside the tax is the one the tax was computed on. June 2025: 7000 gross and 840 of taxable
+// meal tickets; CAS 25 % of 7000 = 1750, CASS 10 % of 7840 = 784, net income 7000 - 1750 - 784 = 4466,
+// base 4466 + 840 = 5306 (no deduction above 6050), tax 531. June 2010 stores no base: 1950 - 300.
+TEST_F(Documents, TheSheetAndTheCertificateStateTheBaseOfTheTax)
+{
+    const struct {
+        Month month;
+        std::function<void(Arhiva1&)> row;
+        const char *base, *certificate;
+    } cases[] = {
+        {{2025, 6},
+         [](Arhiva1& row) {
+             row.salbrut = 7000, row.sumatic = 840, row.strei = 1750, row.fdsanimp = 784, row.tcimp = 4466,
+             row.avn = 5306, row.impozit = 531, row.restpl = 2935, row.avans = 1000;
+         },
+         "5306",
+         "Iunie 2025|7840|0|0|5306|531|3935|840"},
+        {{2010, 6},
+         [](Arhiva1& row) { row.salbrut = 3000, row.tcimp = 1950, row.deducere = 300, row.impozit = 264; },
+         "1650",
+         "Iunie 2010|3000|300|0|1650|264|0|0"},
+    };
+    for (const auto& c : cases) {
+        archive(1, c.month, c.row);
+        EXPECT_EQ(page(Personal, c.month, c.month).at("6/" + cat(c.month.year), "Baza impozit"), c.base);
+        EXPECT_EQ(page(Certificate, c.month, c.month).row(cat("Iunie ", c.month.year)), c.certificate);
+    }
+}
+
 TEST(PageTemplate, IsFilledInOnePass)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -318,8 +347,12 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
         EXPECT_TRUE(user.opened.empty());
     }
     EXPECT_NE(refusalOf([&] { costs({month, CentreKind::Workplace, {1}}); }), "");
+    // A table that cannot be written keeps neither the worksheet nor the forms of the claim from the
+    // employer.
     run(25, {.month = month});
-    EXPECT_EQ(layouts(), Texts{});
+    EXPECT_EQ(layouts(), (Texts{"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}));
+    EXPECT_TRUE(isFile(office.folder / "i_cop12.xls"));
+    EXPECT_EQ(user.messages.back(), "Eroare");
 }
 
 TEST_F(Documents, AHostileNameStaysText)
