@@ -86,7 +86,9 @@ void Note::copyToJournal() const
 Report Note::report() const
 {
     Report report{"notac", lines.empty() ? Figures() : Figures(lines.front())};
-    report.values.set("perioada", monthText(office.db(), month));
+    // The user prints what the window shows, also when the number or date was typed after the last
+    // computation stored its lines.
+    report.values.set("numar", number).set("data", date).set("perioada", monthText(office.db(), month));
     report.rows = reportRows(lines);
     return report;
 }

@@ -165,6 +165,10 @@ TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
     const std::string page = printout();
     EXPECT_TRUE(has(page, "Nota contabila nr. 12 din 27/02/2025"));
     EXPECT_TRUE(has(page, "Salarii brute 641 421 104.496"));
+    type("Numar nota", "112");
+    type("Data", "26/02/2025");
+    press("Listare");
+    EXPECT_TRUE(has(printout(), "Nota contabila nr. 112 din 26/02/2025"));
     key("Esc");
     EXPECT_EQ(db().count<Notec>(where("numar = 12")), 22);
 
