@@ -98,7 +98,9 @@ void claim(ListRun& run, const Scheme& scheme, std::vector<Figures> lines)
 {
     const Office& office = run.office;
     const DbaseTable table = tableOf(scheme, lines);
-    writeDbase(office.folder / cat(scheme.table, ".dbf"), table);
+    // The table, the worksheet and each form stand by themselves: a table that cannot be written
+    // still leaves the employer the forms of the claim, and the run ends in "Eroare".
+    run.attempt([&] { writeDbase(office.folder / cat(scheme.table, ".dbf"), table); });
     run.attempt([&] { writeXls(office.folder / cat(scheme.table, ".xls"), worksheetOf(scheme, table)); });
 
     const auto total = [&](const char* field) {
