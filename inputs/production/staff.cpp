@@ -8,9 +8,10 @@ Staff::Staff(const Reader& db)
         orderBy("nume, prenume").only("coda, marca, locm, nume, prenume, retrib, coefr, sfidelit"),
         [&](const Sal& row) {
             places[row.coda] = workers.size();
-            // The pay calculation too takes a coefficient that was never set for 1.
-            workers.push_back({row.rowid, row.coda, row.marca, row.locm, fullName(row), row.retrib,
-                               row.coefr ? Number(row.coefr) : 1, row.sfidelit != 0});
+            // A coefficient of 0 is a worker the team's split leaves out, not a missing value: a new
+            // contract starts at 1, and the achievement coefficients write what the user typed.
+            workers.push_back({row.rowid, row.coda, row.marca, row.locm, fullName(row), row.retrib, row.coefr,
+                               row.sfidelit != 0});
         });
 }
 

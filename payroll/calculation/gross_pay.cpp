@@ -24,14 +24,21 @@ Number outputFactor(const PayCase& c)
     return 1 + onlyIf(c.company.spor, c.row.minreg / 100);
 }
 
+// A time wage is not multiplied away by a coefficient of 0, which it reads as none set. The row keeps
+// its 0 all the same: the teams' split of production leaves such a worker out, at every rerun.
+Number achievement(const PayCase& c)
+{
+    return c.company.coef_realiz && c.row.coefr ? Number(c.row.coefr) : 1;
+}
+
 Number overheadFactor(const PayCase& c)
 {
-    return c.company.cregie && c.company.coef_realiz ? Number(c.row.coefr) : 1;
+    return c.company.cregie ? achievement(c) : 1;
 }
 
 Number realizedHoursPay(const PayCase& c, const Number& hourlyRate)
 {
-    return round(hourlyRate * c.row.oel * (c.company.coef_realiz ? Number(c.row.coefr) : 1));
+    return round(hourlyRate * c.row.oel * achievement(c));
 }
 
 Number workedHoursPay(const PayCase& c, const Trial& trial, const Norm& norm, const GrossPay& pay)

@@ -31,7 +31,7 @@ private:
 };
 
 /// The fields of `sal` that `PayCase::placeAt` completes.
-constexpr std::string_view completedFields = "fdsancas, imp_ca, oel, difsal, coefr";
+constexpr std::string_view completedFields = "fdsancas, imp_ca, oel, difsal";
 
 void storeCertificateMarks(Transaction& tx, const Lsv& lsv);
 

@@ -29,8 +29,6 @@ void PayCase::placeAt(const Locm& place)
     }
     if (row.difsal > largestExtraGross)
         row.difsal = 0;
-    if (!row.coefr)
-        row.coefr = 1;
 }
 
 Number PayCase::absenceHours(const Number& hoursPerDay) const

@@ -157,16 +157,20 @@ TEST_F(Production, TeamsShareByWageAndDoubleHoursEarnAPremium)
     EXPECT_EQ(contract(serving).stoel, 400);
 }
 
+// 1000 pieces at 10 lei: 8 hours weigh 8 at coefficient 1, 12 at 1.5 and nothing at 0, so 4000 and 6000 of
+// 10000; the worker at 0 has hours but no share, and no warning of hours without production.
 TEST_F(Production, TheMixedModeSharesByCoefficient)
 {
-    const int x = worker(5000, 2, 0), y = worker(5000, 2, 1.5_n);
+    const int x = worker(5000, 2, 1), y = worker(5000, 2, 1.5_n), z = worker(5000, 2, 0);
     store(Pontaj{monday, "F1", "A", 1, 1000});
     store(Pontaj{tuesday, "F1", "A", 1, 1});
     store(Pontaje{monday, y, "A", 1, 100});
-    for (const Oreform& row : {Oreform{x, "F1", monday, 8}, {y, "F1", monday, 8}, {y, "F1", tuesday, 0}})
+    for (const Oreform& row :
+         {Oreform{x, "F1", monday, 8}, {y, "F1", monday, 8}, {z, "F1", monday, 8}, {y, "F1", tuesday, 0}})
         store(row);
     calculate(IndividualAndTeams);
     EXPECT_EQ(contract(x).stoel, 4000);
+    EXPECT_EQ(contract(z).stoel, 0);
     EXPECT_EQ(net(y), 7000 - 1750 - 700 - 455);
     EXPECT_TRUE(has(printed(Lists(office).prod(y)), "Salariu realizat 7.000,00"));
 }
