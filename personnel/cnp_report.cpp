@@ -1,5 +1,6 @@
 #include "personnel/cnp_report.h"
 
+#include "frame/pages.h"
 #include "personnel/cnp.h"
 #include "platform/text.h"
 #include "tables/sal.h"
@@ -28,7 +29,7 @@ void verCNP(const Office& office, Dialogue& user)
     const Path file = office.folder / "cnperror.txt";
     writeFile(file, "Angajati cu CNPuri eronate :\r\n" + wrongCodes<Sal>(office.db(), rows) +
                         "Persoane intretinute cu CNPuri eronate :\r\n" + wrongCodes<Sal2>(office.db(), rows));
-    user.open(file);
+    openPage(user, file);
 }
 
 } // namespace brv

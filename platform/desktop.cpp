@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace brv {
@@ -12,15 +11,6 @@ namespace {
 std::function<bool(const Path&)> interceptor;
 
 } // namespace
-
-Path makePrivateFolder()
-{
-    QTemporaryDir folder(QDir::temp().filePath("brevana-XXXXXX"));
-    folder.setAutoRemove(false);
-    if (!folder.isValid())
-        throw WriteFailure();
-    return folder.path().toStdU16String();
-}
 
 bool openDocument(const Path& file)
 {

@@ -7,9 +7,6 @@
 
 namespace brv {
 
-/// A new folder among the system's temporary ones that no other user can read: files handed to
-/// other programs hold wages. Throws `WriteFailure`.
-Path makePrivateFolder();
 /// Hands a file to the program that the desktop keeps for its kind.
 bool openDocument(const Path& file);
 /// Shows a web address in the default browser.

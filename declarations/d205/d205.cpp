@@ -2,6 +2,7 @@
 
 #include "declarations/d205/listing.h"
 #include "declarations/d205/xml_file.h"
+#include "frame/pages.h"
 #include "frame/validator.h"
 #include "platform/text.h"
 
@@ -38,7 +39,7 @@ void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
                       "Verificati in ecranul Setari declaratii rubrica Director declaratii.");
     }
 
-    user.open(listingFile);
+    openPage(user, listingFile);
     openDeclJava(office, user, xmlFile, "D205");
 }
 

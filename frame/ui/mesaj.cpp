@@ -1,5 +1,6 @@
 #include "frame/ui/mesaj.h"
 
+#include "frame/ui/capp.h"
 #include "frame/ui/shell/notices.h"
 #include "frame/ui/shell/toolkit.h"
 #include "frame/ui/wert.h"
@@ -98,7 +99,8 @@ private:
 QDialog* previewWindow(const Document& document, const std::string& name)
 {
     endProgress();
-    return makePreview(document, name, frontWindow(), [](const std::string& text) { user().error(text); });
+    return makePreview(document, name, capp.dirdisc, frontWindow(),
+                       [](const std::string& text) { user().error(text); });
 }
 
 class ScreenDialogue : public Dialogue {

@@ -104,8 +104,8 @@ QPrinter& printer()
     return *one;
 }
 
-QDialog* makePreview(const Document& document, const std::string& name, QWidget* parent,
-                     const std::function<void(const std::string&)>& failed)
+QDialog* makePreview(const Document& document, const std::string& name, const Path& saveFolder,
+                     QWidget* parent, const std::function<void(const std::string&)>& failed)
 {
     auto* window = new QDialog(parent);
     window->setObjectName("frmPreview");
@@ -127,8 +127,10 @@ QDialog* makePreview(const Document& document, const std::string& name, QWidget*
             failed("Tiparirea nu a reusit!");
     });
     button("Salveaza &PDF...", [=] {
+        // Not the working folder of the process, which is wherever the program was started from.
+        const Path proposed = saveFolder / safeName(name + ".pdf");
         const QString file = QFileDialog::getSaveFileName(
-            window, "Salveaza PDF", QString::fromStdString(name + ".pdf"), "PDF (*.pdf)");
+            window, "Salveaza PDF", QString::fromStdU16String(proposed.u16string()), "PDF (*.pdf)");
         try {
             if (!file.isEmpty())
                 document.writePdf(file.toStdU16String());

@@ -24,6 +24,18 @@ public:
 
     void pay(const TextEditor& edit)
     {
+        if (order.bank != Bank::Brd && !confirmed())
+            return;
+        write(edit);
+        if (!files.empty())
+            user.inform(
+                cat(files.size() == 1 ? "Fisierul a fost scris in:\n" : "Fisierele au fost scrise in:\n",
+                    join(files, "\n")));
+    }
+
+private:
+    void write(const TextEditor& edit)
+    {
         const Date today = Date::today();
         switch (order.bank) {
         case Bank::RaiffeisenHuedin:
@@ -39,25 +51,41 @@ public:
             return writeText(bancPostText(payments),
                              order.kind == PaymentKind::Advance ? "avansb.txt" : "restplb.txt", edit);
         case Bank::AlphaBank: return writeText(alphaBankText(order, payments), "almalpha.txt");
-        case Bank::Romexterra:
-            return showWorkbook(user, romexterraSheet(order, payments, month), "romexterra");
+        case Bank::Romexterra: return show(romexterraSheet(order, payments, month), "romexterra");
         case Bank::TransilvaniaDbf: return listAndCopy(card(payments), "card.dbf", "card.dbf");
-        case Bank::Ing: return showWorkbook(user, ingSheet(order, payments, month), "ing");
+        case Bank::Ing: return show(ingSheet(order, payments, month), "ing");
         }
     }
 
+    // Nobody owed is left out of a payment in silence: the user sees whom the file does not pay,
+    // and its total beside what is owed, before anything is written.
+    bool confirmed() const
+    {
+        const std::string notice = omissionNotice(order, payments, omissionsOf(office.db(), order));
+        return notice.empty() || user.ask(notice, msg::warning + msg::yesNo);
+    }
+
+    void show(const Workbook& workbook, const char* subject)
+    {
+        const ShownFile shown = showWorkbook(office, user, workbook, subject, order.month);
+        files.push_back(shown.opened ? shown.file.string()
+                                     : cat(shown.file.string(), " (nu l-a deschis niciun program)"));
+    }
+
 private:
-    Path written(const DbaseTable& table, const char* name) const
+    Path written(const DbaseTable& table, const char* name)
     {
         const Path file = office.companyFolder() / name;
         writeDbase(file, table);
+        files.push_back(file.string());
         return file;
     }
 
-    void copyOut(const Path& file, const std::string& name) const
+    void copyOut(const Path& file, const std::string& name)
     {
         if (!copyFis(user, file, name, office.dirdisc))
             throw WriteFailure();
+        files.push_back((Path(office.dirdisc) / name).string());
     }
 
     Report list(const char* layout) const
@@ -74,7 +102,7 @@ private:
         return report;
     }
 
-    void listAndCopy(const DbaseTable& table, const char* name, const std::string& copyName) const
+    void listAndCopy(const DbaseTable& table, const char* name, const std::string& copyName)
     {
         const Path file = written(table, name);
         listeaza(office, user, list("cardb"));
@@ -82,7 +110,7 @@ private:
             copyOut(file, copyName);
     }
 
-    void payThroughTransilvania() const
+    void payThroughTransilvania()
     {
         const DbaseTable table = model(order, payments, month);
         const Path file = written(table, "model.dbf");
@@ -100,6 +128,7 @@ private:
     void writeText(const std::string& bytes, const char* name, const TextEditor& edit = {})
     {
         writeFile(office.folder / name, bytes);
+        files.push_back((office.folder / name).string());
         if (edit)
             edit(office.folder / name);
         if (order.copy)
@@ -107,7 +136,7 @@ private:
         order.copy = false;
     }
 
-    void payThroughBrd() const
+    void payThroughBrd()
     {
         if (order.month < firstBrdAgentFile)
             throw Refusal("Formatul BRD dinainte de 10/2005 nu este disponibil !");
@@ -119,8 +148,11 @@ private:
             throw Refusal("Setati directorul BRD !");
         if (!office.salvvar("dirbrd", typed))
             user.error(settingsNotSaved);
+        if (!confirmed())
+            return;
 
         writeFile(folder / "agent.txt", brdText(order, payments));
+        files.push_back((folder / "agent.txt").string());
         user.inform(cat("Generare fisier reusita :", padLeft(cat(payments.size()), 5), " angajati, ",
                         padLeft(totalOf(payments).text(2), 11), " lei"));
         for (const char* program : {"gcs_brd.exe", "vcs_brd.exe"})
@@ -139,6 +171,8 @@ private:
     PaymentOrder& order;
     const Payments payments;
     const std::string month;
+    /// Where each file of the run went, for the user.
+    std::vector<std::string> files;
 };
 
 bool carriesDocumentDate(const PaymentOrder& order)

@@ -48,6 +48,21 @@ struct Payment {
 /// Whom the order pays, in name order. People without an account that the bank takes are left out.
 std::vector<Payment> paymentsOf(const Reader& db, const PaymentOrder& order);
 
+/// Somebody whom the order owes but its file does not pay.
+struct Omission {
+    Payment owed;
+    /// "fara cont", "cont la BRD", ...
+    std::string reason;
+};
+
+/// Those whom `paymentsOf` leaves out although they are owed, in name order.
+std::vector<Omission> omissionsOf(const Reader& db, const PaymentOrder& order);
+
+/// What the user is told before a file that leaves somebody out is written: who, with what amount and why,
+/// and the file's total beside the total owed. Empty when the file pays everybody.
+std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>& paid,
+                           const std::vector<Omission>& leftOut);
+
 Number totalOf(const std::vector<Payment>& payments);
 
 } // namespace brv

@@ -110,7 +110,7 @@ void showStaffStatistic(const Office& office, Dialogue& user, const CostSelectio
     addHeadings(sheet, office, selection.month, workingDays);
     if (const auto rows = rowsOfCentres(office.db(), selection))
         addContracts(sheet, office, *rows, workingDays);
-    showWorkbook(user, sheet, "statistica");
+    showWorkbookOrSayWhere(office, user, sheet, "statistica", selection.month);
 }
 
 } // namespace brv

@@ -115,7 +115,10 @@ struct Agreements : Company {
         order.month = office.month;
         order.brdFolder = bankFolder.path.string();
         order.companyCode = "123";
+        // Each bank pays only the accounts it takes, and says whom it leaves out.
+        user.answers = {Answer::Yes};
         payThroughBank(office, user, order, look);
+        user.answers.clear();
     }
 
     Number paidByBrd(PaymentKind kind)
@@ -142,7 +145,7 @@ struct Agreements : Company {
         const std::string sum = python("import openpyxl, sys\nprint(sum(c.value for c in "
                                        "openpyxl.load_workbook(sys.argv[1]).active['C']))",
                                        {user.opened.back()});
-        remove_all(user.opened.back().parent_path());
+        remove(user.opened.back());
         return Number::leading(sum);
     }
 

@@ -194,6 +194,7 @@ struct AYear : EmployeeDesk {
         press("Lista");
         const Number total = amountIn(split(trim(shown("text")), ' ').back());
         press("Iesire");
+        EXPECT_TRUE(answer().starts_with("Fisierul a fost scris in:\n"));
         press("Iesire");
         return total;
     }

@@ -4,6 +4,8 @@
 #include "support/desk.h"
 #include "tables/locm.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QWidget>
 
 namespace brv::test {
@@ -194,6 +196,23 @@ TEST_F(Forms, TheHolidayListDoesNotHoldUpTheShutDown)
     ASSERT_EQ(front(), "frmPreview");
     choose("Iesire");
     EXPECT_FALSE(isRunning());
+}
+
+// A printout saved as PDF goes by default where the user keeps the program's files, not into whatever
+// folder the program was started from.
+TEST_F(Forms, APreviewSavesIntoTheExportFolder)
+{
+    start();
+    makeFolder(capp.dirdisc);
+    choose("Diverse/8. Concedii de Odihna");
+    ASSERT_EQ(front(), "frmPreview");
+    press("Salveaza PDF...");
+    auto* saving = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(saving);
+    EXPECT_TRUE(equivalent(Path(saving->directory().absolutePath().toStdU16String()), Path(capp.dirdisc)));
+    act([=] { saving->reject(); });
+    EXPECT_EQ(front(), "frmPreview");
+    printout();
 }
 
 } // namespace

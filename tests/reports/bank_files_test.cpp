@@ -45,6 +45,8 @@ struct BankFiles : Desk {
         order.bank = bank;
         order.kind = kind;
         order.copy = true;
+        user.messages.clear();
+        user.answers = {Answer::Yes};
         payThroughBank(office, user, order, [&](const Path& file) { edited = file; });
     }
 
@@ -69,7 +71,7 @@ s = openpyxl.load_workbook(sys.argv[1]).active
 print(s.title)
 for r in s.values: print(*[repr(c) for c in r if c is not None]))",
                                          {user.opened.back()});
-        remove_all(user.opened.back().parent_path());
+        remove(user.opened.back());
         return cells;
     }
 
@@ -93,7 +95,8 @@ TEST_F(BankFiles, BrdGetsItsFileAndRunsItsPrograms)
     EXPECT_EQ(readFile(brd.path / "agent.txt"), "000000000000123RON12504090000032\r\n"
                                                 "RO11BRDE00000000000000010000000150000\r\n"
                                                 "00000000000012300000001500001250409");
-    EXPECT_EQ(user.messages, Texts{"Generare fisier reusita :    1 angajati,     1500.00 lei"});
+    EXPECT_EQ(user.messages.at(1), "Generare fisier reusita :    1 angajati,     1500.00 lei");
+    EXPECT_EQ(user.messages.back(), "Fisierul a fost scris in:\n" + (brd.path / "agent.txt").string());
     EXPECT_EQ(readFile(brd.path / "ran"), "gcs_brd.exe\nvcs_brd.exe\n");
     EXPECT_EQ(proposedPaymentOrder(office).brdFolder, brd.path.string());
 
@@ -195,6 +198,8 @@ TEST_F(BankFiles, WorkbooksReadTheArchive)
     EXPECT_EQ(proposedPaymentOrder(office).documentNumber, 41);
 
     run(Bank::Ing);
+    EXPECT_EQ(user.opened.back(), exported.path / "ing_EXEMPLUSRL_202503.xlsx");
+    EXPECT_EQ(user.messages.back(), "Fisierul a fost scris in:\n" + user.opened.back().string());
     EXPECT_EQ(sheet(), cat("Foaie1\n'POP ION' '", brdIban, "' 1500 'Salariu Martie 2025'\n'POP ION' '",
                            brdIban, "' 300 'Salariu Martie 2025'\n'ȘERBAN \"X\" ION' '", otherIban,
                            "' 2100 'Salariu Martie 2025'\n"));
@@ -206,6 +211,44 @@ TEST_F(BankFiles, WorkbooksReadTheArchive)
     run(Bank::Ing, PaymentKind::Premiums);
     EXPECT_TRUE(has(user.messages.back(), user.opened.back().string()));
     EXPECT_EQ(sheet(), "Foaie1\n");
+}
+
+// The fixture owes 2100, 1500 (BRD), 300 (BRD, CF), 900 and 800 (no account) of its rest to pay: 5600.
+TEST_F(BankFiles, NobodyOwedIsLeftOutInSilence)
+{
+    installBrdPrograms();
+    const struct {
+        Bank bank;
+        PaymentKind kind;
+        std::string notice;
+    } cases[] = {
+        {Bank::Romaneasca, PaymentKind::RestToPay,
+         "Fisierul nu cuprinde 3 persoane din 5:\nFARA CONT ION  800 lei  (fara cont)\n"
+         "POP ION  1.500 lei  (contul este la BRD)\nPOP ION  300 lei  (contul este la BRD)\n\n"
+         "Total in fisier: 3.000 lei, din 5.600 lei rest de plata pe statul de plata."},
+        {Bank::Brd, PaymentKind::RestToPay,
+         "Fisierul nu cuprinde 4 persoane din 5:\nALBU ION  900 lei  (contul nu este la BRD)\n"
+         "FARA CONT ION  800 lei  (fara cont)\nPOP ION  300 lei  (contract CF, nu CM)\n"
+         "\u0218ERBAN \"X\" ION  2.100 lei  (contul nu este la BRD)\n\n"
+         "Total in fisier: 1.500 lei, din 5.600 lei rest de plata pe statul de plata."},
+        {Bank::Ing, PaymentKind::RestToPay,
+         "Fisierul nu cuprinde 2 persoane din 5:\nALBU ION  900 lei  (contul nu este un IBAN RO de 24 de "
+         "caractere)\nFARA CONT ION  800 lei  (fara cont)\n\n"
+         "Total in fisier: 3.900 lei, din 5.600 lei rest de plata pe statul de plata."},
+        // The current inputs: premiums are a hundredth of the advances 500, 7, 200 and 100.
+        {Bank::AlphaBank, PaymentKind::Premiums,
+         "Fisierul nu cuprinde 1 persoana din 3:\nFARA CONT ION  1 lei  (fara cont)\n\n"
+         "Total in fisier: 7 lei, din 8 lei premii."},
+    };
+    for (const auto& c : cases) {
+        user.answers = {Answer::No};
+        order.bank = c.bank, order.kind = c.kind;
+        remove(brd.path / "agent.txt");
+        payThroughBank(office, user, order, {});
+        EXPECT_EQ(user.messages.back(), c.notice + "\n\nScrieti fisierul fara ei ?") << int(c.bank);
+        EXPECT_TRUE(std::filesystem::is_empty(exported.path)) << int(c.bank);
+        EXPECT_FALSE(isFile(brd.path / "agent.txt"));
+    }
 }
 
 TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
@@ -230,10 +273,16 @@ TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
     press("BancPost");
     tick("Copiere pe discheta");
     press("Lista");
+    screenshot("cardb-omisi");
+    EXPECT_EQ(answer("Da"), "Fisierul nu cuprinde 2 persoane din 5:\nFARA CONT ION  100 lei  (fara cont)\n"
+                            "POP ION  7 lei  (contul este la BRD)\n\nTotal in fisier: 750 lei, din 857 lei "
+                            "avansuri.\n\nScrieti fisierul fara ei ?");
     screenshot("bancpost");
     typeOn("X");
     press("Iesire");
     answer("Da");
+    EXPECT_EQ(answer(), cat("Fisierele au fost scrise in:\n", (office.folder / "avansb.txt").string(), "\n",
+                            (exported.path / "avansb.txt").string()));
     const std::string file = readFile(exported.path / "avansb.txt").value_or("");
     EXPECT_TRUE(file.starts_with("X\"ABRUDAN"));
     EXPECT_TRUE(has(file, "\"RO33INGB0000000000000003\" 50\r\n"));
