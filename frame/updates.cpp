@@ -19,10 +19,19 @@ const std::string downloaded = "Fisier descarcat...";
 const std::string failed = "Eroare...";
 const std::string notDownloaded = "Fisierul nu poate fi descarcat!";
 const std::string badSignature = "Semnatura fisierului nu este valida!";
+const std::string noServer = "Nu este setat niciun server de actualizari.";
 
+std::string serverOf(const Office& office)
+{
+    return trim(office.setting("server").value_or(""));
+}
+
+// Without a server there is no address to try: a path alone would be reported as unreachable.
 std::string onServer(const Office& office, const std::string& path)
 {
-    const std::string server = trim(office.setting("server").value_or(""));
+    const std::string server = serverOf(office);
+    if (server.empty())
+        return {};
     return server + (server.ends_with('/') ? "" : "/") + path;
 }
 
@@ -33,6 +42,10 @@ std::string releaseAddress(const Office& office, const std::string& file)
 
 std::string publishedVersion(const Office& office, Dialogue& user, const std::string& file)
 {
+    if (serverOf(office).empty()) {
+        user.warn(noServer);
+        return {};
+    }
     return trim(citesteURL(user, releaseAddress(office, file)).value_or(""));
 }
 
@@ -111,6 +124,10 @@ std::string changesAddress(const Office& office)
 void downloadInstaller(const Office& office, Dialogue& user, const StatusLine& show)
 {
     show(waiting);
+    if (serverOf(office).empty()) {
+        user.warn(noServer);
+        return show(failed);
+    }
     const std::string url = releaseAddress(office, installerName);
     const auto program = citesteURL(user, url);
     show(program ? downloaded : failed);

@@ -55,7 +55,9 @@ public:
 private:
     static void showChanges()
     {
-        if (const std::string url = changesAddress(capp); !url.starts_with("http") || !openAddress(url))
+        if (const std::string url = changesAddress(capp); url.empty())
+            user().warn("Nu este setat niciun server de actualizari.");
+        else if (!url.starts_with("http") || !openAddress(url))
             user().warn(unreachable(url));
     }
 

@@ -110,6 +110,20 @@ TEST_F(Updates, TheServersVersionIsComparedAsText)
     }
 }
 
+// An installation without an update server says so, rather than naming a path that has no host.
+TEST_F(Updates, WithoutAServerNothingIsFetched)
+{
+    const std::string noServer = "Nu este setat niciun server de actualizari.";
+    set("server", " ");
+    checkVersion(office, user);
+    EXPECT_FALSE(newestValidator(office, user).has_value());
+    downloadInstaller(office, user, show);
+    EXPECT_EQ(user.messages, (Texts{noServer, noServer, noServer}));
+    EXPECT_EQ(line, (Texts{"Asteptati...", "Eroare..."}));
+    EXPECT_EQ(changesAddress(office), "");
+    EXPECT_TRUE(server.requests.empty());
+}
+
 TEST_F(Updates, ASignedInstallerIsWrittenAndStarted)
 {
     server.publishSigned("upgbrv.exe", installer);
