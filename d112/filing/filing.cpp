@@ -23,7 +23,7 @@ void tellWhatIsLeftOut(const Office& office, Dialogue& user, Month month)
 
 } // namespace
 
-void fileDeclaration(const Office& office, Dialogue& user, Month month, Split split,
+Path fileDeclaration(const Office& office, Dialogue& user, Month month, Split split,
                      Rectification rectification, bool validate)
 {
     const Path file = genfis(office, month, split) + ".xml";
@@ -33,6 +33,7 @@ void fileDeclaration(const Office& office, Dialogue& user, Month month, Split sp
     if (validate && openDeclJava(office, user, file, "D112") == Validator::NotInstalled)
         user.warn("Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
     user.note("Declaratie finalizata");
+    return file;
 }
 
 void rebuildDeclaration(const Office& office, Dialogue& user, Month month)

@@ -8,8 +8,8 @@
 // is taken as it was stored.
 namespace brv::d112 {
 
-/// Writes the XML file and, if so asked, hands it to the validator.
-void fileDeclaration(const Office& office, Dialogue& user, Month month, Split split = Split::None,
+/// Writes the XML file and, if so asked, hands it to the validator. The file written.
+Path fileDeclaration(const Office& office, Dialogue& user, Month month, Split split = Split::None,
                      Rectification rectification = {}, bool validate = false);
 
 /// Computes the month again from its archive.

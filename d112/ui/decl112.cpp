@@ -21,6 +21,8 @@ public:
             row({declaration(), monthData()}),
             annexes(),
             settings(),
+            // The file's name depends on the month, the company and the folders: the user is shown it.
+            text("Fisier scris", &written).named("written").readOnly().grows(),
             buttons({button("Corect", [this] { write(); }).isDefault(), exitButton()}),
         });
     }
@@ -102,7 +104,11 @@ private:
         }
     }
 
-    void write() { fileDeclaration(capp, user(), month, Split(split), rectification, validate); }
+    void write()
+    {
+        written.clear();
+        written = fileDeclaration(capp, user(), month, Split(split), rectification, validate).string();
+    }
 
     void rebuild() { d112::rebuildDeclaration(capp, user(), month); }
 
@@ -118,6 +124,7 @@ private:
     int split = int(Split::None);
     bool validate = true;
     int rowsPerPage = 75;
+    std::string written;
 };
 
 } // namespace

@@ -42,6 +42,8 @@ TEST_F(D112Screen, WritesTheFileAndHandsItToTheValidator)
     press("Corect");
     EXPECT_EQ(answer(), "Softul de validare nu a fost gasit! Declaratia nu a fost validata.");
     EXPECT_EQ(readXml(file(".xml")).sum("totalPlata_A"), 2146);
+    EXPECT_EQ(shown("written"), file(".xml").string());
+    screenshot("decl112-scris");
 
     press("Setari declaratii");
     type("Soft validare J", java.jar);
