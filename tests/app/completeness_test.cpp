@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace brv::test {
@@ -166,6 +167,42 @@ TEST_P(EveryMenuEntry, OpensWithoutAnError)
 
 INSTANTIATE_TEST_SUITE_P(Menus, EveryMenuEntry,
                          testing::Values("Actualizare", "Productie", "Diverse", "Liste", "Intretinere"));
+
+using Help = Desk;
+
+// Each menu path that the help names exists, level by level. The number or letter before a level only orders
+// the menu, and the help may leave it out.
+TEST_F(Help, NamesOnlyMenuEntriesThatExist)
+{
+    const auto unnumbered = [](const QString& level) {
+        return QString(level).remove('&').simplified().remove(QRegularExpression("^[0-9a-z]\\. *"));
+    };
+    std::map<int, Meniu> entries;
+    for (const Meniu& entry : db().select<Meniu>())
+        entries[entry.cod] = entry;
+    std::set<QString> paths;
+    for (const auto& [code, entry] : entries) {
+        QString path = unnumbered(QString::fromStdString(entry.nume));
+        for (auto parent = entries.find(entry.parinte); parent != entries.end();
+             parent = entries.find(parent->second.parinte))
+            path = unnumbered(QString::fromStdString(parent->second.nume)) + " > " + path;
+        paths.insert(path);
+    }
+
+    const QString page =
+        QString::fromStdString(readFile(sourceFile("installation/help/brevana.html")).value());
+    int named = 0;
+    const QChar step(0x203a);
+    for (const auto& found :
+         QRegularExpression(QString("<b>([^<]*%1[^<]*)</b>").arg(step)).globalMatch(page)) {
+        QStringList levels;
+        for (const QString& level : found.captured(1).split(step))
+            levels << unnumbered(level);
+        EXPECT_TRUE(paths.contains(levels.join(" > "))) << found.captured(1).toStdString();
+        ++named;
+    }
+    EXPECT_GT(named, 20);
+}
 
 /// The layouts printed so far, and those of them that held a company's figures.
 struct Seen {
