@@ -105,13 +105,20 @@ std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>
     if (leftOut.empty())
         return {};
     constexpr const char* owedAs[] = {"avansuri", "rest de plata pe statul de plata", "premii"};
-    Number owed = totalOf(paid);
+    // A message taller than the screen would hide its question.
+    constexpr std::size_t namedAtMost = 15;
+    Number owed = totalOf(paid), unnamed;
     std::string lines;
-    for (const Omission& omission : leftOut) {
-        owed += omission.owed.amount;
-        lines +=
-            cat(omission.owed.name, "  ", printed(omission.owed.amount), " lei  (", omission.reason, ")\n");
+    for (std::size_t at = 0; at < leftOut.size(); ++at) {
+        const Payment& person = leftOut[at].owed;
+        owed += person.amount;
+        if (at < namedAtMost)
+            lines += cat(person.name, "  ", printed(person.amount), " lei  (", leftOut[at].reason, ")\n");
+        else
+            unnamed += person.amount;
     }
+    if (leftOut.size() > namedAtMost)
+        lines += cat("si inca ", leftOut.size() - namedAtMost, " cu ", printed(unnamed), " lei\n");
     const std::size_t everybody = paid.size() + leftOut.size();
     return cat("Fisierul nu cuprinde ", leftOut.size(), leftOut.size() == 1 ? " persoana" : " persoane",
                " din ", everybody, ":\n", lines, "\nTotal in fisier: ", printed(totalOf(paid)), " lei, din ",

@@ -249,6 +249,15 @@ TEST_F(BankFiles, NobodyOwedIsLeftOutInSilence)
         EXPECT_TRUE(std::filesystem::is_empty(exported.path)) << int(c.bank);
         EXPECT_FALSE(isFile(brd.path / "agent.txt"));
     }
+
+    // A long list names fifteen and sums the others.
+    for (int i = 1; i <= 14; ++i)
+        pay(cat("Z", zeroFata(i, 2)).c_str(), "", 0, 10);
+    user.answers = {Answer::No};
+    order.bank = Bank::Romaneasca, order.kind = PaymentKind::RestToPay;
+    payThroughBank(office, user, order, {});
+    EXPECT_TRUE(has(user.messages.back(), "\nZ12 ION  10 lei  (fara cont)\nsi inca 2 cu 20 lei\n\n"
+                                          "Total in fisier: 3.000 lei, din 5.740 lei"));
 }
 
 TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
