@@ -17,6 +17,14 @@ Path madeSubfolder(Path folder, const std::vector<std::string>& subfolders)
 
 } // namespace
 
+Path exportedFile(const Office& office, std::string_view subject, Month month, std::string_view extension)
+{
+    const Path folder = office.dirdisc;
+    makeFolder(folder);
+    return folder / safeName(cat(subject, "_", trim(office.company().denumire), "_", month.year,
+                                 zeroFata(month.month, 2), extension));
+}
+
 bool copyFis(Dialogue& user, const Path& source, const std::string& name, const Path& folder,
              const std::vector<std::string>& subfolders)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/dialogue.h"
+#include "frame/office.h"
 #include "platform/database/database.h"
 
 namespace brv {
@@ -17,6 +18,12 @@ struct DbaseTable;
 /// to write is thrown.
 [[nodiscard]] bool copyFis(Dialogue& user, const DbaseTable& table, const std::string& name,
                            const Path& folder, const std::vector<std::string>& subfolders = {});
+
+/// Where a file handed to the desktop is written: the export folder, which is made, under its subject with
+/// the company and the month, so that another company's or month's file does not take its place. It holds
+/// wages or personal codes, so it goes where the user keeps such files, never among the system's temporary
+/// ones. Throws `WriteFailure`.
+Path exportedFile(const Office& office, std::string_view subject, Month month, std::string_view extension);
 
 /// A ".dbf" name from a template: ! fiscal code, ? year, # its last two digits, $ month in two
 /// digits, % month, & county.

@@ -1,5 +1,6 @@
 #include "personnel/cnp_report.h"
 
+#include "frame/export_files.h"
 #include "frame/pages.h"
 #include "personnel/cnp.h"
 #include "platform/text.h"
@@ -26,7 +27,7 @@ void verCNP(const Office& office, Dialogue& user)
     const bool alsoFormer =
         user.ask("Verificati si angajatii stersi?", msg::question + msg::yesNo + msg::secondIsDefault);
     const Query rows = alsoFormer ? Query().withDeleted() : Query();
-    const Path file = office.folder / "cnperror.txt";
+    const Path file = exportedFile(office, "cnperror", office.month, ".txt");
     writeFile(file, "Angajati cu CNPuri eronate :\r\n" + wrongCodes<Sal>(office.db(), rows) +
                         "Persoane intretinute cu CNPuri eronate :\r\n" + wrongCodes<Sal2>(office.db(), rows));
     openPage(user, file);

@@ -1,5 +1,6 @@
 #include "reports/show_workbook.h"
 
+#include "frame/export_files.h"
 #include "platform/text.h"
 
 namespace brv {
@@ -7,11 +8,7 @@ namespace brv {
 ShownFile showWorkbook(const Office& office, Dialogue& user, const Workbook& workbook,
                        const std::string& subject, Month month)
 {
-    const Path folder = office.dirdisc;
-    makeFolder(folder);
-    const std::string name = cat(subject, "_", trim(office.company().denumire), "_", month.year,
-                                 zeroFata(month.month, 2), ".xlsx");
-    ShownFile shown{folder / safeName(name)};
+    ShownFile shown{exportedFile(office, subject, month, ".xlsx")};
     writeXlsx(shown.file, workbook);
     shown.opened = user.open(shown.file);
     return shown;

@@ -12,10 +12,7 @@ struct ShownFile {
     bool opened = false;
 };
 
-/// Writes the workbook into the export folder, under its subject with the company and the month so
-/// that another month or company does not take its place, and opens it in the user's spreadsheet
-/// program. It holds wages: it goes where the user keeps such files, not among the system's
-/// temporary ones.
+/// Writes the workbook as `exportedFile` and opens it in the user's spreadsheet program.
 ShownFile showWorkbook(const Office& office, Dialogue& user, const Workbook& workbook,
                        const std::string& subject, Month month);
 

@@ -1,4 +1,5 @@
 #include "d112/computation/arithmetic.h"
+#include "frame/export_files.h"
 #include "frame/pages.h"
 #include "reports/costs/cost_centres.h"
 #include "reports/employer_contributions.h"
@@ -240,7 +241,7 @@ void showCostPage(const Office& office, Dialogue& user, const CostSelection& sel
             addEntry(cells, group, line);
         page.row(cells);
     }
-    showPage(user, page, office.folder / "costuri.html");
+    showPage(user, page, exportedFile(office, "costuri", selection.month, ".html"));
 }
 
 } // namespace brv

@@ -1,4 +1,5 @@
 #include "declarations/labour/archived_month.h"
+#include "frame/export_files.h"
 #include "frame/pages.h"
 #include "frame/working_norm.h"
 #include "platform/text.h"
@@ -158,7 +159,7 @@ void listaSomaj(ListRun& run)
             page.row(monthRow(office, row, certificates));
     }
 
-    const Path file = office.folder / "somaj.html";
+    const Path file = exportedFile(office, cat("somaj_", name), run.request.month, ".html");
     try {
         showPage(run.user, page, file);
     } catch (const Refusal&) {

@@ -1,3 +1,4 @@
+#include "frame/export_files.h"
 #include "personnel/cnp_report.h"
 #include "support/company.h"
 
@@ -20,7 +21,8 @@ TEST_F(PersonalCodeReport, ListsWrongCodesByName)
     verCNP(office, user);
     EXPECT_EQ(readFile(user.opened.at(0)), "Angajati cu CNPuri eronate :\r\n" + present);
     verCNP(office, user);
-    EXPECT_EQ(readFile(office.folder / "cnperror.txt"),
+    EXPECT_EQ(user.opened.at(1), exportedFile(office, "cnperror", office.month, ".txt"));
+    EXPECT_EQ(readFile(user.opened.at(1)),
               "Angajati cu CNPuri eronate :\r\n1900101000007 ALB DAN\r\n" + present);
 }
 

@@ -1,5 +1,6 @@
 #include "app/calculation.h"
 #include "app/ordinary_company.h"
+#include "frame/export_files.h"
 #include "reports/costs/cost_centres.h"
 #include "reports/documents/page_template.h"
 #include "reports/lists/list_kinds.h"
@@ -330,8 +331,11 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
 {
     const Month month = {2020, 6};
     archive(1, month);
-    for (const char* inTheWay : {"adeverinta.html", "somaj.html", "costuri.html", "i_cop12.dbf"})
-        makeFolder(office.folder / inTheWay);
+    const Path unemployment = exportedFile(office, "somaj_POP1 ANA MARIA", month, ".html");
+    for (const Path& inTheWay :
+         {office.folder / "adeverinta.html", unemployment, exportedFile(office, "costuri", month, ".html"),
+          office.folder / "i_cop12.dbf"})
+        makeFolder(inTheWay);
     ask(Certificate, month, month);
     EXPECT_EQ(user.messages, Texts{});
     EXPECT_FALSE(isFolder(office.folder / "fise"));
@@ -341,9 +345,9 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
     for (const Sheet sheet : {Personal, Certificate, Unemployment}) {
         ask(sheet, month, month);
         EXPECT_TRUE(has(join(user.messages, "/"),
-                        sheet == Unemployment ? cat("Nu s-a putut scrie fisierul ",
-                                                    (office.folder / "somaj.html").string(), " !/Eroare")
-                                              : "Fisierul nu a putut fi scris!/Eroare"));
+                        sheet == Unemployment
+                            ? cat("Nu s-a putut scrie fisierul ", unemployment.string(), " !/Eroare")
+                            : "Fisierul nu a putut fi scris!/Eroare"));
         EXPECT_TRUE(user.opened.empty());
     }
     EXPECT_NE(refusalOf([&] { costs({month, CentreKind::Workplace, {1}}); }), "");
@@ -385,6 +389,7 @@ TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
     EXPECT_EQ(wages(CentreKind::District, {0, 1}), "100");
     EXPECT_EQ(wages(CentreKind::Workplace, {9}), "0");
     EXPECT_EQ(costs({month, CentreKind::District, {1, 2}}).after("Total CAS angajator"), "-500");
+    EXPECT_EQ(user.opened.back(), Path(office.dirdisc) / "costuri_EXEMPLUSRL_200906.html");
     archive(1, {2013, 6}, [](Arhiva1& row) { row.cad = 7, row.abfg = 10000; });
     const ParsedPage later = costs({{2013, 6}, CentreKind::Workplace, {1}});
     EXPECT_EQ(later.after("Ajutor deces"), "7");
