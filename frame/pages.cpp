@@ -4,7 +4,10 @@ namespace brv {
 
 void openPage(Dialogue& user, const Path& file)
 {
-    if (!user.open(file))
+    // The desktop may report a file as opened that no program takes, so where it lies is always said.
+    if (user.open(file))
+        user.note(cat("Fisierul este in ", file.string()));
+    else
         user.warn(cat("Fisierul a fost scris, dar nu a putut fi deschis:\n", file.string()));
 }
 

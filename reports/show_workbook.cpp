@@ -18,7 +18,10 @@ void showWorkbookOrSayWhere(const Office& office, Dialogue& user, const Workbook
                             const std::string& subject, Month month)
 {
     const ShownFile shown = showWorkbook(office, user, workbook, subject, month);
-    if (!shown.opened)
+    // The desktop may report a file as opened that no program takes, so where it lies is always said.
+    if (shown.opened)
+        user.note(cat("Fisierul este in ", shown.file.string()));
+    else
         user.inform(cat("Fisierul nu a putut fi deschis. Il gasiti in:\n", shown.file.string()));
 }
 

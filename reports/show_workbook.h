@@ -16,7 +16,7 @@ struct ShownFile {
 ShownFile showWorkbook(const Office& office, Dialogue& user, const Workbook& workbook,
                        const std::string& subject, Month month);
 
-/// The same, and says where the file lies when no program opens it.
+/// The same, and says where the file lies: in a note, or in a message when no program took it.
 void showWorkbookOrSayWhere(const Office& office, Dialogue& user, const Workbook& workbook,
                             const std::string& subject, Month month);
 

@@ -390,6 +390,8 @@ TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
     EXPECT_EQ(wages(CentreKind::Workplace, {9}), "0");
     EXPECT_EQ(costs({month, CentreKind::District, {1, 2}}).after("Total CAS angajator"), "-500");
     EXPECT_EQ(user.opened.back(), Path(office.dirdisc) / "costuri_EXEMPLUSRL_200906.html");
+    // A desktop may report as opened a file that nothing shows.
+    EXPECT_EQ(user.notes.back(), "Fisierul este in " + user.opened.back().string());
     archive(1, {2013, 6}, [](Arhiva1& row) { row.cad = 7, row.abfg = 10000; });
     const ParsedPage later = costs({{2013, 6}, CentreKind::Workplace, {1}});
     EXPECT_EQ(later.after("Ajutor deces"), "7");
