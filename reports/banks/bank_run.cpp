@@ -72,7 +72,6 @@ private:
                                      : cat(shown.file.string(), " (nu l-a deschis niciun program)"));
     }
 
-private:
     Path written(const DbaseTable& table, const char* name)
     {
         const Path file = office.companyFolder() / name;
