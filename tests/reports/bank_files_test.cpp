@@ -290,6 +290,7 @@ TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
     typeOn("X");
     press("Iesire");
     answer("Da");
+    screenshot("cardb-scris");
     EXPECT_EQ(answer(), cat("Fisierele au fost scrise in:\n", (office.folder / "avansb.txt").string(), "\n",
                             (exported.path / "avansb.txt").string()));
     const std::string file = readFile(exported.path / "avansb.txt").value_or("");
