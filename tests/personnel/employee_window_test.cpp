@@ -96,6 +96,31 @@ TEST_F(EmployeeWindow, DependantsOfAStoredEmployeeWaitForTheNextSaveOrUndo)
     EXPECT_EQ(rowsOf("grdRand").size(), 1);
 }
 
+TEST_F(EmployeeWindow, ClosingAsksForTheDependantsOfAStoredEmployee)
+{
+    hireNamed("POP");
+    openEmployees();
+    addDependant("ana");
+    press("Iesire");
+    EXPECT_EQ(answer("Abandon"), "General: Salvati modificarile facute ?");
+    EXPECT_EQ(front(), "frmPerson");
+    press("Iesire");
+    answer("Nu");
+    EXPECT_NE(front(), "frmPerson");
+    EXPECT_EQ(db().count<Sal2>(), 0);
+
+    choose("Actualizare/1. Personal/1. General");
+    addDependant("ilie");
+    press("Iesire");
+    answer("Da");
+    EXPECT_NE(front(), "frmPerson");
+    EXPECT_EQ(db().count<Sal2>(where("coda = 1 AND nume = 'ILIE'")), 1);
+
+    choose("Actualizare/1. Personal/1. General");
+    press("Iesire");
+    EXPECT_NE(front(), "form_mesaj");
+}
+
 TEST_F(EmployeeWindow, ADependantChangedByAnotherUserStopsTheWholeSave)
 {
     hireNamed("POP");

@@ -53,6 +53,14 @@ public:
         return true;
     }
 
+    /// Closing is the one way to lose a stored employee's dependants unseen: ask for them as for him.
+    bool queryUnload() override
+    {
+        if (!tavro_form_3paginis::queryUnload())
+            return false;
+        return !draft.dependants.hasChanges() || intreabapentrusalvare() != Answer::Cancel;
+    }
+
 private:
     void returned() override
     {
