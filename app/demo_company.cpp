@@ -10,6 +10,7 @@
 #include "payroll/month/full_month.h"
 #include "payroll/month/opening.h"
 #include "personnel/cnp.h"
+#include "platform/iban.h"
 #include "platform/text.h"
 #include "tables/contpers.h"
 
@@ -223,17 +224,11 @@ Sal contractOf(const Employee& employee)
     return row;
 }
 
-/// An invented account at Banca Transilvania, with the check digits that an IBAN has (ISO 7064, mod 97),
-/// so that every bank window has somebody to pay.
+/// An invented account at Banca Transilvania, with the check digits of an IBAN, so that every bank
+/// window has somebody to pay.
 std::string accountOf(int coda)
 {
-    const std::string bban = cat("BTRLRONCRT", zeroFata(coda, 10));
-    int rest = 0;
-    for (const char c : bban + "RO00") {
-        const int value = c >= 'A' ? c - 'A' + 10 : c - '0';
-        rest = (rest * (value >= 10 ? 100 : 10) + value) % 97;
-    }
-    return cat("RO", zeroFata(98 - rest, 2), bban);
+    return ibanOf("RO", cat("BTRLRONCRT", zeroFata(coda, 10)));
 }
 
 void foundCompany(Office& office)

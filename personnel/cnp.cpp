@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 #include "platform/text.h"
+#include "platform/value.h"
 
 namespace brv {
 namespace {
@@ -36,6 +37,22 @@ int cnpCheckDigit(std::string_view digits)
     for (std::size_t i = 0; i < std::size(weights); ++i)
         sum += (digits.at(i) - '0') * weights[i];
     return sum % 11 == 10 ? 1 : sum % 11;
+}
+
+std::optional<std::string> personalCodeWarning(const Sal& contract, const std::vector<Sal2>& dependants)
+{
+    std::string wrong;
+    const auto check = [&](const auto& person, std::string_view who) {
+        if (!trim(person.cnp).empty() && !ver_cnp(person.cnp))
+            wrong += cat("\n", fullName(person), " (", who, "): ", trim(person.cnp));
+    };
+    check(contract, "angajat");
+    for (const Sal2& dependant : dependants)
+        check(dependant, "persoana in intretinere");
+    if (wrong.empty())
+        return std::nullopt;
+    return cat("CNP incorect, pe care declaratia D112 il refuza:", wrong,
+               "\nDatele au fost salvate; corectati CNP-ul.");
 }
 
 } // namespace brv

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "tables/sal.h"
+
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace brv {
 
@@ -10,5 +14,9 @@ bool ver_cnp(std::string_view code);
 
 /// The digit that completes the first twelve.
 int cnpCheckDigit(std::string_view digits);
+
+/// Names each typed code of the contract and of its dependants that fails the check, since the D112
+/// refuses it; nothing when all hold. A code not yet typed is no slip.
+std::optional<std::string> personalCodeWarning(const Sal& contract, const std::vector<Sal2>& dependants);
 
 } // namespace brv

@@ -3,6 +3,7 @@
 #include "frame/ui/form.h"
 #include "frame/ui/picked_code.h"
 #include "frame/ui/windows.h"
+#include "platform/iban.h"
 #include "platform/text.h"
 #include "tables/nomenclatures.h"
 
@@ -231,6 +232,9 @@ private:
         } else {
             FirmaDialog::edited(field);
         }
+        if (field == "cont" || field == "cont2")
+            if (const auto warning = accountWarning(field == "cont" ? company.cont : company.cont2, "firma"))
+                user().warn(*warning);
     }
 
     bool queryUnload() override

@@ -2,6 +2,7 @@
 #include "d112/cross_checks.h"
 #include "payroll/archive/closing.h"
 #include "personnel/employee_desk.h"
+#include "platform/iban.h"
 #include "platform/report/report.h"
 #include "tables/arhiva.h"
 #include "tables/months.h"
@@ -73,7 +74,7 @@ struct AYear : EmployeeDesk {
         choose("Diverse/a. Card Bancar");
         press("Conturi Personale");
         for (int row = firstRow; row < std::ssize(rowsOf("conturi")); ++row)
-            typeCell("conturi", row, 2, "RO22BTRL" + zeroFata(row, 16));
+            typeCell("conturi", row, 2, ibanOf("RO", "BTRL" + zeroFata(row, 16)));
         press("Iesire");
         press("Iesire");
     }

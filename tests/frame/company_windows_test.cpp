@@ -33,9 +33,16 @@ TEST_F(CompanyWindows, EveryBoxOfTheIdentityIsStoredAtOnce)
         }
     };
     openIdentity();
-    fill("den den2 nrreg coditm banca fil cont banca2 fil2 cont2 localitate strada nr bloc scara etaj ap "
+    fill("den den2 nrreg coditm banca fil banca2 fil2 localitate strada nr bloc scara etaj ap "
          "cod_postal telefon numep prenumep cnpp",
          "o'b%", "O'B%");
+    // A bank account is kept as typed, but one whose check digits fail is named at once.
+    type("cont", "ro49 aaaa 1b31 0075 9384 0001");
+    EXPECT_TRUE(has(answer(), "Contul RO49 AAAA 1B31 0075 9384 0001 (firma) nu este un IBAN corect"));
+    EXPECT_EQ(office.firma().cont, "RO49 AAAA 1B31 0075 9384 0001");
+    type("cont2", "RO49AAAA1B31007593840000");
+    EXPECT_NE(front(), "form_mesaj");
+    EXPECT_EQ(office.firma().cont2, "RO49AAAA1B31007593840000");
     fill("dosar email adresafisc", "a@b.ro", "a@b.ro");
     fill("codfisc siruta caen caennou caenc", "RO4120", "4120");
     fill("ziplata cifaf1 cifaf2 cifaf1_a cifaf2_a", "25", "25");

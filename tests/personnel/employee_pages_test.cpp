@@ -64,7 +64,7 @@ TEST_P(EmployeeFields, SurviveSavingAndReopening)
     office.pontaj = 6;
     const Sal before = hireNamed("POP", [](Sal& row) {
         row.locm = 2;
-        row.cnp = "7000000000000";
+        row.cnp = "7000101000001";
         row.cm = "PS";
         row.tipcps = 2;
         row.coef = 0;
@@ -98,7 +98,7 @@ TEST_F(EmployeePages, EveryPageFitsTheScreenWithEveryOptionalBoxShown)
     office.distr = office.roluri = office.sporn2 = true;
     office.pontaj = 6;
     hireNamed("POPESCU", [](Sal& row) {
-        row.cnp = "7000000000000";
+        row.cnp = "7000101000001";
         row.maj = maj::notTaxPayer;
     });
     store(Sal2{.coda = 1, .codp = 1, .nume = "POPESCU", .prenume = "ANA", .fel = 2, .datai = {2020, 5, 1}});
@@ -212,9 +212,11 @@ TEST_F(EmployeePages, ForeignBoxesFollowThePersonalCode)
     type("cnp", " 9");
     EXPECT_TRUE(isVisible("stat_r"));
     save();
+    EXPECT_TRUE(has(answer(), "POP ION (angajat): 9"));
     EXPECT_FALSE(isVisible("stat_r"));
     type("cnp", "8");
     save();
+    answer();
     EXPECT_TRUE(isVisible("cifs"));
 }
 

@@ -121,6 +121,30 @@ TEST_F(EmployeeWindow, ClosingAsksForTheDependantsOfAStoredEmployee)
     EXPECT_NE(front(), "form_mesaj");
 }
 
+TEST_F(EmployeeWindow, AWrongPersonalCodeIsSavedAndNamed)
+{
+    hireNamed("POP");
+    openEmployees();
+    type("cnp", "1800101123451");
+    addDependant("ana");
+    typeCell("grdRand", 0, 2, "2800101123");
+    save();
+    EXPECT_EQ(answer(),
+              "CNP incorect, pe care declaratia D112 il refuza:\nPOP ION (angajat): 1800101123451\n"
+              "ANA (persoana in intretinere): 2800101123\nDatele au fost salvate; corectati CNP-ul.");
+    EXPECT_EQ(contract(1).cnp, "1800101123451");
+    EXPECT_EQ(db().count<Sal2>(where("cnp = '2800101123'")), 1);
+
+    type("cnp", "1800101123450");
+    save();
+    EXPECT_EQ(answer(),
+              "CNP incorect, pe care declaratia D112 il refuza:\n"
+              "ANA (persoana in intretinere): 2800101123\nDatele au fost salvate; corectati CNP-ul.");
+    typeCell("grdRand", 0, 2, "");
+    press("cmdSave");
+    EXPECT_NE(front(), "form_mesaj");
+}
+
 TEST_F(EmployeeWindow, ADependantChangedByAnotherUserStopsTheWholeSave)
 {
     hireNamed("POP");

@@ -276,6 +276,9 @@ TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
 
     press("Conturi Personale");
     typeCell("conturi", 0, 2, "ro33ingb0000000000000003");
+    const std::string warning = answer();
+    EXPECT_TRUE(has(warning, "RO33INGB0000000000000003 (ABRUDAN")) << warning;
+    EXPECT_TRUE(has(warning, "nu este un IBAN corect")) << warning;
     screenshot("conturi-personale");
     press("Iesire");
 

@@ -1,5 +1,6 @@
 #include "personnel/employee/ui/dependants_list.h"
 
+#include "personnel/cnp.h"
 #include "personnel/employee/ui/code_lists.h"
 
 namespace brv::employee {
@@ -65,6 +66,13 @@ void DependantsList::store()
 {
     draft.dependants.store(capp.db());
     read();
+    warnAboutPersonalCodes(draft);
+}
+
+void warnAboutPersonalCodes(const Draft& draft)
+{
+    if (const auto warning = personalCodeWarning(draft.contract, draft.dependants.of(draft.contract.coda)))
+        user().warn(*warning);
 }
 
 } // namespace brv::employee

@@ -50,6 +50,7 @@ public:
         draft.dependants.discard();
         dependants.read();
         refaform();
+        warnAboutPersonalCodes(draft);
         return true;
     }
 

@@ -27,6 +27,9 @@ inline Control amount(std::string label, const char* field)
     return text(std::move(label), field).chars(6).blankZero();
 }
 
+/// After a save: names the personal codes of the contract and its dependants that fail the check.
+void warnAboutPersonalCodes(const Draft& draft);
+
 Controls contractPage(Draft& draft);
 Controls personalPage(Draft& draft);
 Controls monthlyPage(Draft& draft);

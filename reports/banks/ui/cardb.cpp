@@ -1,10 +1,12 @@
 #include "frame/ui/form.h"
 #include "frame/ui/text_editor.h"
+#include "platform/iban.h"
 #include "platform/text.h"
 #include "reports/banks/accounts.h"
 #include "reports/banks/bank_run.h"
 #include "reports/ui/windows.h"
 #include "tables/contpers.h"
+#include "tables/sal.h"
 
 namespace brv {
 namespace {
@@ -16,6 +18,8 @@ public:
         const auto store = [this](int row, const Value& typed) {
             storeAccount(capp.db(), accounts[row].coda, trim(typed.text()));
             accounts[row].cont = trim(typed.text());
+            if (const auto warning = accountWarning(accounts[row].cont, fullName(accounts[row])))
+                user().warn(*warning);
         };
         Column account =
             Column("Cont", [this](int row) { return accounts[row].cont; }).editable(store).capitals();
