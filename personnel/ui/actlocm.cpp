@@ -7,10 +7,7 @@ namespace {
 
 bool checkHours(const Value& hours)
 {
-    const bool lawful = isLawfulWorkingDay(hours.number());
-    if (!lawful)
-        user().note("Valoare incorecta !!!");
-    return lawful;
+    return isLawfulWorkingDay(hours.number());
 }
 
 class WorkplacesWindow : public tavro_form_2pagini {

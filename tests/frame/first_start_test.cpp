@@ -56,7 +56,7 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
         key("Return");
     typeOn("9");
     key("Return");
-    EXPECT_EQ(note(), "Valoare incorecta !!!");
+    EXPECT_EQ(complaint(), "Valoare incorecta !!!");
     EXPECT_EQ(focused(), "ore");
     typeOn("8");
     key("Return");

@@ -157,7 +157,7 @@ TEST_F(EmployeePages, PartTimeIsByTheDayOrByTheMonth)
     };
     tick("norma", false);
     type("tcimp1", "8");
-    EXPECT_EQ(note(), "Valoare incorecta !!!");
+    EXPECT_EQ(complaint(), "Valoare incorecta !!!");
     type("tcimp1", "7");
     EXPECT_EQ(savedHours(), "7/0");
     type("oren", "160");
@@ -236,6 +236,72 @@ TEST_F(EmployeePages, CodesArePickedFromTheNationalLists)
 
     press("Act aditional");
     EXPECT_TRUE(has(printout(), "ARAD"));
+
+    // By keyboard: a known code is typed, an unknown one refused, and F4 or Enter open the list.
+    store(Cor{.cod = "251201", .nume = "analist"});
+    type("codcor", "999999");
+    EXPECT_EQ(answer(), "Codul 999999 nu se afla in nomenclator! Apasati F4 sau Enter pentru alegere.");
+    EXPECT_EQ(focused(), "codcor");
+    type("codcor", "251201");
+    type("siruta", "9271");
+    save();
+    EXPECT_EQ(cat(contract(1).codcor, contract(1).siruta), "251201  9271");
+    find("codcor")->setFocus();
+    key("F4");
+    EXPECT_EQ(front(), "frmCOR");
+    press("Abandon");
+    find("codcor")->setFocus();
+    key("Return");
+    EXPECT_EQ(front(), "frmCOR");
+    press("Abandon");
+}
+
+TEST_F(EmployeePages, EveryPageAndCellIsReachedWithoutAMouse)
+{
+    hireNamed("POP");
+    openEmployees();
+    const auto onPage = [&](const char* field) { return isVisible(field); };
+    EXPECT_TRUE(onPage("retrib"));
+    key("Ctrl+Tab");
+    EXPECT_TRUE(onPage("cnp"));
+    EXPECT_EQ(focused(), "cnp");
+    key("Ctrl+Shift+Tab");
+    EXPECT_TRUE(onPage("retrib"));
+    key("Ctrl+Shift+Tab");
+    EXPECT_TRUE(onPage("ven_net"));
+    key("Alt+6");
+    EXPECT_TRUE(onPage("oel"));
+    key("Alt+2");
+    EXPECT_TRUE(onPage("grdListare"));
+    key("Alt+5");
+    EXPECT_TRUE(onPage("cnp"));
+
+    // A wrong date is said beside its box, and stays said until it is mended.
+    type("data_ang", "31022025");
+    EXPECT_EQ(complaint(), "Data incorecta !!!");
+    EXPECT_EQ(focused(), "data_ang");
+    screenshot("data_incorecta");
+    type("data_ang", "28022025");
+    EXPECT_EQ(complaint(), "");
+
+    // Tab goes along a row of the dependants and leaves it after the last cell.
+    key("Alt+7");
+    press("cmdAdd");
+    typeOn("ana");
+    key("Tab");
+    typeOn("pop");
+    for (int column = 1; column < 6; ++column)
+        key("Tab");
+    typeOn("31022025");
+    key("Tab");
+    EXPECT_EQ(complaint(), "Data incorecta !!!");
+    screenshot("data_incorecta_intretinut");
+    typeOn("01032025");
+    key("Tab");
+    EXPECT_EQ(complaint(), "");
+    key("Tab");
+    EXPECT_EQ(focused(), "cmdAdd");
+    EXPECT_EQ(rowsOf("grdRand"), Texts{"ANA|POP|||N|Nehandicapat|01/03/2025|"});
 }
 
 TEST_F(EmployeePages, MonthlyTotalsFollowWhatIsTyped)

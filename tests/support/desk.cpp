@@ -467,6 +467,17 @@ std::string Person::note()
     return label ? label->text().toStdString() : "";
 }
 
+std::string Person::complaint()
+{
+    // It stands in the frame of the window, which may scroll the window's own widget.
+    QWidget* frame = frontWidget();
+    while (frame && frame->parentWidget() && !frame->isWindow() &&
+           !frame->parentWidget()->inherits("QMdiSubWindow"))
+        frame = frame->parentWidget();
+    const auto* label = frame ? frame->findChild<QLabel*>("complaint") : nullptr;
+    return label && label->isVisible() ? label->text().toStdString() : "";
+}
+
 std::string Person::printout()
 {
     if (front() != "frmPreview")

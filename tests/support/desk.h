@@ -61,6 +61,8 @@ public:
     std::string answer(const std::string& button = "OK");
     /// The last transient note.
     std::string note();
+    /// What the window in front says beside a field that refused what was typed, while it says it.
+    std::string complaint();
     /// Closes the preview in front and returns the text of its pages.
     std::string printout();
     /// Files handed to the desktop.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -113,6 +114,47 @@ private:
     }
 };
 
+/// The first box of the page that the keyboard can reach.
+void focusFirstOn(QWidget* page)
+{
+    for (QWidget* next = page->nextInFocusChain(); next && next != page; next = next->nextInFocusChain())
+        if (page->isAncestorOf(next) && next->isVisibleTo(page) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+/// A page frame inside a page of `outer` is turned by Ctrl+Tab and Ctrl+Shift+Tab from anywhere on
+/// that page, and its pages are numbered after those of `outer`, so that Alt with a page's number
+/// reaches it from any page of the window.
+void keysOfInnerPages(QTabWidget* outer, QTabWidget* inner)
+{
+    QWidget* holder = inner;
+    while (holder->parentWidget() && outer->indexOf(holder) < 0)
+        holder = holder->parentWidget();
+    const auto turnTo = [=](int index) {
+        outer->setCurrentWidget(holder);
+        inner->setCurrentIndex(index);
+        if (inner->currentIndex() == index)
+            focusFirstOn(inner->widget(index));
+    };
+    const auto by = [=](int steps) {
+        return [=] { turnTo((inner->currentIndex() + steps + inner->count()) % inner->count()); };
+    };
+    for (const auto& [keys, steps] :
+         {std::pair{"Ctrl+Tab", 1}, {"Ctrl+Shift+Tab", -1}, {"Ctrl+Backtab", -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), holder, by(steps));
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    }
+    for (int index = 0; index < inner->count(); ++index) {
+        const QString keys = QString("Alt+%1").arg(outer->count() + 1 + index);
+        new QShortcut(QKeySequence(keys), outer, [=] { turnTo(index); });
+        const QString tip = inner->tabToolTip(index);
+        inner->setTabToolTip(index, tip.isEmpty() ? keys : tip + " (" + keys + ")");
+    }
+}
+
 class TabsView : public View {
 public:
     TabsView(Surface& surface, const Control& control, QWidget* parent) : View(surface, control.spec)
@@ -212,6 +254,8 @@ View& Surface::add(const Control& control, QWidget* parent)
         for (const Control& page : spec.children)
             tabs->setTabToolTip(tabs->addTab(add(page, tabs).widget, qs(page.spec->label)),
                                 qs(page.spec->tip));
+        for (QTabWidget* inner : tabs->findChildren<QTabWidget*>())
+            keysOfInnerPages(tabs, inner);
     } else if (spec.isContainer()) {
         stack(spec.children, view.widget);
         const int margin = spec.type == Spec::Stack || spec.type == Spec::Stretch ? 0 : 7;

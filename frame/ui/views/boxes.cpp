@@ -13,8 +13,6 @@
 namespace brv {
 namespace {
 
-const std::string wrongValue = "Valoare incorecta !!!";
-
 class Typing : public QValidator {
 public:
     Typing(Kind kind, const Mask& mask, QObject* parent) : QValidator(parent), kind(kind), mask(mask) {}
@@ -109,7 +107,8 @@ public:
         isTyping = false;
         const Value value = spec.source.get();
         const Kind kind = spec.source.kind;
-        if (spec.live && widget->hasFocus() && typedValue(text(), kind, true) == value)
+        complaint.clear();
+        if (spec.live && widget->hasFocus() && typedValue(text(), kind) == value)
             return;
         if (spec.blankZero && value.empty())
             return setText({});
@@ -122,6 +121,8 @@ public:
             return true;
         isCommitting = true;
         const auto value = typedValue(text(), spec.source.kind);
+        if (!value)
+            complain(wrongTyping(spec.source.kind));
         isTyping =
             !value || !inRange(*value) || (*value != spec.source.get() && !surface.store(spec, *value));
         isCommitting = false;
@@ -199,7 +200,7 @@ private:
     void typed()
     {
         isTyping = true;
-        const auto value = spec.live ? typedValue(text(), spec.source.kind, true) : std::nullopt;
+        const auto value = spec.live ? typedValue(text(), spec.source.kind) : std::nullopt;
         if (value && clamped(value->number()) == value->number()) {
             isTyping = false;
             surface.store(spec, *value);
@@ -211,11 +212,11 @@ private:
         return spec.lowest ? max(*spec.lowest, min(value, spec.highest())) : value;
     }
 
-    bool inRange(const Value& value) const
+    bool inRange(const Value& value)
     {
         const bool fits = clamped(value.number()) == value.number();
         if (!fits)
-            user().note(wrongValue);
+            complain(wrongTyping(Kind::Num));
         return fits;
     }
 
@@ -240,8 +241,9 @@ private:
     bool keyPressed(QKeyEvent& key)
     {
         const bool isEnter = !memo && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
-        if (key.key() == Qt::Key_F4 && spec.onDoubleClick)
-            return surface.perform(spec.onDoubleClick);
+        // A box that picks from a list opens it by key, unless a code was just typed into it.
+        if ((key.key() == Qt::Key_F4 || (isEnter && !isTyping)) && spec.onDoubleClick)
+            return surface.commitAll() && surface.perform(spec.onDoubleClick);
         if ((isEnter || key.key() == Qt::Key_Tab) && !mayLeave())
             return true;
         if (isEnter && spec.onEnter)
@@ -292,14 +294,16 @@ void restrictTyping(QLineEdit* box, Kind kind, const Mask& mask)
         box->setPlaceholderText("zz/ll/aaaa");
 }
 
-std::optional<Value> typedValue(const QString& text, Kind kind, bool quietly)
+std::optional<Value> typedValue(const QString& text, Kind kind)
 {
     // Stored text has no padding.
     const std::string typed = text.toStdString();
-    const auto value = Value::parse(std::string_view(typed).substr(0, typed.find_last_not_of(' ') + 1), kind);
-    if (!value && !quietly)
-        user().note(kind == Kind::Date ? "Data incorecta !!!" : wrongValue);
-    return value;
+    return Value::parse(std::string_view(typed).substr(0, typed.find_last_not_of(' ') + 1), kind);
+}
+
+QString wrongTyping(Kind kind)
+{
+    return kind == Kind::Date ? "Data incorecta !!!" : "Valoare incorecta !!!";
 }
 
 std::unique_ptr<View> makeBox(Surface& surface, const Control& control, QWidget* parent)

@@ -158,7 +158,10 @@ public:
 
     mutable QPointer<QWidget> open;
     mutable bool wasRefused = false;
+    /// Of the text last typed, when it was no value of its kind.
+    mutable std::optional<Kind> wrongKind;
     std::function<void()> entered;
+    std::function<void(bool forward)> tabbed;
 
 private:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override
@@ -202,19 +205,26 @@ private:
             return;
         open = nullptr;
         std::optional<Value> typed;
-        if (const auto* box = qobject_cast<QLineEdit*>(editor))
+        wrongKind.reset();
+        if (const auto* box = qobject_cast<QLineEdit*>(editor)) {
             typed = typedValue(box->text(), model.value(cell).kind());
-        else if (const int index = static_cast<QComboBox*>(editor)->currentIndex(); index >= 0)
+            if (!typed)
+                wrongKind = model.value(cell).kind();
+        } else if (const int index = static_cast<QComboBox*>(editor)->currentIndex(); index >= 0) {
             typed = model.column(cell).list[index].code;
+        }
         wasRefused = !typed || !model.write(cell, *typed);
     }
 
     bool eventFilter(QObject* editor, QEvent* event) override
     {
         const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            tabbed(key == Qt::Key_Tab);
+        else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            entered();
+        else
             return QStyledItemDelegate::eventFilter(editor, event);
-        entered();
         return true;
     }
 
@@ -227,7 +237,17 @@ public:
     using QTableView::commitData;
     using QTableView::QTableView;
 
+    /// True when Tab moved along the row; otherwise Tab leaves the grid, as it leaves a box.
+    std::function<bool(bool forward)> movedAlong = [](bool) { return false; };
+
+    void leave(bool forward) { QWidget::focusNextPrevChild(forward); }
+
 private:
+    bool focusNextPrevChild(bool forward) override
+    {
+        return movedAlong(forward) || QWidget::focusNextPrevChild(forward);
+    }
+
     // The toolkit would make the first row current, as if the user had chosen it.
     void focusInEvent(QFocusEvent* event) override
     {
@@ -244,6 +264,11 @@ public:
         model = new GridModel(surface, spec, table);
         editors = new CellEditors(*model);
         editors->entered = [this] { enter(); };
+        editors->tabbed = [this](bool forward) {
+            if (commit() && !along(forward))
+                table->leave(forward);
+        };
+        table->movedAlong = [this](bool forward) { return along(forward); };
         table->setModel(model);
         table->setItemDelegate(editors);
         takesInput =
@@ -323,8 +348,10 @@ private:
 
     void load(Redraw extent) override
     {
-        if (extent == Redraw::Whole)
+        if (extent == Redraw::Whole) {
             dropTyping();
+            complaint.clear();
+        }
         const QModelIndex before = table->currentIndex();
         model->reload();
         table->viewport()->update();
@@ -347,6 +374,10 @@ private:
         table->commitData(editor);
         if (editor)
             table->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (editors->wrongKind)
+            complain(wrongTyping(*editors->wrongKind));
+        else if (!editors->wasRefused)
+            complaint.clear();
         return !editors->wasRefused;
     }
 
@@ -361,6 +392,26 @@ private:
              from.isValid() && at < model->rowCount() * columns; ++at)
             if (const QModelIndex cell = model->index(at / columns, at % columns); model->isEditable(cell))
                 return table->setCurrentIndex(cell);
+    }
+
+    void complain(const QString& text) override
+    {
+        complaint.say(table->viewport(), text, table->visualRect(table->currentIndex()));
+    }
+
+    /// To the next cell of the row that can be typed into; false after the last.
+    bool along(bool forward)
+    {
+        const QModelIndex from = table->currentIndex();
+        if (!takesInput || !from.isValid() || !commit())
+            return false;
+        for (int column = from.column() + (forward ? 1 : -1); column >= 0 && column < model->columnCount();
+             column += forward ? 1 : -1)
+            if (const QModelIndex cell = model->index(from.row(), column); model->isEditable(cell)) {
+                table->setCurrentIndex(cell);
+                return true;
+            }
+        return false;
     }
 
     void focus(int column) override

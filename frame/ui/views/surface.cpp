@@ -124,9 +124,15 @@ bool Surface::isStale(const std::string& list)
 bool Surface::store(const ControlSpec& spec, const Value& value)
 {
     bool accepted = false;
-    guarded([&] { accepted = !spec.valid || spec.valid(value); });
-    if (!accepted)
+    const bool saidWhy = !guarded([&] { accepted = !spec.valid || spec.valid(value); });
+    if (!accepted) {
+        // A check that refuses without a reason of its own is told beside its field.
+        if (!saidWhy)
+            for (const auto& view : views)
+                if (&view->spec == &spec)
+                    view->complain(wrongTyping(spec.source.kind == Kind::Date ? Kind::Date : Kind::Num));
         return false;
+    }
 
     const Value before = spec.source.get();
     const bool isPosition = spec.type == ControlSpec::Grid || spec.type == ControlSpec::Tabs;

@@ -2,6 +2,8 @@
 
 #include "frame/ui/views/control_spec.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QLabel;
@@ -15,6 +17,23 @@ enum class Redraw {
     /// After an edit: what is being typed stays.
     Changes,
     Whole
+};
+
+/// Why what was typed is not taken, said beside the field in its own window, where the eye is; it
+/// stays until the field takes a value.
+class Complaint {
+public:
+    Complaint() = default;
+    Complaint(const Complaint&) = delete;
+    Complaint& operator=(const Complaint&) = delete;
+    ~Complaint();
+
+    /// Beside `part` of the field, or the whole field.
+    void say(QWidget* field, const QString& text, QRect part = {});
+    void clear();
+
+private:
+    QPointer<QLabel> label;
 };
 
 /// The widget of one declared control.
@@ -32,6 +51,8 @@ public:
     virtual bool commit() { return true; }
     virtual void focus(int column);
     virtual void showCaption(const QString& text);
+    /// Says beside the widget why a value was not taken, until the widget takes one.
+    virtual void complain(const QString& text) { complaint.say(widget, text); }
 
     const std::shared_ptr<ControlSpec> declared;
     ControlSpec& spec;
@@ -43,6 +64,7 @@ protected:
     int widthOf(int characters) const;
 
     Surface& surface;
+    Complaint complaint;
 };
 
 std::unique_ptr<View> makeBox(Surface& surface, const Control& control, QWidget* parent);
@@ -51,7 +73,9 @@ std::unique_ptr<View> makeGrid(Surface& surface, const Control& control, QWidget
 
 /// Lets only that be typed, and aligns the box for its kind.
 void restrictTyping(QLineEdit* box, Kind kind, const Mask& mask);
-/// Nothing, after a note, when the text is not of that kind.
-std::optional<Value> typedValue(const QString& text, Kind kind, bool quietly = false);
+/// Nothing when the text is not of that kind.
+std::optional<Value> typedValue(const QString& text, Kind kind);
+/// What to say of a text that is no value of that kind.
+QString wrongTyping(Kind kind);
 
 } // namespace brv
