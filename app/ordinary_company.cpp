@@ -1,6 +1,7 @@
 #include "app/ordinary_company.h"
 
 #include "app/unattended.h"
+#include "d112/entries/entries.h"
 #include "frame/companies.h"
 #include "frame/national_lists.h"
 #include "inputs/medical/certificates.h"
@@ -57,18 +58,21 @@ void openFreshInstallation(Office& office, const Path& folder)
 void openOrdinaryCompany(Office& office, Month month)
 {
     office.enterMonth(month);
-    Soc company = addCompany(office, "EXEMPLU SRL");
-    Settings switches;
-    switches.sp1 = 1;
-    switches.sp2 = 0.5_n;
-    switches.storeInto(company);
-    office.schimbaDir(company);
+    // As a user's company starts, with the program-wide overtime rates and the employer's
+    // obligations; a case may owe any other of them too.
+    office.schimbaDir(addCompany(office, "EXEMPLU SRL"));
+    // Unlike a user's, it starts with every switch off, that of the inverse calculation too.
+    Soc company = office.company();
+    office.inv = 0;
+    office.storeInto(company);
 
     Transaction tx(office.db());
     tx.update(company);
     tx.update(identified(office.firma()));
+    const std::set<int> owed = d112::fiscalVector(tx);
     for (const D112c& obligation : tx.select<D112c>())
-        tx.insert(Vector{.cod = obligation.cod});
+        if (!owed.contains(obligation.cod))
+            tx.insert(Vector{.cod = obligation.cod});
     tx.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "tables/catalogue.h"
+#include "tables/d112_inputs.h"
 #include "tables/locm.h"
 
 namespace brv {
@@ -29,12 +30,25 @@ Soc nextCompany(const Office& office, const Reader& db, const std::string& name)
     Settings fresh;
     fresh.inv = 2;
     fresh.storeInto(company);
+    // Rates of its own come only from the special settings; until then the company takes the
+    // program-wide ones, which choosing it writes into its row.
+    company.sup1 = company.sup2 = 0;
+    company.suppropriu = false;
     // A folder that no company names may still hold somebody's archive.
     do
         company.dir = cat(stem, ++number);
     while (fs::exists(office.folderOf(company)));
     return company;
 }
+
+/// What every employer owes on the wages of his staff. From 2018 the employer's contributions
+/// passed to the employee, and the employer kept only the work-insurance one (OUG 79/2017).
+constexpr int obligationsBefore2018[] = {602, 412, 411, 416, 432, 431, 439, 422, 421, 423};
+constexpr int obligationsFrom2018[] = {602, 412, 432, 480};
+constexpr Dated<std::span<const int>> everyEmployersObligations[] = {
+    {{2011, 1}, obligationsBefore2018},
+    {{2018, 1}, obligationsFrom2018, "OUG 79/2017"},
+};
 
 void furnish(const Office& office, const Path& folder, const std::string& name)
 {
@@ -57,6 +71,10 @@ void furnish(const Office& office, const Path& folder, const std::string& name)
                    .tip = "CM",
                    .fel_loc = "T",
                    .fel_calc = "D"});
+    // A template that holds a vector of its own knows better.
+    if (!tx.exists<Vector>())
+        for (const int code : inForce(everyEmployersObligations, office.month))
+            tx.insert(Vector{.cod = code});
     tx.commit();
 }
 

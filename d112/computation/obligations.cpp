@@ -112,7 +112,8 @@ void addObligations(Declaration& declaration, const MonthData& data, const Exemp
         const auto [due, deducted, exempt] = amountsOf(code, declaration, data, exemptions);
         if (!data.fiscalVector.contains(code)) {
             if (due > 0 || deducted > 0)
-                errors.push_back("Eroare! In vectorul fiscal nu apare pozitia\r\n" + obligation.descriere);
+                errors.push_back("Eroare! In vectorul fiscal nu apare pozitia\r\n" + obligation.descriere +
+                                 "\r\nBifati-o in Intretinere, j. Setare Vector Fiscal.");
         } else if (due || deducted || isInNomenclature(code, month)) {
             declaration.a.push_back(
                 {.a_codoblig = code,

@@ -78,8 +78,8 @@ TEST_F(EmployerSections, AnAmountOutsideTheFiscalVectorIsReportedAndNotDeclared)
     const d112::Declaration declaration = declared();
     EXPECT_EQ(
         user.messages,
-        Texts(
-            {"Eroare! In vectorul fiscal nu apare pozitia\r\nContributia asiguratorie pentru munca (CAM)"}));
+        Texts({"Eroare! In vectorul fiscal nu apare pozitia\r\nContributia asiguratorie pentru munca (CAM)"
+               "\r\nBifati-o in Intretinere, j. Setare Vector Fiscal."}));
     EXPECT_EQ(valuesOf(declaration.angajator, "dat totalplata_a"), "0 2075");
 }
 
