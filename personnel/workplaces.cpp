@@ -26,8 +26,10 @@ const Locm& Workplaces::operator[](int code) const
 
 Locm newWorkplace(const Reader& db, int workingDays)
 {
+    // The law's full day (Codul muncii art. 112).
     return {.locm = genCod(db, Locm::table(), "locm"),
             .zile = workingDays,
+            .ore = 8,
             .tip = "CM",
             .fel_loc = "T",
             .fel_calc = "D"};
@@ -35,9 +37,21 @@ Locm newWorkplace(const Reader& db, int workingDays)
 
 std::optional<std::string> refusal(const Locm& w)
 {
-    if (!w.locm || !w.zile || !w.ore || w.denloc.empty() || w.tip.empty() || w.fel_loc.empty() ||
-        w.fel_calc.empty())
-        return "Completati toate campurile!";
+    const std::pair<bool, const char*> fields[] = {
+        {!w.locm, "loc de munca"},
+        {!w.zile, "zile lucratoare"},
+        {!w.ore, "ore pe zi"},
+        {w.denloc.empty(), "denumire"},
+        {w.tip.empty(), "tip loc"},
+        {w.fel_loc.empty(), "fel loc"},
+        {w.fel_calc.empty(), "metoda de calcul"},
+    };
+    std::string missing;
+    for (const auto& [isMissing, name] : fields)
+        if (isMissing)
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    if (!missing.empty())
+        return "Completati toate campurile! Lipseste: " + missing + ".";
     return std::nullopt;
 }
 

@@ -42,6 +42,8 @@ Sal newContract()
     row.tcimp1 = 2;
     row.coefr = 1;
     row.tipas = 1;
+    // The least yearly holiday that the law allows (Codul muncii art. 145).
+    row.minrealiz = 20;
     return row;
 }
 

@@ -1,6 +1,8 @@
 #include "personnel/employee/contract_terms.h"
 
 #include "platform/text.h"
+#include "tables/firma.h"
+#include "tables/nomenclatures.h"
 #include "tables/periods.h"
 
 namespace brv {
@@ -147,6 +149,17 @@ void copyContract(const Sal& source, Sal& target)
     copy.coda = target.coda;
     copy.rowid = target.rowid;
     target = copy;
+}
+
+Sal newContractOf(const Reader& db)
+{
+    Sal contract = newContract();
+    // Most of the staff are insured where the company is; a county is chosen by its smallest code.
+    const std::string house = trim(db.first<Firma>().value_or(Firma()).casa_san);
+    if (!house.empty())
+        if (const auto county = db.first<Judete>(where("abrev = ?", house).orderBy("cod")))
+            contract.imp_co = county->cod;
+    return contract;
 }
 
 } // namespace brv

@@ -38,6 +38,10 @@ std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, i
 /// Stored codes of residents from abroad begin with 7 or 8; one being typed may also begin with 9.
 bool isForeignCnp(std::string_view cnp, bool whileTyped = false);
 
+/// A new contract of the company: insured, as the defaults of the table say, with the company's
+/// health-insurance house.
+Sal newContractOf(const Reader& db);
+
 /// Everything but the identity of the row itself.
 void copyContract(const Sal& source, Sal& target);
 

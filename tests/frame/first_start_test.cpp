@@ -50,8 +50,9 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
     EXPECT_FALSE(canChoose("Actualizare/2. Locuri de munca"));
     key("Ctrl+N");
     EXPECT_EQ(shown("locm"), "2");
+    EXPECT_EQ(shown("ore"), "8") << "the law's full day";
     key("Ctrl+S");
-    EXPECT_EQ(answer(), "Completati toate campurile!");
+    EXPECT_EQ(answer(), "Completati toate campurile! Lipseste: denumire.");
     for (int box = 0; box < 3; ++box)
         key("Return");
     typeOn("9");

@@ -185,7 +185,7 @@ TEST_F(EmployeePages, SwitchesWriteOnlyTheirOwnBits)
 
     press("Contract pe perioada determinata (temporar)");
     tick("Invalid gr. I, invalid grav");
-    tick("Invalid gr. II, invalid grav");
+    tick("Invalid gr. II, invalid accentuat");
     EXPECT_EQ(shown("Invalid gr. I, invalid grav"), "0");
     save();
     EXPECT_EQ(cat(contract(1).adresa, contract(1).handicapat), "D2");

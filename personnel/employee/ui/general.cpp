@@ -100,7 +100,7 @@ private:
         });
     }
 
-    void startRow() override { contract = newContract(); }
+    void startRow() override { contract = newContractOf(capp.db()); }
 
     void arrived() override
     {
@@ -118,6 +118,11 @@ private:
             noua() ? std::nullopt : tx.first<Sal>(where("coda = ?", contract.coda).withDeleted());
         expectInputsKept(tx, capp.soc, capp.month, stored.value_or(newContract()), contract);
         expectWorkplace(tx, contract);
+        // A coefficient left below 1 would take the personal deduction away in silence; one typed
+        // stands until the dependants change.
+        if ((contract.cm == "CM" && contract.coef < 1) || draft.dependants.hasChanges())
+            contract.coef = capp.doform<Number>(CoefficientOf::name,
+                                                CoefficientOf{contract, draft.dependants.of(contract.coda)});
         if (noua())
             contract.coda = freeContractCode(tx, capp.soc);
         draft.dependants.writeInto(tx, noua() ? contract.coda : 0);

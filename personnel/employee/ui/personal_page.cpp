@@ -108,7 +108,7 @@ Control insurance(Sal& contract)
     };
     const Controls grades = {
         check("Invalid gr. I, invalid grav", disability(1)),
-        check("Invalid gr. II, invalid grav", disability(2)),
+        check("Invalid gr. II, invalid accentuat", disability(2)),
     };
     return group("Asigurare", {row({column(marks), column(grades)})});
 }
