@@ -193,7 +193,7 @@ std::string personalCode(const Person& person)
     return cat(digits, cnpCheckDigit(digits));
 }
 
-Sal contractOf(const Employee& employee)
+Sal contractOf(const Employee& employee, Month firstMonth)
 {
     Sal row = ordinaryContract(employee.coda);
     row.nume = employee.person.nume;
@@ -213,7 +213,8 @@ Sal contractOf(const Employee& employee)
     row.isced = employee.isced;
     row.locm = employee.locm;
     row.retrib = employee.retrib;
-    row.data_ang = employee.hired;
+    // Shown in an earlier year, the company has employed its staff from its first month.
+    row.data_ang = std::min(employee.hired, firstMonth.first());
     row.p_contract = cat(row.coda, "/", employee.hired.year());
     row.minrealiz = 21;
     row.vech = employee.locm == Workshop && employee.hired.year() < 2015 ? 10 : 0;
@@ -231,7 +232,7 @@ std::string accountOf(int coda)
     return ibanOf("RO", cat("BTRLRONCRT", zeroFata(coda, 10)));
 }
 
-void foundCompany(Office& office)
+void foundCompany(Office& office, Month firstMonth)
 {
     renameCompany(office, office.soc, "TAMPLARIA DEMO SRL");
     office.logon = false;
@@ -255,7 +256,7 @@ void foundCompany(Office& office)
         tx.insert(workplace);
     }
     for (const Employee& employee : staff()) {
-        tx.insert(contractOf(employee));
+        tx.insert(contractOf(employee, firstMonth));
         tx.insert(Contpers{.coda = employee.coda, .cont = accountOf(employee.coda)});
     }
     for (const auto& [coda, fel, person] : relatives())
@@ -310,7 +311,7 @@ void openDemoCompany(Office& office, Month month)
 {
     Unattended user;
     openOrdinaryCompany(office, month);
-    foundCompany(office);
+    foundCompany(office, month - 6);
     for (Month earlier = month - 6; earlier < month; earlier = earlier + 1) {
         enterMonth(office, user, earlier, false);
         calculateMonth(office, user);

@@ -1,29 +1,51 @@
 #include "payroll/month/full_month.h"
 
 #include "frame/codes.h"
+#include "payroll/calculation/readiness.h"
 #include "personnel/workplaces.h"
+#include "tables/calendar.h"
 #include "tables/medical.h"
+#include "tables/months.h"
 
 #include <set>
 
 namespace brv {
 namespace {
 
-void clearExtrasAndAbsences(Sal& row)
+/// The working days of the month on which the contract runs: from its hiring to its leaving.
+int employedDays(const Sal& row, Month month, const Calendar& calendar)
 {
-    row.oreg = row.ono = 0;
-    row.osup50 = row.osup100 = 0;
-    row.zco = row.zgol = row.zcop12 = row.zcop37 = row.zcop39 = row.zinv = row.znem = 0;
+    const Date first = std::max(month.first(), row.data_ang.empty() ? month.first() : row.data_ang);
+    const Date last = std::min(month.last(), row.data_plec.empty() ? month.last() : row.data_plec);
+    return first <= last ? calendar.zileLucru(first, last) : 0;
 }
 
-void fillMonth(Sal& row, const Locm& workplace, int workingDays)
+/// The days of the month that the user has already given to something other than work.
+Number daysAway(const Sal& row)
+{
+    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zmat + row.zcfs + row.zsussom +
+           row.zilegpn + row.zcmambp + row.zcmamf + row.dzev + row.dzdon;
+}
+
+void fillMonth(Sal& row, const Locm& workplace, const Office& office, int days)
 {
     const bool childCare = bool(row.zmat);
     const bool unpaidLeave = !childCare && row.zcfs;
     row.zcmfp = row.zcmcas = row.zcm = row.fdsannet = 0;
-    row.zmat = childCare ? workingDays : 0;
-    row.zcfs = unpaidLeave ? workingDays : 0;
-    row.oel = childCare || unpaidLeave ? 0 : fullMonthHours(row, workplace, workingDays);
+    if (childCare || unpaidLeave) {
+        (childCare ? row.zmat : row.zcfs) = days;
+        (childCare ? row.zcfs : row.zmat) = 0;
+        row.oel = 0;
+        return;
+    }
+    const Number full = fullMonthHours(row, workplace, office.zilel);
+    const Number perDay = office.zilel ? full / office.zilel : Number(0);
+    const Number hoursAway =
+        row.zinv * (office.oreinv ? 1 : perDay) + row.znem * (office.orenem ? 1 : perDay);
+    const Number hours = days == office.zilel && !daysAway(row) && !hoursAway
+                             ? full
+                             : round(max(perDay * (days - daysAway(row)) - hoursAway, 0));
+    row.oel = hours;
 }
 
 } // namespace
@@ -40,14 +62,19 @@ Number fullMonthHours(const Sal& contract, const Locm& workplace, const Number& 
 
 void pontAuto(const Office& office, Dialogue& user)
 {
+    if (isClosed(office.db(), office.soc, office.month))
+        return mesaje(user, Hindrance::MonthClosed);
+
     Transaction tx(office.db());
     const Workplaces workplaces(tx);
+    const Calendar calendar(tx);
     const auto ill = codesIn(tx, Concmed::table(), "coda", where("luna = ?", office.month.serial()));
     const std::set<int> withCertificate(ill.begin(), ill.end());
+    // Holiday, overtime and absence already typed stand: the month is filled around them.
     for (Sal& row : tx.select<Sal>()) {
-        clearExtrasAndAbsences(row);
-        if (!withCertificate.contains(row.coda))
-            fillMonth(row, workplaces[row.locm], office.zilel);
+        if (withCertificate.contains(row.coda))
+            continue;
+        fillMonth(row, workplaces[row.locm], office, employedDays(row, office.month, calendar));
         tx.update(row);
     }
     tx.commit();

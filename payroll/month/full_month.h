@@ -10,9 +10,10 @@ namespace brv {
 /// The hours of a contract in a month without absences.
 Number fullMonthHours(const Sal& contract, const Locm& workplace, const Number& workingDays);
 
-/// Gives every present contract the working month as worked in full, without extra hours.
-/// Child-care and unpaid leave go on for the whole month; whoever has a medical certificate keeps
-/// his hours.
+/// Gives every present contract the working days between its hiring and its leaving as worked,
+/// less the holiday and absence already typed, whose entries it keeps with the overtime. Child-care
+/// and unpaid leave go on for those days; whoever has a medical certificate keeps his hours. A
+/// closed month is refused.
 void pontAuto(const Office& office, Dialogue& user);
 
 } // namespace brv

@@ -131,12 +131,9 @@ struct AYear : EmployeeDesk {
 
     void enterTheTime()
     {
+        // The automatic timesheet fills only the days of the leaver and the newcomer's contracts.
         choose("Diverse/e. Pontaj automat");
         change(onMinimumWage, [&] { type("cad2", "300"); });
-        if (month == departure)
-            change(leaver, [&] { takeOffDays(12); });
-        if (month == arrival)
-            change(newcomer, [&] { takeOffDays(11); });
         if (month == holiday)
             change(onHoliday, [&] {
                 type("zco", "5");

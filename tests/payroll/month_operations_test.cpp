@@ -9,6 +9,7 @@
 #include "payroll/month/ticket_list.h"
 #include "support/activity_log.h"
 #include "support/company.h"
+#include "tables/arhiva.h"
 #include "tables/coefic.h"
 #include "tables/medical.h"
 
@@ -112,21 +113,45 @@ TEST_F(MonthOperations, AFailedOpeningIsSaidAndNotLogged)
     EXPECT_EQ(activityLog(office), "");
 }
 
-TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDays)
+TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDaysAroundWhatIsTyped)
 {
+    // March 2025 has 21 working days; 5 days of holiday and 5 overtime hours are typed for everybody.
     const struct {
         const char* name;
         void (*adjust)(Sal&);
-        int certificateMonth, oel, zmat, zcfs, zcmfp;
+        int certificateMonth, oel, zmat, zcfs, zcmfp, zco;
     } cases[] = {
-        {"never calculated", [](Sal&) {}, 0, 168, 0, 0, 0},
-        {"a full day of six hours", [](Sal& row) { row.fdsancas = 6; }, 0, 126, 0, 0, 0},
-        {"part time", [](Sal& row) { row.norma = false; }, 0, 42, 0, 0, 0},
-        {"hours by the month", [](Sal& row) { row.oren = 80; }, 0, 80, 0, 0, 0},
-        {"unpaid leave", [](Sal& row) { row.zcfs = 2; }, 0, 0, 0, 21, 0},
-        {"child care wins", [](Sal& row) { row.zmat = row.zcfs = 3; }, 0, 0, 21, 0, 0},
-        {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 10, 0, 2, 5},
-        {"ill last month", [](Sal&) {}, 2, 168, 0, 0, 0},
+        {"never calculated: 16 days of 8 hours", [](Sal&) {}, 0, 128, 0, 0, 0, 5},
+        {"a full day of six hours", [](Sal& row) { row.fdsancas = 6; }, 0, 96, 0, 0, 0, 5},
+        {"part time, 2 hours a day", [](Sal& row) { row.norma = false; }, 0, 32, 0, 0, 0, 5},
+        {"80 hours a month, 16 of 21 days", [](Sal& row) { row.oren = 80; }, 0, 61, 0, 0, 0, 5},
+        {"80 hours a month, no holiday", [](Sal& row) { row.oren = 80, row.zco = 0; }, 0, 80, 0, 0, 0, 0},
+        {"unpaid leave", [](Sal& row) { row.zcfs = 2; }, 0, 0, 0, 21, 0, 5},
+        {"child care wins", [](Sal& row) { row.zmat = row.zcfs = 3; }, 0, 0, 21, 0, 0, 5},
+        {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 10, 0, 2, 5, 5},
+        {"ill last month", [](Sal&) {}, 2, 128, 0, 0, 0, 5},
+        // Monday the 17th to Monday the 31st: 11 days.
+        {"hired on the 17th",
+         [](Sal& row) {
+             row.data_ang = {2025, 3, 17}, row.zco = 0;
+         },
+         0, 88, 0, 0, 0, 0},
+        {"hired on the 17th, 2 days of holiday",
+         [](Sal& row) {
+             row.data_ang = {2025, 3, 17}, row.zco = 2;
+         },
+         0, 72, 0, 0, 0, 2},
+        // The 3rd to Friday the 14th: 10 days.
+        {"leaving on the 14th",
+         [](Sal& row) {
+             row.data_plec = {2025, 3, 14}, row.zco = 0;
+         },
+         0, 80, 0, 0, 0, 0},
+        {"hired next month",
+         [](Sal& row) {
+             row.data_ang = {2025, 4, 1}, row.zco = 0;
+         },
+         0, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const Sal row = hire(5000, [&](Sal& row) {
@@ -138,15 +163,27 @@ TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDays)
             store(Concmed{.coda = row.coda, .luna = Month{2025, c.certificateMonth}.serial()});
     }
     pontAuto(office, user);
+    const auto once = db().select(Sal::table(), orderBy("coda"));
+    pontAuto(office, user);
+    EXPECT_TRUE(db().select(Sal::table(), orderBy("coda")) == once) << "a second run changes nothing";
 
     int coda = 0;
     for (const auto& c : cases) {
         const Sal row = contract(++coda);
         EXPECT_EQ(
             std::vector<Number>({row.oel, row.zmat, row.zcfs, row.zcmfp, row.osup100, row.zco, row.ono2}),
-            std::vector<Number>({c.oel, c.zmat, c.zcfs, c.zcmfp, 0, 0, 5}))
+            std::vector<Number>({c.oel, c.zmat, c.zcfs, c.zcmfp, 5, c.zco, 5}))
             << c.name;
     }
+}
+
+TEST_F(MonthOperations, TheAutomaticTimesheetRefusesAClosedMonth)
+{
+    hire(5000, [](Sal& row) { row.oel = 10; });
+    store(Valid{.firma = office.soc, .ln = office.month.ln()});
+    pontAuto(office, user);
+    EXPECT_EQ(user.messages, Texts{"Luna a fost inchisa! Nu se pot reface calculele."});
+    EXPECT_EQ(contract(1).oel, 10);
 }
 
 TEST_F(MonthOperations, AdvancesAreRoundedToTheirStep)
