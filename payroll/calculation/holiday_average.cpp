@@ -58,6 +58,7 @@ HolidayAverages HolidayAverages::pregatesteCO(const Reader& db, const Query& ofC
         Earned& earned = averages.byContract[coda];
         earned.amount += round(inNewLei(amount, of));
         earned.days += days;
+        earned.months.insert(of.serial());
     };
 
     std::set<std::pair<int, int>> archived;
@@ -72,6 +73,7 @@ HolidayAverages HolidayAverages::pregatesteCO(const Reader& db, const Query& ofC
     });
     db.forEach<Venant>(period, [&](const Venant& row) {
         const Month of{row.an, row.luna};
+        averages.byContract[row.coda].typed = true;
         if (!archived.contains({row.coda, of.serial()}))
             add(row.coda, of, row.realiz, row.zreal);
     });
@@ -84,6 +86,14 @@ Number HolidayAverages::calcCO(int coda) const
     if (found == byContract.end() || found->second.days <= 0)
         return 0;
     return round(found->second.amount / found->second.days, 4);
+}
+
+AverageBasis HolidayAverages::basisOf(int coda) const
+{
+    const auto found = byContract.find(coda);
+    if (found == byContract.end())
+        return {};
+    return {static_cast<int>(found->second.months.size()), found->second.typed};
 }
 
 } // namespace brv::calculation

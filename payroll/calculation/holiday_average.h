@@ -1,9 +1,11 @@
 #pragma once
 
 #include "frame/settings.h"
+#include "payroll/calculation/pay_case.h"
 #include "personnel/workplaces.h"
 
 #include <map>
+#include <set>
 
 namespace brv::calculation {
 
@@ -17,10 +19,13 @@ public:
 
     /// In new lei, to 4 decimals; 0 when no day counts.
     Number calcCO(int coda) const;
+    AverageBasis basisOf(int coda) const;
 
 private:
     struct Earned {
         Number amount, days;
+        std::set<int> months;
+        bool typed = false;
     };
 
     std::map<int, Earned> byContract;

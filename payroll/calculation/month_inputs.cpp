@@ -1,6 +1,11 @@
 #include "payroll/calculation/month_inputs.h"
 
+#include "platform/text.h"
+#include "tables/arhiva.h"
+#include "tables/medical.h"
 #include "tables/periods.h"
+
+#include <algorithm>
 
 namespace brv::calculation {
 namespace {
@@ -62,6 +67,26 @@ MonthInputs::MonthInputs(const Office& office, const Reader& db, const Query& se
     db.forEach<Concmed>(selected.only(classifiedFields),
                         [&](const Concmed& row) { certificates[row.coda].push_back(row); });
     carriedDues = duesCarriedToBaseFunction(db, office.month);
+
+    // The base of a first certificate is the pay of the person in the twelve months before.
+    const Month first = office.month - 12, last = office.month - 1;
+    const auto inYearBefore = [&](const Query& query) {
+        return query.where("(an, luna) BETWEEN (?, ?) AND (?, ?)", first.year, first.month, last.year,
+                           last.month);
+    };
+    const int month = office.month.serial();
+    db.forEach<Arhiva1>(inYearBefore(where("cnp IN (SELECT cnp FROM sal WHERE coda IN "
+                                           "(SELECT coda FROM concmed WHERE luna = ? AND contin = 0))",
+                                           month))
+                            .only("an, luna, cnp, salbrut"),
+                        [&](const Arhiva1& row) {
+                            if (row.salbrut > 0)
+                                paidMonths[row.cnp].insert(row.month().serial());
+                        });
+    db.forEach<Venant>(
+        inYearBefore(where("coda IN (SELECT coda FROM concmed WHERE luna = ? AND contin = 0)", month))
+            .only("coda"),
+        [&](const Venant& row) { typedIncomes.insert(row.coda); });
 }
 
 PayCase MonthInputs::caseOf(const Sal& contract, Pass pass) const
@@ -69,10 +94,18 @@ PayCase MonthInputs::caseOf(const Sal& contract, Pass pass) const
     PayCase c(period, contract, pass);
     c.placeAt(workplaces[contract.locm]);
     c.holidayAverage = averages.calcCO(contract.coda);
-    if (const auto own = certificates.find(contract.coda); own != certificates.end())
-        c.certificates = classify(own->second, period.month);
+    c.holidayBasis = averages.basisOf(contract.coda);
     if (const auto dues = carriedDues.find(contract.coda); dues != carriedDues.end())
         c.carriedDues = dues->second;
+    if (const auto own = certificates.find(contract.coda); own != certificates.end()) {
+        c.certificates = classify(own->second, period.month);
+        c.startsMedicalLeave = std::ranges::any_of(own->second, [&](const Concmed& certificate) {
+            return certificate.luna == period.month.serial() && !certificate.contin;
+        });
+        const auto paid = paidMonths.find(contract.cnp);
+        c.medicalBasis = {paid == paidMonths.end() ? 0 : static_cast<int>(paid->second.size()),
+                          typedIncomes.contains(contract.coda)};
+    }
     return c;
 }
 

@@ -4,6 +4,8 @@
 #include "payroll/calculation/holiday_average.h"
 #include "payroll/calculation/lsv.h"
 
+#include <set>
+
 namespace brv::calculation {
 
 /// The legal values and switches of the working month. Throws `NoLegalParameters`.
@@ -28,6 +30,10 @@ private:
     std::map<int, std::vector<Concmed>> certificates;
     /// By the `coda` of a base function.
     std::map<int, Number> carriedDues;
+    /// Of the persons whose medical leave begins in the month: by personal code, the months paid
+    /// in the year before; and the contracts with incomes typed for those months.
+    std::map<std::string, std::set<int>> paidMonths;
+    std::set<int> typedIncomes;
 };
 
 /// The fields of `sal` that `PayCase::placeAt` completes.

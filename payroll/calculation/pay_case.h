@@ -27,6 +27,13 @@ namespace tipcps {
 constexpr int authorRights = 1, lease = 4, otherAuthorRights = 5, sports = 6;
 } // namespace tipcps
 
+/// The months of income that an average of the contract finds before the working month.
+struct AverageBasis {
+    int months = 0;
+    /// The user has typed earlier incomes for some of them.
+    bool typed = false;
+};
+
 /// One contract in one pass: everything that its pay depends on.
 struct PayCase {
     PayCase(const PayMonth& period, Sal contract, Pass pass = Pass::Only);
@@ -45,6 +52,10 @@ struct PayCase {
     Locm workplace;
     /// The pay of one day in the three months before; see `HolidayAverages`.
     Number holidayAverage;
+    AverageBasis holidayBasis;
+    /// Of the person, for a certificate of the month that is not a continuation.
+    AverageBasis medicalBasis;
+    bool startsMedicalLeave = false;
     Certificates certificates;
     /// The union dues withheld from the same person's other functions, which only the base function
     /// deducts; 0 on any other contract.

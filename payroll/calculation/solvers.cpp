@@ -96,7 +96,8 @@ Solution calc_i(const PayCase& c, const Number& wantedNet)
 {
     const Trial trial{unknownOf(c), 0, c.company.inv > 1, c.company.invco};
     const Solution atZero = attempt(c, trial, 0, wantedNet);
-    if (!atZero.miss)
+    // What comes without it already pays more than the wanted net: no amount below 0 is pay.
+    if (atZero.miss >= 0)
         return atZero;
 
     Point previous{0, wantedNet + atZero.miss};

@@ -21,7 +21,7 @@ Unknown unknownOf(const PayCase& c);
 const Field& fieldOf(Unknown unknown);
 
 /// The inverse calculation, starting from the value that the contract holds. When the net is out of
-/// reach, that value stays unless the last trial came closer.
+/// reach, that value stays unless the last trial came closer; when even 0 pays more, it is 0.
 Solution calc_i(const PayCase& c, const Number& wantedNet);
 
 bool hasNetBonuses(const PayCase& c);

@@ -25,10 +25,13 @@ public:
     Sal calculate(const Sal& contract)
     {
         PayCase c = inputs.caseOf(contract, pass);
-        if (const auto obstacle = obstacleOf(c))
+        if (const auto obstacle = obstacleOf(c)) {
             passOver(c, *obstacle);
-        else
+        } else {
+            if (pass != Pass::WithoutExemption)
+                warnings.examine(c);
             store(c, compute(c));
+        }
         return std::move(c.row);
     }
 
@@ -39,7 +42,11 @@ private:
     {
         if (c.workplace.fel_calc == "I") {
             const Solution wage = calc_i(c, c.row.salnet);
-            reportMiss(c, wage, blockedNote(c.row, wage));
+            if (!wage.amount && wage.miss > 0)
+                warnings.introduCaz(Warnings::NetNotReached, c.row, c.workplace,
+                                    cat("Fara salariu netul depaseste cu ", wage.miss, " lei"));
+            else
+                reportMiss(c, wage, blockedNote(c.row, wage));
             fieldOf(unknownOf(c)).set(&c.row, wage.amount);
 
             const bool somethingComesOnTop = c.company.inv > 1 || c.company.invco || hasNetBonuses(c);

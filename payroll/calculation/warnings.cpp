@@ -1,5 +1,6 @@
 #include "payroll/calculation/warnings.h"
 
+#include "payroll/calculation/working_time.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -7,17 +8,42 @@
 namespace brv::calculation {
 namespace {
 
-/// A part of the minimum wage is free of tax only while the whole gross stays below a limit.
-/// OUG 89/2025 grants the 200 lei from July to December 2026.
+/// A part of the minimum wage is free of tax only while the whole gross stays below a limit, on a
+/// full-time contract at the basic function whose wage is the minimum one. Where the limit was not
+/// checked in the act, a typed amount is not questioned.
 struct TaxFreeAmount {
     MonthRange months;
-    Number wage, mostGross, amount;
+    Number mostGross, amount;
+    bool limitChecked;
 };
 
 constexpr TaxFreeAmount taxFreeAmounts[] = {
-    {{{2026, 1}, {2026, 6}}, 4050_lei, 4300_lei, 300_lei},
-    {{{2026, 7}, {2026, 12}}, 4325_lei, 4600_lei, 200_lei},
+    {{{2023, 1}, {2024, 6}}, 4000_lei, 200_lei, false},  // OUG 168/2022
+    {{{2024, 7}, {2024, 12}}, 4000_lei, 300_lei, false}, // OUG 59/2024
+    {{{2025, 1}, {2025, 12}}, 4300_lei, 300_lei, false}, // OUG 156/2024
+    {{{2026, 1}, {2026, 6}}, 4300_lei, 300_lei, true},   // OUG 89/2025
+    {{{2026, 7}, {2026, 12}}, 4600_lei, 200_lei, true},  // OUG 89/2025
 };
+
+/// The months that an average rests on, when the user has typed no earlier incomes: the holiday
+/// pay on the last three (Codul muncii art. 150), the medical leave on six of the last twelve
+/// (OUG 158/2005 art. 10).
+constexpr int holidayMonths = 3, medicalMonths = 6;
+
+/// Everything of the month that is not work, in days.
+Number daysAway(const Sal& row)
+{
+    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcmfp + row.zcmcas + row.zcm +
+           row.zmat + row.zcmambp + row.zcmamf + row.zilegpn + row.zcfs + row.zsussom + row.dzev + row.dzdon;
+}
+
+/// The working days of the month between the contract's hiring and its leaving.
+int employedDays(const PayCase& c)
+{
+    const Date first = c.row.data_ang.empty() ? c.month.first() : std::max(c.month.first(), c.row.data_ang);
+    const Date last = c.row.data_plec.empty() ? c.month.last() : std::min(c.month.last(), c.row.data_plec);
+    return first <= last ? c.period.calendar.zileLucru(first, last) : 0;
+}
 
 bool hasEmptyTimesheet(const Sal& row, const Locm& workplace)
 {
@@ -36,6 +62,11 @@ const char* headingOf(Warnings::Kind kind)
     case Warnings::NoHealthHouse: return "Angajati fara casa de sanatate";
     case Warnings::TaxFreeAmountNotDue: return "Suma neimpozabila necuvenita";
     case Warnings::NetNotReached: return "Netul cerut nu a putut fi obtinut";
+    case Warnings::TimeBeyondNorm: return "Pontaj peste norma lunii";
+    case Warnings::TimeOutsideEmployment: return "Pontaj in afara perioadei de angajare";
+    case Warnings::NoPersonalDeduction: return "Contract de baza fara deducere personala";
+    case Warnings::TaxFreeAmountMissing: return "Suma neimpozabila necompletata";
+    case Warnings::AverageOnFewMonths: return "Medie din mai putine luni";
     }
     return "";
 }
@@ -48,17 +79,55 @@ void Warnings::introduCaz(Kind kind, const Sal& row, const Locm& workplace, std:
         {kind, row.locm, row.nume, row.prenume, row.functia, workplace.denloc, std::move(explanation)});
 }
 
+void Warnings::examine(const PayCase& c)
+{
+    const Sal& row = c.row;
+    if (const auto norm = normOf(c)) {
+        const Number hours =
+            c.hoursAtWork() + daysAway(row) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
+        if (hours > norm->hoursPerMonth)
+            introduCaz(TimeBeyondNorm, row, c.workplace,
+                       cat(hours, " ore lucrate si absente, norma ", norm->hoursPerMonth));
+        const int employed = employedDays(c);
+        const Number employedHours = employed * norm->hoursPerDay;
+        if (employedHours < norm->hoursPerMonth && hours > employedHours)
+            introduCaz(TimeOutsideEmployment, row, c.workplace,
+                       cat(hours, " ore pontate, angajat ", employed, " zile"));
+    }
+    if (c.isEmployment() && c.paysTax() && row.coef < 1)
+        introduCaz(NoPersonalDeduction, row, c.workplace, "Coeficient de deducere sub 1 (Calc coef)");
+
+    const auto fewMonths = [&](const AverageBasis& basis, int counted, const char* what) {
+        if (!basis.typed && basis.months < counted)
+            introduCaz(
+                AverageOnFewMonths, row, c.workplace,
+                cat(what, " din ", basis.months, " luni in loc de ", counted, "; venituri anterioare?"));
+    };
+    if (row.zco > 0)
+        fewMonths(c.holidayBasis, holidayMonths, "Media CO");
+    if (c.startsMedicalLeave)
+        fewMonths(c.medicalBasis, medicalMonths, "Media CM");
+}
+
 void Warnings::review(const Sal& row, const Locm& workplace, Month month)
 {
     if (hasEmptyTimesheet(row, workplace))
         introduCaz(EmptyTimesheet, row, workplace, "Pontaj gol!");
     if (row.imp_co == 0)
         introduCaz(NoHealthHouse, row, workplace, "Casa de sanatate necompletata!");
-    for (const TaxFreeAmount& rule : taxFreeAmounts)
-        if (rule.months.contains(month) && row.retrib == rule.wage && row.salbrut > rule.mostGross &&
-            row.cad2 > 0)
+    const bool atMinimumWage =
+        row.cm == "CM" && row.norma && row.retrib == minimumWage(Difproc(), month) && row.salbrut > 0;
+    for (const TaxFreeAmount& rule : taxFreeAmounts) {
+        if (!rule.months.contains(month) || !atMinimumWage)
+            continue;
+        if (rule.limitChecked && row.salbrut > rule.mostGross && row.cad2 > 0)
             introduCaz(TaxFreeAmountNotDue, row, workplace,
                        cat("Nu are dreptul la ", rule.amount, " lei suma neimpozabila!"));
+        // Opening the month clears it, and nothing types it again.
+        if (row.salbrut <= rule.mostGross && row.cad2 == 0)
+            introduCaz(TaxFreeAmountMissing, row, workplace,
+                       cat("Are dreptul la ", rule.amount, " lei suma neimpozabila"));
+    }
 }
 
 Report Warnings::nepont() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/calculation/pay_case.h"
 #include "platform/report/report.h"
 #include "tables/locm.h"
 #include "tables/sal.h"
@@ -15,10 +16,18 @@ public:
         NoNorm,
         NoHealthHouse,
         TaxFreeAmountNotDue,
-        NetNotReached
+        NetNotReached,
+        TimeBeyondNorm,
+        TimeOutsideEmployment,
+        NoPersonalDeduction,
+        TaxFreeAmountMissing,
+        AverageOnFewMonths
     };
 
     void introduCaz(Kind kind, const Sal& row, const Locm& workplace, std::string explanation = {});
+
+    /// Adds what its inputs show of a contract that is being computed.
+    void examine(const PayCase& c);
 
     /// Adds what shows in a contract's row once the walk has passed it.
     void review(const Sal& row, const Locm& workplace, Month month);

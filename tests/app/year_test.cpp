@@ -13,7 +13,8 @@ namespace {
 
 constexpr Month firstMonth = {2024, 7}, lastMonth = {2025, 6};
 constexpr int foundingStaff = 20;
-constexpr Month holiday = {2024, 8}, departure = {2024, 10}, arrival = {2024, 11}, newLaw = {2025, 1},
+// The holiday comes after the three months on which its pay rests.
+constexpr Month holiday = {2024, 10}, departure = {2024, 10}, arrival = {2024, 11}, newLaw = {2025, 1},
                 illness = {2025, 2};
 
 /// Those to whom something happens come first in the alphabet, and have the codes 1 to 5.

@@ -199,6 +199,38 @@ TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
     }
 }
 
+// The tax-free part is due from 2023 at the minimum wage of a full-time basic contract: 3000 lei
+// in January 2023, 4050 in 2025 and up to June 2026, 4325 from July 2026.
+TEST(CalculationWarnings, AMissingTaxFreeAmountIsWarnedAboutWhereTheLawGivesOne)
+{
+    const struct {
+        Month month;
+        int retrib, salbrut;
+        std::string_view amount;
+        bool fullTime = true;
+    } cases[] = {
+        {{2022, 12}, 2550, 2550, ""},    {{2023, 1}, 3000, 3000, "200"}, {{2023, 1}, 3001, 3001, ""},
+        {{2024, 12}, 3700, 4000, "300"}, {{2025, 1}, 4050, 4300, "300"}, {{2025, 1}, 4050, 4301, ""},
+        {{2026, 6}, 4050, 4050, "300"},  {{2026, 7}, 4050, 4050, ""},    {{2026, 7}, 4325, 4600, "200"},
+        {{2026, 12}, 4325, 4325, "200"}, {{2027, 1}, 4325, 4325, ""},    {{2026, 3}, 4050, 4050, "", false},
+    };
+    for (const auto& c : cases) {
+        Sal row = newContract();
+        row.imp_co = 1;
+        row.oel = 1;
+        row.norma = c.fullTime;
+        row.retrib = c.retrib;
+        row.salbrut = c.salbrut;
+        calculation::Warnings warnings;
+        warnings.review(row, Locm(), c.month);
+        const std::string wanted =
+            c.amount.empty() ? "" : cat("Are dreptul la ", c.amount, " lei suma neimpozabila");
+        const Report report = warnings.nepont();
+        EXPECT_EQ(report.rows.empty() ? "" : report.rows.front().find("tip_explic")->text(), wanted)
+            << c.month << " " << c.retrib << " " << c.salbrut;
+    }
+}
+
 // Both sides of each limit of the tax-free part of the minimum wage.
 TEST(CalculationWarnings, QuestionATaxFreeAmountOnlyWhereItsLimitHolds)
 {
@@ -273,6 +305,141 @@ TEST_F(CalculationRun, ANetOutOfReachIsReported)
     EXPECT_TRUE(has(join(user.notes, "\n"), "ION : BLOCAT !\r\n(diferente sume dupa 10 calcule: -100 lei)"));
     EXPECT_TRUE(has(user.printouts.at(0).text, "Netul difera cu -100 lei"));
     EXPECT_EQ(contract(1).retrib, 4050);
+}
+
+// March 2025: a bonus of 5100 alone nets 5100 - 1275 CAS - 510 CASS - 293 tax = 3022, the tax on
+// 3315 less a deduction of 810 - 21 steps of 20.25 = 385.
+TEST_F(CalculationRun, ABonusThatPaysMoreThanTheWantedNetLeavesTheWageAtZero)
+{
+    const struct {
+        int salnet;
+        bool paysAWage;
+        const char* warning;
+    } cases[] = {
+        {2000, false, "Fara salariu netul depaseste cu 1022 lei"},
+        {3022, false, nullptr},
+        {3500, true, nullptr},
+    };
+    for (const auto& c : cases)
+        hire(4050, [&](Sal& row) {
+            row.locm = 2;
+            row.premii = 5100;
+            row.salnet = c.salnet;
+        });
+    calculate();
+    int coda = 0;
+    for (const auto& c : cases) {
+        ++coda;
+        EXPECT_EQ(contract(coda).retrib > 0, c.paysAWage) << c.salnet;
+        EXPECT_EQ(archived(coda).restpl, std::max(c.salnet, 3022)) << c.salnet;
+    }
+    const std::string printed = user.printouts.empty() ? "" : user.printouts[0].text;
+    EXPECT_TRUE(has(printed, cases[0].warning));
+    EXPECT_FALSE(has(printed, "ANGAJAT000002") || has(printed, "ANGAJAT000003"));
+}
+
+// March 2025 has 21 working days, 168 hours.
+TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
+{
+    using namespace calculation;
+    const struct {
+        const char* name;
+        std::function<void(Sal&)> adjust;
+        std::string warnings;
+    } cases[] = {
+        {"160 hours, 3 days of holiday and 5 ill: 224 hours",
+         [](Sal& row) { row.oel = 160, row.zco = 3, row.zcmfp = 5; },
+         "224 ore lucrate si absente, norma 168|Media CO din 0 luni in loc de 3; venituri anterioare?"},
+        {"128 hours and 5 days of unpaid leave", [](Sal& row) { row.oel = 128, row.zcfs = 5; }, ""},
+        {"hired on the 17th, the whole month typed",
+         [](Sal& row) {
+             row.data_ang = {2025, 3, 17};
+         },
+         "168 ore pontate, angajat 11 zile"},
+        {"hired on the 17th, its 11 days",
+         [](Sal& row) {
+             row.data_ang = {2025, 3, 17}, row.oel = 88;
+         },
+         ""},
+        {"leaving on the 14th, a day more",
+         [](Sal& row) {
+             row.data_plec = {2025, 3, 14}, row.oel = 88;
+         },
+         "88 ore pontate, angajat 10 zile"},
+        {"leaving on the 14th, its 10 days",
+         [](Sal& row) {
+             row.data_plec = {2025, 3, 14}, row.oel = 80;
+         },
+         ""},
+        {"a basic contract without coefficient", [](Sal& row) { row.coef = 0; },
+         "Coeficient de deducere sub 1 (Calc coef)"},
+        {"a second contract without coefficient", [](Sal& row) { row.cm = "CF", row.coef = 0; }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sal row = hire(5000, c.adjust);
+        const MonthInputs inputs(office, db(), where("coda = ?", row.coda));
+        Warnings warnings;
+        warnings.examine(inputs.caseOf(row, Pass::Only));
+        Texts explanations;
+        for (const auto& entry : warnings.nepont().rows)
+            explanations.push_back(entry.find("tip_explic")->text());
+        EXPECT_EQ(join(explanations, "|"), c.warnings);
+    }
+}
+
+// A holiday pay rests on the three months before, a first certificate on six of the twelve before.
+TEST_F(CalculationRun, AnAverageOfTooFewMonthsIsWarnedAboutUnlessIncomesAreTyped)
+{
+    using namespace calculation;
+    const Month march = office.month;
+    const auto archive = [&](const Sal& row, int months) {
+        for (int back = 1; back <= months; ++back) {
+            Arhiva1 earlier{row, (march - back).year, (march - back).month};
+            earlier.rowid = 0;
+            store(earlier);
+        }
+    };
+    const struct {
+        const char* name;
+        int archivedMonths;
+        bool typed, ill, continued;
+        std::string warning;
+    } cases[] = {
+        {"holiday after two months", 2, false, false, false, "Media CO din 2 luni in loc de 3"},
+        {"holiday after three", 3, false, false, false, ""},
+        {"holiday after two, the third typed", 2, true, false, false, ""},
+        {"illness after five months", 5, false, true, false, "Media CM din 5 luni in loc de 6"},
+        {"illness after six", 6, false, true, false, ""},
+        {"a continued illness", 1, false, true, true, ""},
+        {"illness after five, one typed", 5, true, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sal row = hire(5000, [&](Sal& row) {
+            row.salbrut = 5000;
+            if (!c.ill)
+                row.zco = 1, row.oel = 160;
+        });
+        archive(row, c.archivedMonths);
+        if (c.typed)
+            store(Venant{.coda = row.coda,
+                         .luna = (march - 3).month,
+                         .an = (march - 3).year,
+                         .zile = 20,
+                         .salar = 5000,
+                         .zreal = 20,
+                         .realiz = 5000});
+        if (c.ill)
+            store(Concmed{.coda = row.coda, .luna = march.serial(), .contin = c.continued});
+        const MonthInputs inputs(office, db(), where("coda = ?", row.coda));
+        Warnings warnings;
+        warnings.examine(inputs.caseOf(row, Pass::Only));
+        const auto rows = warnings.nepont().rows;
+        const std::string shown = rows.empty() ? "" : rows.front().find("tip_explic")->text();
+        EXPECT_EQ(shown.substr(0, c.warning.size()), c.warning);
+        EXPECT_EQ(rows.empty(), c.warning.empty());
+    }
 }
 
 TEST_F(CalculationRun, SolvingAgainChangesAWageOnlyToComeCloser)
