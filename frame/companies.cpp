@@ -43,11 +43,15 @@ Soc nextCompany(const Office& office, const Reader& db, const std::string& name)
 
 /// What every employer owes on the wages of his staff. From 2018 the employer's contributions
 /// passed to the employee, and the employer kept only the work-insurance one (OUG 79/2017).
+/// From 2022-08 the employer also owes, on his own, the contributions of a part-time contract up to
+/// those of the minimum wage (OG 16/2022).
 constexpr int obligationsBefore2018[] = {602, 412, 411, 416, 432, 431, 439, 422, 421, 423};
 constexpr int obligationsFrom2018[] = {602, 412, 432, 480};
+constexpr int obligationsFrom2022[] = {602, 412, 432, 480, 458, 459};
 constexpr Dated<std::span<const int>> everyEmployersObligations[] = {
     {{2011, 1}, obligationsBefore2018},
     {{2018, 1}, obligationsFrom2018, "OUG 79/2017"},
+    {{2022, 8}, obligationsFrom2022, "OG 16/2022"},
 };
 
 void furnish(const Office& office, const Path& folder, const std::string& name)
