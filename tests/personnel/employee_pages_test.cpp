@@ -376,5 +376,37 @@ TEST_F(EmployeePages, TheCoefficientCountsDependantsNotYetSaved)
     EXPECT_GT(coefficient(), alone);
 }
 
+// Codul fiscal art. 77: the whole basic deduction without dependants, a share for each dependant, and
+// none at a second function. Codul muncii art. 145: at least 20 days of holiday a year.
+TEST_F(EmployeePages, ASavedContractHasItsCoefficientAndTheCompanysDefaults)
+{
+    hireNamed("POP", [](Sal& row) { row.coef = 0; });
+    openEmployees();
+    type("retrib", "5001");
+    save();
+    EXPECT_EQ(contract(1).coef, 1) << "alone";
+    addDependant("ana");
+    typeCell("grdRand", 0, 3, "c");
+    typeCell("grdRand", 0, 6, "01012010");
+    save();
+    EXPECT_EQ(round((contract(1).coef - 1) * 510 / 160), 1) << "one dependant";
+
+    key("Ctrl+N");
+    EXPECT_EQ(shown("imp_co"), "CLUJ");
+    EXPECT_EQ(shown("minrealiz"), "20");
+    type("nume", "POP");
+    type("prenume", "ANA");
+    type("cnp", contract(1).cnp);
+    pick("locm", "(1, CM)");
+    pick("cm", "CF  CIM - alta functie");
+    save();
+    if (front() == "form_mesaj")
+        answer("Da");
+    const Sal second = db().first<Sal>(where("prenume = 'ANA'")).value();
+    EXPECT_EQ(second.coef, 0) << "a second function";
+    EXPECT_EQ(second.imp_co, 12);
+    EXPECT_EQ(second.minrealiz, 20);
+}
+
 } // namespace
 } // namespace brv::test

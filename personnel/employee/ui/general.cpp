@@ -45,6 +45,9 @@ public:
     {
         if (!scriebuffer())
             return false;
+        // Dependants that change the coefficient are saved with the contract that holds it.
+        if (hasRow() && draft.dependants.hasChanges())
+            contract.coef = coefficient();
         if (datemodificate() ? !tavro_form::salveaza() : !storeDependantsAlone())
             return false;
         draft.dependants.discard();
@@ -121,11 +124,17 @@ private:
         // A coefficient left below 1 would take the personal deduction away in silence; one typed
         // stands until the dependants change.
         if ((contract.cm == "CM" && contract.coef < 1) || draft.dependants.hasChanges())
-            contract.coef = capp.doform<Number>(CoefficientOf::name,
-                                                CoefficientOf{contract, draft.dependants.of(contract.coda)});
+            contract.coef = coefficient();
         if (noua())
             contract.coda = freeContractCode(tx, capp.soc);
         draft.dependants.writeInto(tx, noua() ? contract.coda : 0);
+    }
+
+    /// As "Calc coef" computes it, with the dependants as the window holds them.
+    Number coefficient() const
+    {
+        return capp.doform<Number>(CoefficientOf::name,
+                                   CoefficientOf{contract, draft.dependants.of(contract.coda)});
     }
 
     bool storeDependantsAlone()
