@@ -1,3 +1,4 @@
+#include "d112/entries/entries.h"
 #include "frame/address.h"
 #include "frame/codes.h"
 #include "frame/companies.h"
@@ -60,6 +61,30 @@ TEST_F(Installation, ANewCompanyNeverTakesAFolderThatExists)
     EXPECT_EQ(refusalOf([&] { addCompany(office, "gama"); }), "Societatea nu a putut fi creata!");
     EXPECT_FALSE(fs::exists(office.folder / "firme" / "date4"));
     EXPECT_EQ(db().count<Soc>(), 2);
+}
+
+// The employer's contributions passed to the employee in 2018-01 (OUG 79/2017); from 2022-08 the
+// employer owes the part-time top-ups apart (OG 16/2022). Overtime takes the program's 100 and 50 %.
+TEST_F(Installation, ANewCompanyOwesWhatEveryEmployerOwesInItsMonth)
+{
+    const struct {
+        Month month;
+        std::set<int> vector;
+    } cases[] = {
+        {{2017, 12}, {411, 412, 416, 421, 422, 423, 431, 432, 439, 602}},
+        {{2018, 1}, {412, 432, 480, 602}},
+        {{2022, 7}, {412, 432, 480, 602}},
+        {{2022, 8}, {412, 432, 458, 459, 480, 602}},
+    };
+    for (const auto& c : cases) {
+        office.enterMonth(c.month);
+        const Soc added = addCompany(office, "beta srl");
+        EXPECT_FALSE(added.suppropriu);
+        office.schimbaDir(added);
+        EXPECT_EQ(d112::fiscalVector(office.db()), c.vector) << c.month;
+        EXPECT_TRUE(office.sp1 == 1 && office.sp2 == 0.5_n);
+        EXPECT_EQ(cat(office.company().sup1, " ", office.company().sup2), "100.00 50.00");
+    }
 }
 
 TEST_F(Installation, AnUnusableDatabaseIsRefusedAndLeftAsItIs)
