@@ -83,8 +83,9 @@ void Warnings::examine(const PayCase& c)
 {
     const Sal& row = c.row;
     if (const auto norm = normOf(c)) {
+        // Overtime is beyond the norm by its nature, whatever mode pays it.
         const Number hours =
-            c.hoursAtWork() + daysAway(row) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
+            row.oel + row.oreg + daysAway(row) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
         if (hours > norm->hoursPerMonth)
             introduCaz(TimeBeyondNorm, row, c.workplace,
                        cat(hours, " ore lucrate si absente, norma ", norm->hoursPerMonth));

@@ -351,6 +351,7 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
          [](Sal& row) { row.oel = 160, row.zco = 3, row.zcmfp = 5; },
          "224 ore lucrate si absente, norma 168|Media CO din 0 luni in loc de 3; venituri anterioare?"},
         {"128 hours and 5 days of unpaid leave", [](Sal& row) { row.oel = 128, row.zcfs = 5; }, ""},
+        {"the whole month and overtime", [](Sal& row) { row.osup100 = 10, row.osup50 = 4; }, ""},
         {"hired on the 17th, the whole month typed",
          [](Sal& row) {
              row.data_ang = {2025, 3, 17};
