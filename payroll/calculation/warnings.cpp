@@ -100,9 +100,8 @@ void Warnings::examine(const PayCase& c)
 
     const auto fewMonths = [&](const AverageBasis& basis, int counted, const char* what) {
         if (!basis.typed && basis.months < counted)
-            introduCaz(
-                AverageOnFewMonths, row, c.workplace,
-                cat(what, " din ", basis.months, " luni in loc de ", counted, "; venituri anterioare?"));
+            introduCaz(AverageOnFewMonths, row, c.workplace,
+                       cat(what, ": ", basis.months, " luni din ", counted, ", fara venituri anterioare"));
     };
     if (row.zco > 0)
         fewMonths(c.holidayBasis, holidayMonths, "Media CO");

@@ -349,7 +349,7 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
     } cases[] = {
         {"160 hours, 3 days of holiday and 5 ill: 224 hours",
          [](Sal& row) { row.oel = 160, row.zco = 3, row.zcmfp = 5; },
-         "224 ore lucrate si absente, norma 168|Media CO din 0 luni in loc de 3; venituri anterioare?"},
+         "224 ore lucrate si absente, norma 168|Media CO: 0 luni din 3, fara venituri anterioare"},
         {"128 hours and 5 days of unpaid leave", [](Sal& row) { row.oel = 128, row.zcfs = 5; }, ""},
         {"the whole month and overtime", [](Sal& row) { row.osup100 = 10, row.osup50 = 4; }, ""},
         {"hired on the 17th, the whole month typed",
@@ -407,10 +407,12 @@ TEST_F(CalculationRun, AnAverageOfTooFewMonthsIsWarnedAboutUnlessIncomesAreTyped
         bool typed, ill, continued;
         std::string warning;
     } cases[] = {
-        {"holiday after two months", 2, false, false, false, "Media CO din 2 luni in loc de 3"},
+        {"holiday after two months", 2, false, false, false,
+         "Media CO: 2 luni din 3, fara venituri anterioare"},
         {"holiday after three", 3, false, false, false, ""},
         {"holiday after two, the third typed", 2, true, false, false, ""},
-        {"illness after five months", 5, false, true, false, "Media CM din 5 luni in loc de 6"},
+        {"illness after five months", 5, false, true, false,
+         "Media CM: 5 luni din 6, fara venituri anterioare"},
         {"illness after six", 6, false, true, false, ""},
         {"a continued illness", 1, false, true, true, ""},
         {"illness after five, one typed", 5, true, true, false, ""},

@@ -17,6 +17,13 @@ TEST_F(CalculationWindows, OneWorkplaceAndThenAll)
     store(depot);
     hire(7000, [](Sal& row) { row.oel = 0; });
     hire(7000, [](Sal& row) { row.locm = 2; });
+    // The whole month and 2 days of holiday typed for 11 days of a contract without its coefficient,
+    // in a company without archive.
+    hire(4050, [](Sal& row) {
+        row.data_ang = {2025, 3, 17};
+        row.coef = 0;
+        row.zco = 2;
+    });
     start();
 
     choose("Actualizare/3. Calcul");
@@ -32,7 +39,12 @@ TEST_F(CalculationWindows, OneWorkplaceAndThenAll)
 
     tick("Toate");
     key("Return");
-    EXPECT_TRUE(has(printout(), "Pontaj gol!"));
+    const std::string warnings = printout();
+    EXPECT_TRUE(has(warnings, "Pontaj gol!"));
+    EXPECT_TRUE(has(warnings, "184 ore lucrate si absente, norma 168"));
+    EXPECT_TRUE(has(warnings, "184 ore pontate, angajat 11 zile"));
+    EXPECT_TRUE(has(warnings, "Coeficient de deducere sub 1 (Calc coef)"));
+    EXPECT_TRUE(has(warnings, "Media CO: 0 luni din 3, fara venituri anterioare"));
     answer("Da");
     key("Esc");
     EXPECT_EQ(front(), "");
