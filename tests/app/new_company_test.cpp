@@ -126,16 +126,19 @@ TEST_F(NewCompany, PaysJanuary2026AsTheLawDoes)
     // The employer tops the half-time contributions up to those on 4050 - 300 lei: 938 and 375.
     EXPECT_EQ(paid(3).par_cas, 432);
     EXPECT_EQ(paid(3).par_cass, 172);
+    EXPECT_EQ(paid(4).par_cas + paid(4).par_cass, 0) << "7200 and 1800 lei together pass the minimum";
 
-    // The declaration owes what the contracts withheld.
+    // The declaration owes what the contracts withheld, and the top-ups apart.
     std::map<int, Number> owed;
     for (const AngajatorA& row : capp.db().select<AngajatorA>(where("ln = ?", Month{2026, 1}.ln())))
         owed[row.a_codoblig] = row.a_datorat;
     EXPECT_EQ(owed[602], 163 + 507 + 51 + 117);
     EXPECT_EQ(owed[412], 938 + 1950 + 506 + 450);
     EXPECT_EQ(owed[432], 375 + 780 + 203 + 180);
+    // The second function of a person whose wages together pass the minimum is not topped up.
+    EXPECT_EQ(owed[458], 432);
+    EXPECT_EQ(owed[459], 172);
     EXPECT_GT(owed[480], 0);
-    EXPECT_TRUE(owed.contains(458) && owed.contains(459));
 }
 
 } // namespace
