@@ -11,6 +11,14 @@ constexpr Number guaranteeFundPercent = 0.25_n;
 constexpr Number workInsurancePercent = 2.25_n;
 /// What agriculture owed on its exempt wages in the first month of its scheme.
 constexpr Number reducedWorkInsurancePercent = 0.27_n;
+/// OUG 114/2018: in 2019 construction owed work insurance on its exempt wages at this rate alone.
+constexpr Number constructionWorkInsurancePercent = 0.3375_n;
+constexpr MonthRange constructionReducedRate = {{2019, 1}, {2019, 12}};
+/// OUG 30/2020 art. XI and the ordinances that prolonged it: the unemployment budget bore the
+/// indemnity of idle days, and no work insurance was owed on it, from the state of emergency of
+/// March 2020 to the end of the state of alert in March 2022. Before and after, idle days are
+/// wages that the employer pays, and owes work insurance on.
+constexpr MonthRange idleDaysBorneByState = {{2020, 3}, {2022, 3}};
 
 struct Bases {
     Number normal, exempt;
@@ -70,13 +78,27 @@ Bases wageBases(const Declaration& declaration, const MonthData& data)
     return bases;
 }
 
-/// The state bears the technical-unemployment indemnity, and no work insurance is owed on it.
+/// The idle-day indemnities that the state bore in the month.
 Bases indemnityBases(const MonthData& data)
 {
     Bases bases;
+    if (!idleDaysBorneByState.contains(data.month))
+        return bases;
     for (const Contract& row : data.contracts())
         (row.scut_2019 ? bases.exempt : bases.normal) += row.somt2020;
     return bases;
+}
+
+Number exemptWorkInsurancePercent(const MonthData& data, const Number& percent)
+{
+    const int sector = data.firma.bifa_agcon;
+    if (data.month == since::agricultureScheme && sector == sector::agriculture)
+        return reducedWorkInsurancePercent;
+    // Construction was the only exempt sector in 2019.
+    if (constructionReducedRate.contains(data.month) && sector != sector::agriculture &&
+        sector != sector::software)
+        return constructionWorkInsurancePercent;
+    return percent;
 }
 
 void dropSplitOfBases(Declaration& declaration)
@@ -119,26 +141,32 @@ void addWorkInsurance(Declaration& declaration, const MonthData& data)
     if (month >= since::untaxedWagePart)
         dropSplitOfBases(declaration);
     const Number percent = month < since::contributionTransfer ? guaranteeFundPercent : workInsurancePercent;
-    const bool reduced = month == since::agricultureScheme && data.firma.bifa_agcon == sector::agriculture;
-    const Number exemptPercent = reduced ? reducedWorkInsurancePercent : percent;
+    const Number exemptPercent = exemptWorkInsurancePercent(data, percent);
     const Number onExempt = percentOf(wages.exempt, exemptPercent);
     declaration.c7.c7_baza = wages.normal;
     declaration.c7.c7_ct = atLeastOneLeu(percentOf(wages.normal, percent) + onExempt, wages.normal);
     if (month < since::contributionTransfer)
         return;
 
+    // Each contribution is one rounding of its rate over its declared base, as the tax office
+    // checks it.
     const Bases indemnities = indemnityBases(data);
-    const Number owedOnExempt = atLeastOneLeu(onExempt, wages.exempt);
     AngajatorC4& c4 = declaration.c4.emplace();
     c4.c4_baza = wages.normal - indemnities.normal;
-    c4.c4_ct = declaration.c7.c7_ct - owedOnExempt - percentOf(indemnities.normal, percent);
+    c4.c4_ct = atLeastOneLeu(percentOf(c4.c4_baza, percent), c4.c4_baza);
     if (month < exemptSectorsStart)
         return;
 
     AngajatorC5& c5 = declaration.c5.empty() ? declaration.c5.emplace_back() : declaration.c5.front();
-    const bool apart = month < since::topUpsApart;
-    (apart ? c5.c5_baza : c4.c4_baza) += wages.exempt - indemnities.exempt;
-    (apart ? c5.c5_ct : c4.c4_ct) += owedOnExempt - percentOf(indemnities.exempt, exemptPercent);
+    const Number exemptBase = wages.exempt - indemnities.exempt;
+    if (month >= since::topUpsApart) {
+        // Exempt wages owe the whole rate again, and section C.4 declares them with the others.
+        c4.c4_baza += exemptBase;
+        c4.c4_ct = atLeastOneLeu(percentOf(c4.c4_baza, percent), c4.c4_baza);
+        return;
+    }
+    c5.c5_baza = exemptBase;
+    c5.c5_ct = atLeastOneLeu(percentOf(exemptBase, exemptPercent), exemptBase);
 }
 
 } // namespace brv::d112

@@ -271,6 +271,62 @@ TEST_F(EmployerSections, ASubsidyRecoupsAtMostTheUnemploymentContribution)
     }
 }
 
+// OUG 114/2018 cut construction's work insurance on its exempt wages to 0.3375 % for 2019.
+TEST_F(EmployerSections, ConstructionOwedAReducedWorkInsuranceOnItsExemptWagesIn2019)
+{
+    joinConstruction("4120");
+    const struct {
+        Month month;
+        const char *workInsurance, *exemptWorkInsurance;
+    } cases[] = {
+        {{2018, 12}, "7000 158", "none"},  // 2.25 % of 7000 is 157.5
+        {{2019, 1}, "4000 90", "3000 10"}, // 0.3375 % of 3000 is 10.125
+        {{2019, 12}, "4000 90", "3000 10"},
+        {{2020, 1}, "4000 90", "3000 68"}, // 2.25 % of 3000 is 67.5
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(3000, [](Arhiva1& row) { exempted(row); });
+        archive(4000);
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), c.workInsurance) << c.month;
+        const std::string exempt =
+            declaration.c5.empty() ? "none" : valuesOf(declaration.c5.at(0), "c5_baza c5_ct");
+        EXPECT_EQ(exempt, c.exemptWorkInsurance) << c.month;
+    }
+}
+
+// The unemployment budget bore the indemnity of idle days only under the support of 2020 to 2022;
+// otherwise the employer pays those days as wages and owes work insurance on them. Of a gross of
+// 5000, 988 are for idle days: 2.25 % of 4012 is 90.27, of 5000 112.5.
+TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem)
+{
+    joinConstruction("4120");
+    const struct {
+        Month month;
+        bool exempt;
+        const char *workInsurance, *exemptWorkInsurance;
+    } cases[] = {
+        {{2018, 2}, false, "5000 113", "none"}, {{2020, 2}, false, "5000 113", "0 0"},
+        {{2020, 3}, false, "4012 90", "0 0"},   {{2020, 4}, true, "0 0", "4012 90"},
+        {{2022, 3}, false, "4012 90", "0 0"},   {{2022, 4}, false, "5000 113", "0 0"},
+        {{2022, 5}, true, "0 0", "5000 113"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        archive(5000, [&](Arhiva1& row) {
+            row.zgol = 4, row.somt2020 = 988;
+            if (c.exempt)
+                exempted(row);
+        });
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), c.workInsurance) << c.month << c.exempt;
+        const std::string exempt =
+            declaration.c5.empty() ? "none" : valuesOf(declaration.c5.at(0), "c5_baza c5_ct");
+        EXPECT_EQ(exempt, c.exemptWorkInsurance) << c.month << c.exempt;
+    }
+}
+
 TEST_F(EmployerSections, FromJanuary2018ADeathAidIsNotDeducted)
 {
     workIn({2018, 9});
