@@ -5,6 +5,7 @@
 #include "d112/declaration.h"
 #include "frame/accident_rate.h"
 #include "payroll/month_rates.h"
+#include "personnel/employee/contract_terms.h"
 #include "tables/months.h"
 #include "tables/nomenclatures.h"
 #include "tables/periods.h"
@@ -23,7 +24,9 @@ std::vector<Contracts> readPersons(const Reader& db, Month month)
     db.forEach<Arhiva1>(inMonth(month), [&](const Arhiva1& row) {
         if (row.cm == "PS" && !isDeclared(row.tipcps, month))
             return;
-        byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);
+        Contract& contract = byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);
+        // A month archived with the box still set declares no exemption after the exemptions ended.
+        contract.scut_2019 = contract.scut_2019 && exemptSectorsInForce.contains(month);
     });
     std::vector<Contracts> persons;
     for (auto& [code, contracts] : byCode)

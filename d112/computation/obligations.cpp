@@ -2,6 +2,7 @@
 #include "d112/computation/obligation_amounts.h"
 #include "d112/computation/periods.h"
 #include "payroll/month_rates.h"
+#include "personnel/employee/contract_terms.h"
 
 namespace brv::d112 {
 namespace {
@@ -47,7 +48,7 @@ MonthRange monthsOwed(int code)
 bool isInNomenclature(int code, Month month)
 {
     using since::withoutOtherIncomes;
-    constexpr Month lastExemptMonth = {2024, 12};
+    constexpr Month lastExemptMonth = exemptSectorsInForce.last;
     switch (code) {
     case 451:
     case 461:

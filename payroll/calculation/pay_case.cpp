@@ -1,6 +1,7 @@
 #include "payroll/calculation/pay_case.h"
 
 #include "frame/working_norm.h"
+#include "personnel/employee/contract_terms.h"
 
 namespace brv::calculation {
 namespace {
@@ -11,7 +12,8 @@ constexpr Number largestExtraGross = 99'999'999_lei;
 } // namespace
 
 PayCase::PayCase(const PayMonth& period, Sal contract, Pass pass)
-    : period(period), month(period.month), company(period.company), row(std::move(contract)), pass(pass),
+    : period(period), month(period.month), company(period.company),
+      row(underExemptionLaw(std::move(contract), period.month)), pass(pass),
       rates(contractRates(period.rates, row, month, pass))
 {
     if (pass == Pass::WithoutExemption && row.scut_2019 && month >= exemptSectorsStart)

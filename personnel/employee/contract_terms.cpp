@@ -29,9 +29,13 @@ constexpr Dated<MinimumWages> minimumWages[] = {
     {{2023, 10}, {3300, 3300, 3300, 4000, 3000, 0}},
     {{2023, 11}, {3300, 3300, 3300, 4582, 3436, 0}},
     {{2024, 7}, {3700, 3700, 3700, 4582, 3436, 0}},
-    {{2025, 1}, {4050, 4050, 4050, 4582, 3436, 0}},
-    {{2026, 7}, {4325, 4325, 4325, 4582, 3436, 0}},
+    {{2025, 1}, {4050, 4050, 4050, 4582, 0, 0}},
+    {{2026, 7}, {4325, 4325, 4325, 4582, 0, 0}},
 };
+
+/// OUG 156/2024: from 2025 agriculture and the food industry have no minimum wage of their own, and
+/// their employees are owed the national one.
+constexpr Month agricultureTakesNationalWage = {2025, 1};
 
 /// From here on the general minimum wage is the one that the user keeps in the period table.
 constexpr Month beyondKnownLaw = {2027, 1};
@@ -126,12 +130,24 @@ void afterSectorExemptionChanged(Sal& contract)
     setMajBits(contract, maj::notTaxPayer, contract.scut_2019 ? maj::notTaxPayer : 0);
 }
 
+Sal underExemptionLaw(Sal contract, Month month)
+{
+    if (contract.scut_2019 && !exemptSectorsInForce.contains(month)) {
+        contract.scut_2019 = false;
+        setMajBits(contract, maj::notTaxPayer, 0);
+    }
+    return contract;
+}
+
 std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector)
 {
-    const int wage = wageOf(inForce(minimumWages, month), kind, sector);
+    const bool national =
+        kind != ExemptSector || (sector == Agriculture && month >= agricultureTakesNationalWage);
+    const int wage =
+        wageOf(inForce(minimumWages, month), national && kind == ExemptSector ? Ordinary : kind, sector);
     if (wage == 0)
         return std::nullopt;
-    if (month >= beyondKnownLaw && kind != ExemptSector)
+    if (month >= beyondKnownLaw && national)
         if (const auto period = cautaLuna<Difproc>(db, month); period && period->salminim)
             return Number(period->salminim);
     return wage;

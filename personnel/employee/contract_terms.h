@@ -31,6 +31,14 @@ void afterPensionExemptionChanged(Sal& contract);
 void setMajBits(Sal& contract, int mask, int bits);
 void afterSectorExemptionChanged(Sal& contract);
 
+/// OUG 114/2018 began the exemption of construction in 2019; later acts added agriculture, the food
+/// industry and IT, and OUG 156/2024 ended them all with 2024.
+constexpr MonthRange exemptSectorsInForce = {{2019, 1}, {2024, 12}};
+
+/// The contract as the law of the month takes it. Outside the exemptions' months its box
+/// `scut_2019` counts for nothing, and neither does the freedom from tax that the box brought.
+Sal underExemptionLaw(Sal contract, Month month);
+
 /// The minimum wage of an employee kind (`tips_2019`) in a company of that sector (`bifa_agcon`);
 /// nothing where the law sets none of its own.
 std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector);

@@ -169,6 +169,7 @@ TEST_F(EmployeePages, PartTimeIsByTheDayOrByTheMonth)
 
 TEST_F(EmployeePages, SwitchesWriteOnlyTheirOwnBits)
 {
+    workIn({2024, 12}); // the last month in which the sector exemption may be ticked
     hireNamed("POP");
     openEmployees();
     pick("Sanatate (pt. Ingrijire Copil)", "toata suma");
@@ -406,6 +407,33 @@ TEST_F(EmployeePages, ASavedContractHasItsCoefficientAndTheCompanysDefaults)
     EXPECT_EQ(second.coef, 0) << "a second function";
     EXPECT_EQ(second.imp_co, 12);
     EXPECT_EQ(second.minrealiz, 20);
+}
+
+// OUG 156/2024 ended the sector exemptions with 2024: a box still ticked can then only be cleared,
+// and agriculture's employees are owed the national minimum wage.
+TEST_F(EmployeePages, TheSectorExemptionEndsWith2024)
+{
+    workIn({2025, 1});
+    Firma firma = office.firma();
+    firma.bifa_agcon = 2;
+    store(firma);
+    hireNamed("POP", [](Sal& row) {
+        row.tips_2019 = 3;
+        row.scut_2019 = true;
+        row.maj = maj::notTaxPayer;
+    });
+    openEmployees();
+    const std::string ended = "Scutire sectoriala incetata la 31.12.2024";
+    EXPECT_TRUE(isEnabled(ended));
+    screenshot("general_exemption_ended");
+    tick(ended, false);
+    pick("tips_2019", "Fara studii sup.(sau sub 1 an");
+    pick("tips_2019", "Constructii / agricultura / IT");
+    save();
+    const Sal cleared = contract(1);
+    EXPECT_FALSE(cleared.scut_2019 || (cleared.maj & maj::notTaxPayer));
+    EXPECT_EQ(cleared.salm_2019, 4050);
+    EXPECT_FALSE(isEnabled(ended));
 }
 
 } // namespace

@@ -163,9 +163,16 @@ Control taxesAndInsurance(Sal& contract)
         check("Scutire totala impozit", majBit(contract, maj::totalTaxExemption)),
         check("Scutire plata", majBit(contract, maj::paymentExemption)),
         row({
-            check("Scutire constructii / agricultura / IT", "scut_2019").onChange([&contract] {
-                afterSectorExemptionChanged(contract);
-            }),
+            // After the exemptions ended the box can only be cleared.
+            check("", "scut_2019")
+                .caption([] {
+                    return capp.month <= exemptSectorsInForce.last
+                               ? "Scutire constructii / agricultura / IT"
+                               : "Scutire sectoriala incetata la 31.12.2024";
+                })
+                .enabledWhen(
+                    [&contract] { return capp.month <= exemptSectorsInForce.last || contract.scut_2019; })
+                .onChange([&contract] { afterSectorExemptionChanged(contract); }),
             check("Pilon 2", "bifa_pilon2"),
         }),
         check("Administrator SC, AGA, cons. adm.", "admin").enabledWhen(withoutEmployment),
