@@ -68,14 +68,16 @@ void applyRulesFrom2018(AsiguratA& a, const Contract& row, const MonthData& data
         a.a_8r = row.azl;
 }
 
-AsiguratA1 splitAtThreshold(const Contract& row, const Number& threshold, Month month)
+AsiguratA1 splitAtThreshold(const AsiguratA& a, const Contract& row, const Number& threshold, Month month)
 {
     AsiguratA1 split;
     split.a_11i = row.absa - threshold;
     split.a_12i = healthOn(split.a_11i);
-    split.a_13i = split.a_5i = row.abc - threshold;
+    split.a_13i = row.abc - threshold;
     split.a_14i = pensionOn(split.a_13i);
-    split.a_11f = split.a_13f = split.a_5f = threshold;
+    split.a_11f = split.a_13f = threshold;
+    split.a_5i = max(a.a_5 - threshold, 0);
+    split.a_5f = min(a.a_5, threshold);
     split.a_12f = healthOn(threshold);
     split.a_14f = percentOf(threshold, x21_25(row, month));
     return split;
@@ -90,7 +92,7 @@ AsiguratA1 undivided(const AsiguratA& a, const Contract& row, const MonthData& d
     (exempt ? split.a_12f : split.a_12i) = a.a_12;
     (exempt ? split.a_13f : split.a_13i) = a.a_13;
     (exempt ? split.a_14f : split.a_14i) = a.a_14;
-    (exempt && data.month < since::topUpsApart ? split.a_5f : split.a_5i) = row.abc;
+    (exempt && data.month < since::topUpsApart ? split.a_5f : split.a_5i) = a.a_5;
     if (showsTopUps(row, data.month) && data.month < since::healthExemptionEnded) {
         const Number minimum = round(quotientOrZero(data.rates.salminim * row.azl, row.imp_ca));
         (exempt ? split.a_11fp : split.a_11ip) = minimum;
@@ -105,7 +107,7 @@ AsiguratA1 exemptSplit(const AsiguratA& a, const Contract& row, const MonthData&
 {
     const Number threshold = x_30000(row, data.month, data.calendar);
     AsiguratA1 split = row.scut_2019 && row.salbrut - row.cad1 >= threshold
-                           ? splitAtThreshold(row, threshold, data.month)
+                           ? splitAtThreshold(a, row, threshold, data.month)
                            : undivided(a, row, data);
     split.salbrut_a = row.retrib;
     // Who chose to go on paying into the second pillar owes the whole pension contribution.
@@ -120,6 +122,8 @@ AsiguratA1 exemptSplit(const AsiguratA& a, const Contract& row, const MonthData&
 
 } // namespace
 
+// Section C.4 adds up the work-insurance bases of A.1, which split the `a_5` of section A: the
+// tax office checks the sum against the A rows.
 void addSectionA(Insured& insured, const Person& person, const MonthData& data)
 {
     const Contract& row = person.contracts.front();

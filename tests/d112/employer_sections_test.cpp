@@ -186,6 +186,21 @@ TEST_F(EmployerSections, BeforeJuly2019ACensorsPayIsInTheGuaranteeFundBaseAlone)
     EXPECT_EQ(valuesOf(declaration.c7, "c7_baza c7_ct"), "7000 18");
 }
 
+// A censor owes no work insurance, and his A_5 is 0 (S18); the split of an exempt-sector company
+// must not bring his pay back into section C.4.
+TEST_F(EmployerSections, ACensorsPayStaysOutOfTheWorkInsuranceOfAnExemptSectorCompany)
+{
+    joinConstruction("4120");
+    for (const Month month : {Month{2019, 7}, Month{2022, 7}, Month{2022, 8}, Month{2024, 12}}) {
+        workIn(month);
+        archive(4000);
+        archive(2000, [](Arhiva1& row) { row.cm = "PS", row.asig = true, row.bcenzor = true, row.abfg = 0; });
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.insured.at(1).a, "a_1 a_5"), "4 0") << month;
+        EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "4000 90") << month;
+    }
+}
+
 TEST_F(EmployerSections, ThePaymentExemptionStopsAtLastYearsAverageWage)
 {
     workIn({2016, 3});
