@@ -3,6 +3,7 @@
 #include "d112/computation/section_b.h"
 #include "payroll/month_rates.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace brv::d112 {
@@ -75,6 +76,59 @@ AsiguratB41 splitByContract(const Contracts& contracts, const WageTotals& totals
     return split;
 }
 
+/// Each contract on its own side, the exempted ones above the threshold on both: the threshold
+/// bounds the person's exempt wages from the employer together, taken in the order of his contracts,
+/// as the calculation took it.
+AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
+{
+    const Month month = data.month;
+    const bool withTopUps = month < since::topUpsApart;
+    AsiguratB41 split;
+    Number taken, strei, health;
+    for (const Contract& row : contracts) {
+        if (!row.isEmployment())
+            continue;
+        strei += row.strei + when(withTopUps, row.par_cas);
+        health += row.fdsanimp + row.subv2017 + when(withTopUps, row.par_cass);
+        const Number threshold = max(x_30000(row, month, data.calendar) - taken, 0);
+        const Number exempt = when(row.scut_2019, min(row.abc, threshold));
+        const Number exemptFund = when(row.scut_2019, min(row.abfg, threshold));
+        const Number exemptHealth = when(row.scut_2019, min(row.absa, threshold));
+        if (row.scut_2019)
+            taken += row.abc;
+        split.b4_5i += row.absa - exemptHealth;
+        split.b4_5f += exemptHealth;
+        split.b4_7i += row.abc - exempt;
+        split.b4_14i += row.abfg - exemptFund;
+        split.b4_14f += exemptFund;
+        // Who chose to go on paying into the second pillar owes the whole pension contribution.
+        if (row.bifa_pilon2 == 1)
+            split.b4_7i += exempt;
+        else {
+            split.b4_7f += exempt;
+            split.b4_8f += percentOf(exempt, x21_25(row, month));
+        }
+    }
+    split.b4_8i = strei - split.b4_8f;
+    split.b4_6i = health;
+    split.b4_6f = healthOn(split.b4_5f);
+    split.salbrut_b = contracts.back().retrib;
+    if (month >= since::healthExemptionEnded)
+        split.b4_5i = split.b4_6i = split.b4_5f = split.b4_6f = 0;
+    return split;
+}
+
+/// Whether the person's employment contracts lie on more than one side of the exemption, or the
+/// last of his contracts, which decides the other splits, is not one of them.
+bool needsEachContract(const Contracts& contracts, const WageTotals& totals)
+{
+    const auto employment = std::ranges::count_if(contracts, &Contract::isEmployment);
+    const bool exempted = std::ranges::any_of(
+        contracts, [](const Contract& row) { return row.isEmployment() && row.scut_2019; });
+    const bool several = employment > 1 || !totals.last.isEmployment();
+    return exempted && several && !totals.last.isDayLabour() && !totals.indemnities() && !totals.som32;
+}
+
 /// All the wages on one side: the exempt one for an exempted employee.
 AsiguratB41 undivided(const AsiguratB2& b2, const WageTotals& totals, const MonthData& data)
 {
@@ -109,6 +163,8 @@ AsiguratB41 exemptSplit(const AsiguratB2& b2, const Contracts& contracts, const 
                         const MonthData& data)
 {
     const Contract& last = totals.last;
+    if (needsEachContract(contracts, totals))
+        return splitEachContract(contracts, data);
     AsiguratB41 split;
     if (last.scut_2019 && last.salbrut >= totals.threshold)
         split = splitAtThreshold(totals, data.month);

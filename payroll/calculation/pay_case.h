@@ -56,6 +56,8 @@ struct PayCase {
     /// Of the person, for a certificate of the month that is not a continuation.
     AverageBasis medicalBasis;
     bool startsMedicalLeave = false;
+    /// What the person's earlier exempted contracts of the month took of the exemption's threshold.
+    Number thresholdTaken;
     Certificates certificates;
     /// The union dues withheld from the same person's other functions, which only the base function
     /// deducts; 0 on any other contract.

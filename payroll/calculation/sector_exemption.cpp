@@ -47,7 +47,8 @@ std::optional<Exemption> sectorExemption(const PayCase& c, const GrossPay& pay, 
     if (c.pass != Pass::WithExemption || !c.row.scut_2019 || c.month < thresholdApplies)
         return std::nullopt;
 
-    Exemption exemption{x_30000(c.row, c.month, c.period.calendar)};
+    // The threshold bounds the person's exempt wages from the employer, not each contract's.
+    Exemption exemption{max(x_30000(c.row, c.month, c.period.calendar) - c.thresholdTaken, 0)};
     if (!owesContributions(c, pay))
         return exemption;
 

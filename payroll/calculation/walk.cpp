@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <map>
 #include <utility>
 
 namespace brv::calculation {
@@ -25,12 +26,18 @@ public:
     Sal calculate(const Sal& contract)
     {
         PayCase c = inputs.caseOf(contract, pass);
+        const bool sharesThreshold = c.row.scut_2019 && !c.row.cnp.empty();
+        if (sharesThreshold)
+            c.thresholdTaken = thresholdTaken[c.row.cnp];
         if (const auto obstacle = obstacleOf(c)) {
             passOver(c, *obstacle);
         } else {
             if (pass != Pass::WithoutExemption)
                 warnings.examine(c);
-            store(c, compute(c));
+            const Lsv lsv = compute(c);
+            store(c, lsv);
+            if (sharesThreshold)
+                thresholdTaken[c.row.cnp] += lsv.due.pension.abc;
         }
         return std::move(c.row);
     }
@@ -103,6 +110,8 @@ private:
             tx.update(row, fields);
     }
 
+    /// By personal code: the exempt wages of the contracts calculated so far.
+    std::map<std::string, Number> thresholdTaken;
     Transaction& tx;
     Dialogue& user;
     const MonthInputs& inputs;

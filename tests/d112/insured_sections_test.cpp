@@ -313,6 +313,37 @@ TEST_F(InsuredSections, TheExemptSplitLeavesOutWhatTheExemptionDoesNotCover)
     EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "8400 189");
 }
 
+// An exempted contract of 5000 and an ordinary one of 3000 of one person: each goes to its own side,
+// whichever comes last. 21.25 % of 5000 is 1062.5, and 20.25 % of it 1012.5.
+TEST_F(InsuredSections, AnExemptAndAnOrdinaryContractOfOnePersonAreSplitApart)
+{
+    Firma firma = office.firma();
+    firma.caenc = "4120";
+    store(firma);
+    const struct {
+        Month month;
+        int exemptPension;
+        const char *split, *workInsurance, *exemptWorkInsurance;
+    } cases[] = {
+        {{2019, 7}, 1063, "3000 750 3000 5000 1063 5000", "3000 68", "5000 17"}, // 0.3375 % of 5000
+        {{2022, 7}, 1063, "3000 750 3000 5000 1063 5000", "3000 68", "5000 113"},
+        {{2022, 8}, 1063, "3000 750 3000 5000 1063 5000", "8000 180", "0 0"},
+        {{2024, 12}, 1013, "3000 750 0 5000 1013 0", "8000 180", "0 0"},
+    };
+    for (const auto& c : cases) {
+        workIn(c.month);
+        const Arhiva1 exempt = archive(5000, [&](Arhiva1& row) {
+            row.scut_2019 = true, row.tips_2019 = 3, row.strei = c.exemptPension;
+        });
+        archiveFor(exempt, 3000);
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(valuesOf(*declaration.insured.at(0).b41, "b4_7i b4_8i b4_14i b4_7f b4_8f b4_14f"), c.split)
+            << c.month;
+        EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), c.workInsurance) << c.month;
+        EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), c.exemptWorkInsurance) << c.month;
+    }
+}
+
 // Above the threshold the exempted employee owes health on no less than the sector's minimum wage.
 TEST_F(InsuredSections, AboveTheThresholdTheHealthBaseLeavesOutTheSickPayFromNovember2023)
 {
