@@ -43,9 +43,15 @@ HealthContribution inSectionB(Insured& insured, const Person& person, Month mont
     }
     const Number owed = b4.b4_6;
     const Number full = withoutExemption(person, &X2019::san1);
-    b4.b4_6 = full;
-    if (b4.scut_2019 && insured.b41)
-        insured.b41->b4_6f = full - insured.b41->b4_6i;
+    // The person's contracts that are not exempted owe their health contribution as it stands.
+    const Number ordinary = sumIf(
+        person.contracts, [](const Contract& row) { return row.isEmployment() && !isExempted(row); },
+        [&](const Contract& row) {
+            return row.fdsanimp + row.subv2017 + when(month < since::topUpsApart, row.par_cass);
+        });
+    b4.b4_6 = full + ordinary;
+    if (insured.b41)
+        insured.b41->b4_6f = b4.b4_6 - insured.b41->b4_6i;
     return {owed, full};
 }
 
