@@ -186,12 +186,13 @@ TEST_F(EmployerSections, BeforeJuly2019ACensorsPayIsInTheGuaranteeFundBaseAlone)
     EXPECT_EQ(valuesOf(declaration.c7, "c7_baza c7_ct"), "7000 18");
 }
 
-// A censor owes no work insurance, and his A_5 is 0 (S18); the split of an exempt-sector company
-// must not bring his pay back into section C.4.
+// A censor owes no work insurance, and his A_5 is 0 (S18); from 2019-07 the split of an exempt-sector
+// company must not bring his pay back into section C.4.
 TEST_F(EmployerSections, ACensorsPayStaysOutOfTheWorkInsuranceOfAnExemptSectorCompany)
 {
     joinConstruction("4120");
-    for (const Month month : {Month{2019, 7}, Month{2022, 7}, Month{2022, 8}, Month{2024, 12}}) {
+    for (const Month month :
+         {Month{2018, 1}, Month{2019, 6}, Month{2019, 7}, Month{2022, 7}, Month{2022, 8}, Month{2024, 12}}) {
         workIn(month);
         archive(4000);
         archive(2000, [](Arhiva1& row) { row.cm = "PS", row.asig = true, row.bcenzor = true, row.abfg = 0; });
