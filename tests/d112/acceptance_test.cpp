@@ -78,6 +78,17 @@ protected:
         fallIll(employ("DULGHER", 6000, exempt));
         if (office.month >= Month{2019, 7})
             employ("INGINER", 32000, exempt);
+        employ("CENZOR", 2000, [](Sal& row) { row.cm = "PS", row.asig = true, row.bcenzor = true; });
+        // One person with an exempted and an ordinary contract, and one whose two exempted contracts
+        // pass the threshold together.
+        const Sal builder = employ("AMESTEC", 4000, exempt);
+        employ("AMESTEC", 3000, [&](Sal& row) { row.cnp = builder.cnp, row.cm = "CF"; });
+        const bool lower = office.month >= Month{2022, 8};
+        const Sal site = employ("SANTIER", lower ? 9000 : 25000, exempt);
+        employ("SANTIER", lower ? 3143 : 8000, [&](Sal& row) {
+            exempt(row);
+            row.cnp = site.cnp, row.cm = "CF";
+        });
     }
 
     Element declare()
