@@ -132,7 +132,7 @@ void afterSectorExemptionChanged(Sal& contract)
 
 Sal underExemptionLaw(Sal contract, Month month)
 {
-    if (contract.scut_2019 && !exemptSectorsInForce.contains(month)) {
+    if (contract.scut_2019 && month > exemptSectorsInForce.last) {
         contract.scut_2019 = false;
         setMajBits(contract, maj::notTaxPayer, 0);
     }

@@ -35,8 +35,8 @@ void afterSectorExemptionChanged(Sal& contract);
 /// industry and IT, and OUG 156/2024 ended them all with 2024.
 constexpr MonthRange exemptSectorsInForce = {{2019, 1}, {2024, 12}};
 
-/// The contract as the law of the month takes it. Outside the exemptions' months its box
-/// `scut_2019` counts for nothing, and neither does the freedom from tax that the box brought.
+/// The contract as the law of the month takes it. After the exemptions ended its box `scut_2019`
+/// counts for nothing, and neither does the freedom from tax that the box brought.
 Sal underExemptionLaw(Sal contract, Month month);
 
 /// The minimum wage of an employee kind (`tips_2019`) in a company of that sector (`bifa_agcon`);
