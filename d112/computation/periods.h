@@ -7,6 +7,8 @@ namespace brv::d112::since {
 
 constexpr Month incomeKindsApart = {2012, 7};
 constexpr Month taxSections = {2014, 1};
+/// The health house "_N" of those not insured, which a day labourer declares.
+constexpr Month uninsuredHouse = {2014, 10};
 constexpr Month uncappedPension = {2017, 2};
 /// The employer owes his contributions on no less than the minimum wage.
 constexpr Month employerMinimumBase = {2017, 8};

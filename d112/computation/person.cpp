@@ -202,6 +202,10 @@ Asigurat recordOf(const Contracts& contracts, int idasig, const MonthData& data)
     record.datasf = leavingDate(contracts, data.month);
     if (const auto house = data.healthHouses.find(first.imp_co); house != data.healthHouses.end())
         record.casasn = house->second;
+    // Before the house of those not insured existed, the tax office took a day labourer under the
+    // employer's house.
+    if (first.isDayLabour() && data.month < since::uninsuredHouse)
+        record.casasn = data.firma.casa_san;
     setCover(record, contracts, data.month);
     record.asigscu = exemptionOf(first, data);
     record.bifa_platanerezident = first.bifa_platanerezident;
