@@ -116,14 +116,19 @@ void addBreakdown(E3& e3, const Income& income, const Rows& rows, Month month)
                 e3.*total += row.*field;
         e3.e3_60 += round(row.hnatura + row.sumatic);
     }
-    e3.e3_44 = e3.e3_60 - e3.e3_58;
+    // Each kind of benefit is shown once: tickets and the benefits with a row of their own are not
+    // counted again among the others.
+    e3.e3_44 = max(e3.e3_60 - e3.e3_10 - e3.e3_72 - e3.e3_73 - e3.e3_74 - e3.e3_75 - e3.e3_57 - e3.e3_58, 0);
     e3.e3_59 = e3.e3_52 + e3.e3_53 + e3.e3_54 + e3.e3_55 + e3.e3_56;
     e3.e3_69 = e3.e3_62 + e3.e3_63 + e3.e3_64 + e3.e3_65 + e3.e3_66;
+    // The other non-taxable amounts have no row of their own and count in E3_69 in every month;
+    // from 2023-11 the capped benefits have a total of their own.
+    e3.e3_69 += sum(rows, &Sal::neimp_69);
     const Number cappedBenefits = e3.e3_67 + e3.e3_68 + e3.e3_71 + e3.e3_76 + e3.e3_77 + e3.e3_78 + e3.e3_79;
     if (month >= since::healthExemptionEnded)
         e3.e3_90 = cappedBenefits;
     else
-        e3.e3_69 += cappedBenefits + sum(rows, &Sal::neimp_69);
+        e3.e3_69 += cappedBenefits;
 
     e3.e3_121 = income.deduction - income.supplements();
     e3.e3_122 = income.supplements();

@@ -225,11 +225,7 @@ TEST_P(D112CrossChecks, HoldForAMixedCompany)
     // The forms of 2018-01 to 2018-03 have no place for the author's rights, and he has nothing else.
     const bool authorLeftOut = MonthRange{{2018, 1}, {2018, 3}}.contains(office.month);
     EXPECT_EQ(declaration.all("asigurat").size(), db().distinct(Sal::table(), "cnp").size() - authorLeftOut);
-
-    // Meal tickets stand both in E3_10 and among the other benefits of E3_44.
-    const Texts known =
-        office.month >= Month{2022, 6} ? Texts{"TICHETE: the benefits <= E3_60: 360, 180"} : Texts();
-    EXPECT_EQ(brokenCrossChecks(declaration, office.zilel), known);
+    EXPECT_EQ(brokenCrossChecks(declaration, office.zilel), Texts());
 }
 
 const Filed monthsOfEverySchema[] = {

@@ -425,7 +425,8 @@ TEST_F(InsuredSections, TheDeductionAndTheBenefitsAreBrokenDown)
     EXPECT_EQ(valuesOf(*insured[0].e1, "e1_41 e1_42 e1_421 e1_422"), "400 300 200 100");
     EXPECT_EQ(valuesOf(*insured[1].e1, "e1_41 e1_42 e1_421 e1_422"), "0 250 200 50");
     EXPECT_EQ(valuesOf(insured[0].e3.at(0), "e3_8 e3_10 e3_60 e3_44 e3_69 e3_67 e3_90"),
-              "5400 400 490 450 7 50 50");
+              "5400 400 490 50 7 50 50")
+        << "E3_44 is the benefits less the tickets and the insurance premiums: 490 - 400 - 40";
 }
 
 TEST_F(InsuredSections, CertificatesAreCountedByKindAndFromJuly2026ByPercent)
