@@ -136,6 +136,20 @@ void addBreakdown(E3& e3, const Income& income, const Rows& rows, Month month)
     e3.e3_1222 = income.forPupils;
 }
 
+/// The technical-unemployment indemnity of a sports contract is taxed under the contract's own
+/// obligation (625), which the tax office matches with the tax of the E.3 rows of type 30.
+void addAthletesIndemnity(E3& e3, const Rows& rows)
+{
+    const Number gross = sum(rows, &Sal::som32);
+    const Number contributions = contributionsOn(gross);
+    const Number tax = taxOnIndemnity(gross);
+    e3.e3_8 += gross;
+    e3.e3_9 += contributions;
+    e3.e3_14 += gross - contributions;
+    e3.e3_15 += tax;
+    e3.e3_16 += gross - contributions - tax;
+}
+
 void showExemptIncome(E3& e3, int exemptionCode)
 {
     if (exemptionCode == exemption::disability) {
@@ -184,6 +198,8 @@ E3 incomeRow(const IncomeKind& kind, const Group& group, const Number& dues, Mon
     e3.e3_15 = income.tax;
     e3.e3_16 = income.received;
     takeOutIndemnities(e3, income, group.rows, month);
+    if (std::get<Section>(kind) == Section::C && e3.e3_2 == type::athlete)
+        addAthletesIndemnity(e3, group.rows);
     if (month >= since::agricultureScheme)
         addBreakdown(e3, income, group.rows, month);
     return e3;

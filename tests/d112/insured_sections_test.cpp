@@ -234,7 +234,8 @@ TEST_F(InsuredSections, TechnicalUnemploymentBesidesOtherIncomesHasARowOfItsOwn)
     EXPECT_EQ(valuesOf(athlete.c, section),
               Texts({cat("30 ", days, " 3000 0 0 0 0 0 0 0 0 0"), "32 0 0 0 0 0 0 0 1000 1000 250 100"}));
     EXPECT_EQ(valuesOf(author.c.at(0), "c_1 c_2 c_6 c_11"), cat("17 ", days, " 3000 0"));
-    EXPECT_EQ(valuesOf(athlete.e3, "e3_8 e3_9 e3_14 e3_15 e3_16"), Texts({"3000 1050 1950 195 1755"}));
+    // The indemnity's 1000, 350, 650, 65 and 585 join the contract's own row, where 625 is matched.
+    EXPECT_EQ(valuesOf(athlete.e3, "e3_8 e3_9 e3_14 e3_15 e3_16"), Texts({"4000 1400 2600 260 2340"}));
     EXPECT_FALSE(athlete.e2) << "the sportsman's indemnity is taxed under 625";
     EXPECT_EQ(valuesOf(*author.e2, "e2_1 e2_2 e2_3 e2_4"), "1000 350 650 65");
     EXPECT_EQ(obligation(declaration, 473), "500 0 0");
