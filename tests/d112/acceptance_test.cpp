@@ -7,6 +7,7 @@
 #include "tables/locm.h"
 #include "tables/organisation.h"
 #include "tables/periods.h"
+#include "written_declarations.h"
 
 namespace brv::test {
 
@@ -177,33 +178,6 @@ TEST_F(D112Acceptance, OddNamesAndBlankCodesGiveAWellFormedFile)
     EXPECT_EQ(declaration.first("asigurat").text("cnpAsig"), "0");
 }
 
-// The published schemas neither parse nor compile as they are, and some of their lists of values
-// lag behind the rules. Names, order, required attributes and all other types are theirs.
-TEST_F(D112Acceptance, FitsThePublishedSchemas)
-{
-    const Path schemas = sourceFile("../shared/data/xsd");
-    if (!isFolder(schemas))
-        GTEST_SKIP() << "the tax office's schemas are not beside the checkout";
-    constexpr auto repair = R"py(
-import re, sys
-text = open(sys.argv[1], encoding='utf-8').read()
-text = re.sub(r'(_sal[12]) type', r'\1" type', text).replace('"asiguratDet1"', '"AsiguratDet1Type"')
-text = text.replace('IntInt3_4SType', 'xs:integer').replace('"E3_88"', '"E3_87"', text.count('"E3_88"') - 1)
-text = re.sub(r'(name="(A_codBugetar|A_codOblig|casaSn)" type=)"\w+"', r'\1"xs:string"', text)
-open(sys.argv[2], 'w', encoding='utf-8').write(text)
-)py";
-    hireMixedStaff({2023, 3});
-    hireBuilders();
-    for (const auto& [month, schema] :
-         {std::pair{Month{2023, 3}, "d112_15022023.xsd"}, {{2023, 12}, "d112_13122023.xsd"}}) {
-        workIn(month);
-        declare();
-        const Path repaired = installation.path / schema;
-        python(repair, {(schemas / schema).string(), repaired.string()});
-        outputOf("xmllint", {"--noout", "--schema", repaired.string(), file.string()});
-    }
-}
-
 struct Filed {
     Month month;
     bool builders = false;
@@ -213,6 +187,23 @@ std::ostream& operator<<(std::ostream& out, const Filed& filed)
 {
     return out << filed.month.yyyymm() << (filed.builders ? "Builders" : "");
 }
+
+class D112Schemas : public D112Acceptance, public testing::WithParamInterface<Filed> {};
+
+// Names, order, required attributes and types are those of the published schemas, once repaired.
+TEST_P(D112Schemas, FitTheFileOfAMixedCompany)
+{
+    if (!haveSchemas())
+        GTEST_SKIP() << "the tax office's schemas are not beside the checkout";
+    hireMixedStaff(GetParam().month);
+    if (GetParam().builders)
+        hireBuilders();
+    declare();
+    EXPECT_EQ(schemaFaults(file, office.month), Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(, D112Schemas, testing::Values(Filed{{2023, 3}, true}, Filed{{2023, 12}, true}),
+                         testing::PrintToStringParamName());
 
 class D112CrossChecks : public D112Acceptance, public testing::WithParamInterface<Filed> {};
 

@@ -26,6 +26,7 @@ public:
         : root(root), month{root["an_r"].toInt(), root["luna_r"].toInt()}, workingDays(workingDays)
     {
         values();
+        houses();
         obligations();
         contributions();
         month < from2018 ? employerFunds() : workInsurance();
@@ -55,6 +56,24 @@ private:
                 if (text.empty() || (number && !isDigits(text) && !withDecimals.contains(name)))
                     broken.push_back(cat(name, " is \"", text, "\""));
             }
+    }
+
+    /// The health houses that the tax office knows in the month.
+    void houses()
+    {
+        const std::string counties =
+            "AB AG AR BC BH BN BR BT BV BZ CJ CL CS CT CV DB DJ GJ GL GR HD HR IF IL IS MH MM "
+            "MS NT OT PH SB SJ SM SV TL TM TR VL VN VS _B";
+        const auto known = [&](const std::string& house, bool ofPerson) {
+            return (house.size() == 2 && contains(counties, house)) || (ofPerson && house == "_A") ||
+                   (house == "_T" && month < Month{2014, 10}) ||
+                   (ofPerson && house == "_N" && month >= Month{2014, 10});
+        };
+        for (const Element* element : root.all())
+            for (const auto& [attribute, ofPerson] : {std::pair{"casaAng", false}, {"casaSn", true}})
+                if (element->has(attribute) && !known(element->text(attribute), ofPerson))
+                    broken.push_back(cat(attribute, " \"", element->text(attribute), "\" is no house of ",
+                                         month.yyyymm()));
     }
 
     void obligations()
@@ -117,13 +136,15 @@ private:
 
         if (month < Month{2014, 1})
             return;
-        Number onWages, onAuthorRights;
+        Number onWages, onAuthorRights, onSport;
         for (const Element* row : root.all("asiguratE3")) {
             onWages += row->text("E3_1") != "C" ? (*row)["E3_15"] : 0;
             onAuthorRights += row->text("E3_2") == "17" ? (*row)["E3_15"] : 0;
+            onSport += row->text("E3_2") == "30" ? (*row)["E3_15"] : 0;
         }
         same("602 less the exempt = E3_15 of A and B", due(602) - obligation(602)["A_scutit"], onWages);
         same("611 = E3_15 of type 17", due(611), onAuthorRights);
+        same("625 = E3_15 of type 30", due(625), onSport);
     }
 
     void headCounts()

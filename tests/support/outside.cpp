@@ -1,5 +1,7 @@
 #include "support/outside.h"
 
+#include "d112/written_declarations.h"
+
 #include "platform/report/document.h"
 
 #include <QProcess>
@@ -22,6 +24,7 @@ TemporaryFolder::TemporaryFolder()
 
 TemporaryFolder::~TemporaryFolder()
 {
+    checkWrittenDeclarations(path);
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
 }

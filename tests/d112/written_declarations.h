@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/date.h"
+#include "platform/files.h"
+
+#include <string>
+#include <vector>
+
+namespace brv::test {
+
+/// Every D112 and D205 in the folder, at any depth, read back as the tax office would: the D112 by
+/// its cross-checks, the months of its attributes and, from 2023, the published schema; the D205 for
+/// empty attributes. Each rule broken fails the running test, unless it is a known break of that test.
+/// Every temporary folder of the tests passes through here before it goes, so that no test's
+/// declaration escapes.
+void checkWrittenDeclarations(const Path& folder);
+
+/// What the published schema of its month says against a D112 file, or nothing when it fits (or when
+/// the schemas are not beside the checkout, or no schema covers the month).
+std::vector<std::string> schemaFaults(const Path& file, Month month);
+
+/// Whether the tax office's schemas are beside the checkout.
+bool haveSchemas();
+
+} // namespace brv::test
