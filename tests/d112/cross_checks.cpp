@@ -290,11 +290,17 @@ private:
         atMost("the benefits <= E3_60", total(e, "E3_10 E3_72 E3_73 E3_74 E3_75 E3_57 E3_58 E3_44"),
                e["E3_60"]);
         atMost("its rows <= E3_59", total(e, "E3_52 E3_53 E3_54 E3_55 E3_56"), e["E3_59"]);
-        atMost(
-            "their rows <= E3_69 + E3_90",
-            total(e, "E3_62 E3_63 E3_64 E3_86 E3_65 E3_66 E3_67 E3_68 E3_71 E3_76 E3_94 E3_77 E3_78 E3_79"),
-            total(e, "E3_69 E3_90"));
-        atMost("its parts <= E3_8", total(e, "E3_61 E3_59 E3_60 E3_69"), e["E3_8"]);
+        const std::string untaxed = "E3_62 E3_63 E3_64 E3_86 E3_65 E3_66",
+                          capped = "E3_67 E3_68 E3_71 E3_76 E3_94 E3_77 E3_78 E3_79";
+        if (month < Month{2023, 11}) {
+            atMost("its rows <= E3_69", total(e, untaxed + " " + capped), e["E3_69"]);
+        } else {
+            atMost("its rows <= E3_69", total(e, untaxed), e["E3_69"]);
+            atMost("its rows <= E3_90", total(e, capped), e["E3_90"]);
+        }
+        atMost("its parts <= E3_8",
+               total(e, month.year >= 2026 ? "E3_61 E3_59 E3_60 E3_69 E3_90" : "E3_61 E3_59 E3_60 E3_69"),
+               e["E3_8"]);
     }
 
     static bool isExempt(const Element& person) { return person["asigScu"] > 1; }

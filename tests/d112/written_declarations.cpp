@@ -79,6 +79,8 @@ public:
             const int first = std::stoi(cells.at(5));
             const int last = cells.at(6).empty() ? 9999 : std::stoi(cells.at(6));
             spans[{cells.at(0), cells.at(1)}].push_back({first, last});
+            if (cells.at(7) == "yes")
+                required[cells.at(0)].push_back({cells.at(1), {first, last}});
         }
     }
 
@@ -97,7 +99,11 @@ public:
     void check(const Element& root, Month month, std::vector<std::string>& broken) const
     {
         const int ln = month.ln();
-        for (const Element* element : root.all())
+        for (const Element* element : root.all()) {
+            if (const auto ofElement = required.find(element->name); ofElement != required.end())
+                for (const auto& [name, span] : ofElement->second)
+                    if (span.first <= ln && ln <= span.second && !element->has(name))
+                        broken.push_back(cat(element->name, ": ", name, " is required"));
             for (const auto& [name, value] : element->attributes) {
                 const auto found = spans.find({element->name, name});
                 if (found == spans.end()) {
@@ -109,10 +115,13 @@ public:
                     }))
                     broken.push_back(cat(element->name, ": ", name, " is unknown in ", month.yyyymm()));
             }
+        }
     }
 
 private:
     std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, int>>> spans;
+    /// Of each element, the attributes written even when 0, and their months.
+    std::map<std::string, std::vector<std::pair<std::string, std::pair<int, int>>>> required;
 };
 
 const AttributeMonths& attributeMonths()
@@ -183,17 +192,11 @@ std::vector<std::string> d205Faults(const Element& root)
 
 void checkFile(const Path& file)
 {
-    const std::string text = readFile(file).value_or("");
-    const bool d112 = contains(text, "mfp:anaf:dgti:declaratie_unica:declaratie");
-    const bool d205 = contains(text, "mfp:anaf:dgti:d205:declaratie");
-    if (!d112 && !d205)
-        return;
     const std::string test = currentTest();
     if (std::ranges::any_of(madeUpFigures, [&](const char* prefix) { return test.starts_with(prefix); }))
         return;
-    const Element root = readXml(file);
     std::vector<std::string> unexpected;
-    for (const std::string& line : d112 ? d112Faults(file, root) : d205Faults(root))
+    for (const std::string& line : declarationFaults(file))
         if (!isKnown(test, line))
             unexpected.push_back(line);
     if (!unexpected.empty())
@@ -201,6 +204,16 @@ void checkFile(const Path& file)
 }
 
 } // namespace
+
+std::vector<std::string> declarationFaults(const Path& file)
+{
+    const std::string text = readFile(file).value_or("");
+    const bool d112 = contains(text, "mfp:anaf:dgti:declaratie_unica:declaratie");
+    if (!d112 && !contains(text, "mfp:anaf:dgti:d205:declaratie"))
+        return {};
+    const Element root = readXml(file);
+    return d112 ? d112Faults(file, root) : d205Faults(root);
+}
 
 bool haveSchemas()
 {

@@ -15,6 +15,9 @@ namespace brv::test {
 /// declaration escapes.
 void checkWrittenDeclarations(const Path& folder);
 
+/// The rules of the tax office that a D112 or D205 file breaks; nothing for any other file.
+std::vector<std::string> declarationFaults(const Path& file);
+
 /// What the published schema of its month says against a D112 file, or nothing when it fits (or when
 /// the schemas are not beside the checkout, or no schema covers the month).
 std::vector<std::string> schemaFaults(const Path& file, Month month);
