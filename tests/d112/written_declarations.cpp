@@ -190,10 +190,20 @@ std::vector<std::string> d205Faults(const Element& root)
     return broken;
 }
 
-void checkFile(const Path& file)
+/// Set while a file is judged, whose reading must not judge it again.
+bool judging = false;
+
+} // namespace
+
+void checkWrittenDeclaration(const Path& file)
 {
     const std::string test = currentTest();
-    if (std::ranges::any_of(madeUpFigures, [&](const char* prefix) { return test.starts_with(prefix); }))
+    if (judging ||
+        std::ranges::any_of(madeUpFigures, [&](const char* prefix) { return test.starts_with(prefix); }))
+        return;
+    // A file read back by its test is judged then, and not again when its folder goes.
+    static std::set<std::pair<std::string, std::size_t>> judged;
+    if (!judged.insert({test, std::hash<std::string>()(readFile(file).value_or(""))}).second)
         return;
     std::vector<std::string> unexpected;
     for (const std::string& line : declarationFaults(file))
@@ -203,16 +213,18 @@ void checkFile(const Path& file)
         ADD_FAILURE() << file.filename() << " breaks the tax office's rules:\n  " << join(unexpected, "\n  ");
 }
 
-} // namespace
-
 std::vector<std::string> declarationFaults(const Path& file)
 {
     const std::string text = readFile(file).value_or("");
     const bool d112 = contains(text, "mfp:anaf:dgti:declaratie_unica:declaratie");
     if (!d112 && !contains(text, "mfp:anaf:dgti:d205:declaratie"))
         return {};
+    const bool outer = !judging;
+    judging = true;
     const Element root = readXml(file);
-    return d112 ? d112Faults(file, root) : d205Faults(root);
+    std::vector<std::string> faults = d112 ? d112Faults(file, root) : d205Faults(root);
+    judging = !outer;
+    return faults;
 }
 
 bool haveSchemas()
@@ -257,7 +269,7 @@ void checkWrittenDeclarations(const Path& folder)
     for (auto entry = std::filesystem::recursive_directory_iterator(folder, failed);
          entry != std::filesystem::recursive_directory_iterator(); entry.increment(failed))
         if (entry->is_regular_file(failed) && entry->path().extension() == ".xml")
-            checkFile(entry->path());
+            checkWrittenDeclaration(entry->path());
 }
 
 } // namespace brv::test

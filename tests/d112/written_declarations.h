@@ -15,6 +15,10 @@ namespace brv::test {
 /// declaration escapes.
 void checkWrittenDeclarations(const Path& folder);
 
+/// The same for one file; `readXml` calls it, so that a test that writes the file of several
+/// months in one place has each of them judged.
+void checkWrittenDeclaration(const Path& file);
+
 /// The rules of the tax office that a D112 or D205 file breaks; nothing for any other file.
 std::vector<std::string> declarationFaults(const Path& file);
 

@@ -1,5 +1,7 @@
 #include "written_xml.h"
 
+#include "written_declarations.h"
+
 #include "platform/text.h"
 
 #include <QXmlStreamReader>
@@ -70,6 +72,7 @@ Element readXml(const Path& file)
     while (!reader.atEnd())
         reader.readNext();
     EXPECT_FALSE(reader.hasError()) << file << ": " << reader.errorString().toStdString();
+    checkWrittenDeclaration(file);
     return root;
 }
 
