@@ -26,9 +26,6 @@ struct KnownBreak {
 };
 
 constexpr KnownBreak knownBreaks[] = {
-    {"D205.", "benef: den1 is empty", "a beneficiary without a name is refused before the file is written"},
-    {"Tables/LargestRow.", " is empty",
-     "an income without its type or beneficiary is refused before the file is written"},
     // Not yet settled: whether the tax office wants an E.3 row of type 32 beside that of type 30,
     // whose tax it matches with 625.
     {"_d112_athlete_idle", "the insured types are those of E3",
