@@ -1,11 +1,14 @@
 #include "payroll/calculation/person_contributions.h"
 
 #include "payroll/calculation/calculs.h"
+#include "payroll/calculation/solvers.h"
 #include "tables/months.h"
 #include "tables/periods.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace brv::calculation {
 namespace {
@@ -29,9 +32,17 @@ bool isOnLeave(const Arhiva1& row)
     return row.zcmfp + row.zcmcas > 0;
 }
 
-/// The last contract that is not the base function bears the rounding: its tax knows no deduction.
-std::size_t adjustedOf(const Contracts& contracts)
+/// The last contract that is not the base function bears the rounding: its tax knows no deduction. A
+/// contract whose gross was found from an agreed net would miss that net by the leu, so one that was
+/// calculated forward is preferred, the base function before a contract paid by net.
+std::size_t adjustedOf(const Contracts& contracts, std::size_t base,
+                       const std::function<bool(const Arhiva1&)>& fromNet)
 {
+    for (std::size_t i = contracts.size(); i-- > 0;)
+        if (contracts[i].cm != "CM" && !fromNet(contracts[i]))
+            return i;
+    if (contracts[base].cm == "CM" && !fromNet(contracts[base]))
+        return base;
     for (std::size_t i = contracts.size(); i-- > 0;)
         if (contracts[i].cm != "CM")
             return i;
@@ -47,9 +58,11 @@ std::size_t toppedUpOf(const Contracts& contracts)
     return 0;
 }
 
-void storeTax(Arhiva1& row, const PayMonth& period)
+void storeTax(Arhiva1& row, const PayMonth& period, const Number& carriedDues)
 {
-    const Lsv lsv = recalculateTax(PayCase(period, row));
+    PayCase c(period, row);
+    c.carriedDues = carriedDues;
+    const Lsv lsv = recalculateTax(c);
     row.impozit = lsv.tax.impozit;
     row.tcimp = lsv.tax.tcimp;
     row.deducere = lsv.tax.deducere;
@@ -58,8 +71,16 @@ void storeTax(Arhiva1& row, const PayMonth& period)
     row.restpl = lsv.restpl;
 }
 
-void settle(Transaction& tx, const PayMonth& period, Pass pass, Contracts& contracts)
+/// A person's work contracts of the month, and the union dues of the others, which the base function deducts.
+struct PersonMonth {
+    Contracts contracts;
+    Number duesElsewhere;
+};
+
+void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<int>& inverseWorkplaces,
+            PersonMonth& person)
 {
+    Contracts& contracts = person.contracts;
     std::vector<PersonContract> given;
     MinimumBases minimum;
     const std::size_t toppedUp = toppedUpOf(contracts);
@@ -79,7 +100,11 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, Contracts& contr
     if (!everyOneOwes)
         minimum = {};
 
-    const Bearers bearers{adjustedOf(contracts), toppedUp, std::ranges::any_of(contracts, isOnLeave)};
+    const auto fromNet = [&](const Arhiva1& row) {
+        return inverseWorkplaces.contains(row.locm) || hasNetBonuses(PayCase(period, row));
+    };
+    const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet), toppedUp,
+                          std::ranges::any_of(contracts, isOnLeave)};
     const std::vector<PersonShare> shares = personContributions(given, minimum, period.rates.sanom, bearers);
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         Arhiva1& row = contracts[i];
@@ -92,7 +117,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, Contracts& contr
         row.par_cas = share.par_cas;
         row.par_cass = share.par_cass;
         if (withheld)
-            storeTax(row, period);
+            storeTax(row, period, onlyIf(i == toppedUp && row.cm == "CM", person.duesElsewhere));
         tx.update(row);
         if (withheld && pass != Pass::WithoutExemption)
             tx.set<Sal>({{"strei", row.strei},
@@ -151,19 +176,25 @@ void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
 {
     if (period.month < contributionReform)
         return;
-    std::map<std::string, Contracts> people;
+    std::map<std::string, PersonMonth> people;
     const Query severalContracts =
         inMonth(period.month)
             .where("cnp IN (SELECT cnp FROM arhiva1 WHERE an = ? AND luna = ? AND deleted = 0 AND cnp <> '' "
                    "GROUP BY cnp HAVING COUNT(*) > 1)",
                    period.month.year, period.month.month);
     tx.forEach<Arhiva1>(severalContracts, [&](const Arhiva1& row) {
+        PersonMonth& person = people[row.cnp];
+        if (row.cm != "CM")
+            person.duesElsewhere += row.dif;
         if (isWork(row))
-            people[row.cnp].push_back(row);
+            person.contracts.push_back(row);
     });
-    for (auto& [cnp, contracts] : people)
-        if (contracts.size() > 1 && std::ranges::none_of(contracts, settlesApart))
-            settle(tx, period, pass, contracts);
+    std::set<int> inverseWorkplaces;
+    for (const Locm& workplace : tx.select<Locm>(where("fel_calc = 'I'")))
+        inverseWorkplaces.insert(workplace.locm);
+    for (auto& [cnp, person] : people)
+        if (person.contracts.size() > 1 && std::ranges::none_of(person.contracts, settlesApart))
+            settle(tx, period, pass, inverseWorkplaces, person);
 }
 
 } // namespace brv::calculation
