@@ -103,8 +103,12 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     const auto fromNet = [&](const Arhiva1& row) {
         return inverseWorkplaces.contains(row.locm) || hasNetBonuses(PayCase(period, row));
     };
+    const auto plain = [&](const Arhiva1& row) {
+        return row.strei == round(row.abc * given.front().pensionRate) &&
+               row.fdsanimp == percentOf(row.absa, period.rates.sanom);
+    };
     const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet), toppedUp,
-                          std::ranges::any_of(contracts, isOnLeave)};
+                          std::ranges::any_of(contracts, isOnLeave), std::ranges::all_of(contracts, plain)};
     const std::vector<PersonShare> shares = personContributions(given, minimum, period.rates.sanom, bearers);
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         Arhiva1& row = contracts[i];
@@ -154,18 +158,15 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
     const Number healthMinimum = round(minimum.healthWage * insuredShare);
     const Number rate = contracts.front().pensionRate;
 
+    const bool roundedOnce = !bearers.withLeave || bearers.plainRates;
+    const Number pension = roundedOnce ? round(pensionBase * rate) : strei;
+    const Number health = roundedOnce ? percentOf(healthBase, healthRate) : fdsanimp;
+    shares[bearers.adjusted].strei += pension - strei;
+    shares[bearers.adjusted].fdsanimp += health - fdsanimp;
     if (bearers.withLeave) {
         if (pensionMinimum > wageBase && pensionBase > 0)
             shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - round(wageBase * rate);
-        if (healthMinimum > healthBase && healthBase > 0)
-            shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - fdsanimp;
-        return shares;
-    }
-
-    const Number pension = round(pensionBase * rate), health = percentOf(healthBase, healthRate);
-    shares[bearers.adjusted].strei += pension - strei;
-    shares[bearers.adjusted].fdsanimp += health - fdsanimp;
-    if (pensionMinimum > pensionBase && pensionBase > 0)
+    } else if (pensionMinimum > pensionBase && pensionBase > 0)
         shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - pension;
     if (healthMinimum > healthBase && healthBase > 0)
         shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - health;

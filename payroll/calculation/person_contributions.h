@@ -35,6 +35,9 @@ struct Bearers {
     /// Medical leave may be insured under a rule of its own, so that the contracts keep their own
     /// contributions, and the top-up lifts only the bases without it.
     bool withLeave = false;
+    /// Yet when each contract withheld the plain rates of its bases, the leave was insured under the
+    /// common rule, and the person's contributions are rounded once all the same.
+    bool plainRates = false;
 };
 
 /// The minimum bases that OUG 79/2017 brought are the person's: they do not apply to somebody whose
