@@ -9,24 +9,54 @@ namespace {
 
 // OUG 158/2005 art. 12: the employer bears the first five calendar days of an illness.
 constexpr int employerDays = 5;
-// OUG 91/2025 leaves the first working day unpaid and moves the employer's days one further. At
-// first every certificate loses its day; later only the one with which an ordinary illness begins.
+// OUG 91/2025 leaves the first working day of a certificate issued from February 2026 to the end
+// of 2027 unpaid, and the employer then bears days 2 to 6. Law 64/2026 takes the day once for an
+// illness, on its first certificate, and from June 2026 spares the leaves that it names.
 constexpr int employerDaysWithUnpaidOne = employerDays + 1;
-constexpr MonthRange dayLostByCertificate = {{2026, 2}, {2026, 5}};
-constexpr MonthRange dayLostByEpisode = {{2026, 6}};
+const Date dayLostFrom = {2026, 2, 1};
+const Date dayLostUntil = {2027, 12, 31};
+const Date dayLostOncePerEpisodeFrom = {2026, 5, 18};
+const Date dayLostWithExceptionsFrom = {2026, 6, 1};
 
-bool hasUnpaidDay(Date start)
+// OUG 158/2005 art. 17 paid ordinary illness at 75 %. Law 141/2025 pays an illness whose first
+// certificate is issued from August 2025 by the calendar days of all its certificates together.
+struct LengthBands {
+    int upToAWeek, upToTwoWeeks, longer;
+
+    int percentOf(const Number& days) const
+    {
+        return days <= 7 ? upToAWeek : days <= 14 ? upToTwoWeeks : longer;
+    }
+};
+constexpr Month payByLengthFrom = {2025, 8};
+constexpr Dated<LengthBands> ordinaryIllnessPay[] = {
+    {presentCodesFrom, {75, 75, 75}},
+    {payByLengthFrom, {55, 65, 75}, "Legea 141/2025"},
+};
+
+/// The day on which the doctor issued it; the start stands in for a grant date not yet typed.
+Date issued(const Concmed& certificate)
 {
-    return start.yearMonth() >= dayLostByCertificate.first;
+    return certificate.data2.empty() ? certificate.data : certificate.data2;
+}
+
+bool sparedFromJune2026(const Concmed& certificate)
+{
+    const int tip = certificate.tip;
+    return tip == code::maternity || tip == code::maternalRisk || tip == code::cancerPatientCare ||
+           certificate.p_n_san1 || certificate.internare || certificate.loc == Hospital;
 }
 
 bool losesFirstDay(const Concmed& certificate)
 {
-    const Month start = certificate.data.yearMonth();
-    if (dayLostByCertificate.contains(start))
+    const Date day = issued(certificate);
+    if (day < dayLostFrom || day > dayLostUntil)
+        return false;
+    if (certificate.contin && day >= dayLostOncePerEpisodeFrom)
+        return false;
+    if (day < dayLostWithExceptionsFrom)
         return certificate.tip != code::isolation;
-    return dayLostByEpisode.contains(start) && !certificate.contin && certificate.loc != Hospital &&
-           (certificate.tip == code::ordinaryIllness || certificate.tip == code::reducedHours);
+    return !sparedFromJune2026(certificate);
 }
 
 void clearUnused(Concmed& certificate)
@@ -69,6 +99,7 @@ void Settlement::endChanged(Concmed& certificate) const
 {
     certificate.data = std::min(certificate.data, certificate.data3);
     certificate.zile = certificate.data3 - certificate.data + 1;
+    proposePercent(certificate);
     countWorkingDays(certificate);
 }
 
@@ -145,15 +176,27 @@ Settlement::Episode Settlement::episodeOf(const Concmed& continuation) const
     Episode episode{continuation.data};
     while (const Concmed* earlier = endingBefore(episode.start)) {
         episode.start = earlier->data;
+        episode.dayLost = episode.dayLost || earlier->z_ne_f + earlier->z_ne_c > 0;
         if (earlier->zilecas > 0)
-            return {episode.start, employerDays};
-        episode.used += earlier->zilefirma;
-        if (hasUnpaidDay(episode.start) && earlier->zilefirma > 0)
-            episode.used += 1;
-        if (!earlier->contin || earlier->zilecas)
+            return {episode.start, employerDays, episode.dayLost};
+        // Only a day that the earlier certificate really lost moves the employer's days on.
+        episode.used += earlier->zilefirma + earlier->z_ne_f;
+        if (!earlier->contin)
             break;
     }
     return episode;
+}
+
+std::vector<const Concmed*> Settlement::chainBefore(const Concmed& certificate) const
+{
+    std::vector<const Concmed*> chain;
+    for (const Concmed* last = &certificate; last->contin;) {
+        last = endingBefore(last->data);
+        if (!last)
+            break;
+        chain.push_back(last);
+    }
+    return chain;
 }
 
 Number Settlement::workingDaysAmongFirst(int calendarDays, Date start, const Concmed& certificate) const
@@ -178,13 +221,42 @@ void Settlement::splitInitial(Concmed& certificate) const
 void Settlement::splitContinuation(Concmed& certificate) const
 {
     const Episode episode = episodeOf(certificate);
-    const int span = hasUnpaidDay(certificate.data) ? employerDaysWithUnpaidOne : employerDays;
+    const bool loses = losesFirstDay(certificate);
+    const int span = episode.dayLost || loses ? employerDaysWithUnpaidOne : employerDays;
     certificate.zilefirma = max(workingDaysAmongFirst(span, episode.start, certificate) - episode.used, 0);
 
-    if (dayLostByCertificate.contains(certificate.data.yearMonth())) {
+    if (loses) {
         const bool fundAlone = !certificate.zilefirma && certificate.zilelucr > 0;
         (fundAlone ? certificate.z_ne_c : certificate.z_ne_f) = 1;
     }
+}
+
+void Settlement::proposePercent(Concmed& certificate) const
+{
+    if (certificate.tip != code::ordinaryIllness || working < payByLengthFrom)
+        return;
+    const std::vector<const Concmed*> chain = chainBefore(certificate);
+    const Concmed& first = chain.empty() ? certificate : *chain.back();
+    // Where the first certificate is missing, the date that its continuation names must do.
+    const Date began = first.contin && !first.data_cmi.empty() ? first.data_cmi : issued(first);
+    Number days = certificate.zile;
+    for (const Concmed* earlier : chain)
+        days += earlier->zile;
+    const LengthBands& bands = inForce(ordinaryIllnessPay, began.yearMonth());
+    certificate.procent = bands.percentOf(days);
+    if (chain.empty() || began.yearMonth() < payByLengthFrom)
+        return;
+
+    // The days already paid are paid at the percent that the whole illness earns, the difference
+    // with the certificate that brought it there.
+    Number employer, fund;
+    for (const Concmed* earlier : chain) {
+        const Number daily = earlier->medie * certificate.procent / 100;
+        employer += round(earlier->zilefirma * daily) - earlier->sumafirma - earlier->dif_20a;
+        fund += round(earlier->zilecas * daily) - earlier->sumacas - earlier->dif_21a;
+    }
+    certificate.dif_20a = max(employer, 0);
+    certificate.dif_21a = max(fund, 0);
 }
 
 void takeBase(Concmed& certificate, const IncomeBase& base)

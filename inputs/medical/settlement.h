@@ -20,6 +20,10 @@ public:
     void startChanged(Concmed& certificate) const;
     void endChanged(Concmed& certificate) const;
 
+    /// For ordinary illness, the percent that the illness earns with this certificate, and what the
+    /// days already paid lack of it. A percent typed afterwards stays until the dates change.
+    void proposePercent(Concmed& certificate) const;
+
     /// Clears what the code and the kind of certificate have no use for, and counts again.
     void recompute(Concmed& certificate) const;
     void countWorkingDays(Concmed& certificate) const;
@@ -35,10 +39,14 @@ private:
         Date start;
         /// Of the employer's days, by the earlier certificates.
         Number used;
+        /// By an earlier certificate, so that the employer's days begin one further.
+        bool dayLost = false;
     };
 
     const Concmed* endingBefore(Date day) const;
     Episode episodeOf(const Concmed& continuation) const;
+    /// The certificates that this one continues, the nearest first.
+    std::vector<const Concmed*> chainBefore(const Concmed& certificate) const;
     Number workingDaysAmongFirst(int calendarDays, Date start, const Concmed& certificate) const;
     void splitInitial(Concmed& certificate) const;
     void splitContinuation(Concmed& certificate) const;

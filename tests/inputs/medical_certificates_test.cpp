@@ -44,6 +44,29 @@ struct Certificates : Company {
         }
         return chain.back();
     }
+
+    /// Enters the stretches as the window does, each its own month's and continuing the one
+    /// before; `also` marks each before its dates are entered.
+    std::vector<Concmed> entered(std::vector<std::pair<Date, Date>> stretches,
+                                 const std::function<void(Concmed&)>& also = {}) const
+    {
+        std::vector<Concmed> chain;
+        for (const auto& [first, last] : stretches) {
+            Concmed c = complete(first, last.day());
+            c.data3 = last;
+            c.contin = !chain.empty();
+            if (also)
+                also(c);
+            Settlement(Calendar(db()), first.yearMonth(), chain).startChanged(c);
+            chain.push_back(c);
+        }
+        return chain;
+    }
+
+    static std::string daysOf(const Concmed& c)
+    {
+        return cat(c.zilelucr, "=", c.zilefirma, "+", c.zilecas, " ", c.z_ne_f, " ", c.z_ne_c);
+    }
 };
 
 TEST_F(Certificates, DaysAreSplitBetweenEmployerAndFund)
@@ -74,10 +97,115 @@ TEST_F(Certificates, DaysAreSplitBetweenEmployerAndFund)
         {"June, maternity", lastOfChain({2026, 6, 8}, {19}, 8), "10=0+10 0 0"},
         {"June, continuation", lastOfChain({2026, 6, 8}, {10, 19}), "7=2+5 0 0"},
         {"fund days are never negative", lastOfChain({2026, 6, 8}, {8, 10}), "2=2+0 0 0"},
+        {"January 2026 loses none", lastOfChain({2026, 1, 26}, {30}), "5=5+0 0 0"},
+        {"the last month that loses one", lastOfChain({2027, 12, 6}, {10}), "4=4+0 1 0"},
+        {"2028 loses none", lastOfChain({2028, 1, 10}, {14}), "5=5+0 0 0"},
+        {"continuation before 18 May", lastOfChain({2026, 5, 4}, {10, 15}), "4=0+4 0 1"},
+        {"continuation from 18 May", lastOfChain({2026, 5, 11}, {17, 22}), "5=0+5 0 0"},
+        {"maternity in May", lastOfChain({2026, 5, 25}, {29}, 8), "4=0+4 0 1"},
+        {"maternity from 1 June", lastOfChain({2026, 6, 2}, {5}, 8), "4=0+4 0 0"},
+        {"hospital in May", lastOfChain({2026, 5, 25}, {29}, 1, Hospital), "4=4+0 1 0"},
+        {"June, sick child", lastOfChain({2026, 6, 8}, {12}, 9), "4=0+4 0 1"},
+        {"June, maternal risk", lastOfChain({2026, 6, 8}, {12}, 15), "5=0+5 0 0"},
+        {"June, cancer patient's care", lastOfChain({2026, 6, 8}, {12}, 17), "5=0+5 0 0"},
+        {"June, isolation", lastOfChain({2026, 6, 8}, {12}, 51), "4=0+4 0 1"},
     };
     for (const auto& [name, c, want] : cases)
-        EXPECT_EQ(cat(c.zilelucr, "=", c.zilefirma, "+", c.zilecas, " ", c.z_ne_f, " ", c.z_ne_c), want)
+        EXPECT_EQ(daysOf(c), want) << name;
+
+    const auto spared = [&](const std::function<void(Concmed&)>& mark) {
+        return daysOf(entered({{{2026, 6, 8}, {2026, 6, 12}}}, mark).back());
+    };
+    EXPECT_EQ(spared([](Concmed& c) { c.p_n_san1 = true; }), "5=5+0 0 0") << "national programme";
+    EXPECT_EQ(spared([](Concmed& c) { c.internare = true; }), "5=5+0 0 0") << "hospital stay";
+    EXPECT_EQ(spared([](Concmed&) {}), "4=4+0 1 0");
+}
+
+// The employer bears the same days of an illness whether its days come on one certificate or on
+// several: a day moves them on only where a certificate has lost it.
+TEST_F(Certificates, IllnessInPiecesIsSplitLikeTheWhole)
+{
+    const struct {
+        const char* name;
+        int loc;
+        std::vector<std::pair<Date, Date>> stretches;
+        // Employer + fund days of all the certificates together, then the employer's unpaid ones.
+        const char* want;
+    } cases[] = {
+        {"hospital, whole", Hospital, {{{2026, 6, 8}, {2026, 6, 19}}}, "5+5 0"},
+        {"hospital, in two",
+         Hospital,
+         {{{2026, 6, 8}, {2026, 6, 10}}, {{2026, 6, 11}, {2026, 6, 19}}},
+         "5+5 0"},
+        {"hospital, in three",
+         Hospital,
+         {{{2026, 6, 8}, {2026, 6, 9}}, {{2026, 6, 10}, {2026, 6, 11}}, {{2026, 6, 12}, {2026, 6, 19}}},
+         "5+5 0"},
+        {"family doctor, whole", FamilyDoctor, {{{2026, 6, 8}, {2026, 6, 19}}}, "4+5 1"},
+        {"family doctor, in two",
+         FamilyDoctor,
+         {{{2026, 6, 8}, {2026, 6, 10}}, {{2026, 6, 11}, {2026, 6, 19}}},
+         "4+5 1"},
+        {"late May, whole", FamilyDoctor, {{{2026, 5, 25}, {2026, 5, 29}}}, "4+0 1"},
+        {"late May, in two",
+         FamilyDoctor,
+         {{{2026, 5, 25}, {2026, 5, 27}}, {{2026, 5, 28}, {2026, 5, 29}}},
+         "4+0 1"},
+    };
+    for (const auto& [name, loc, stretches, want] : cases) {
+        Number employer, fund, unpaid;
+        for (const Concmed& c : entered(stretches, [loc](Concmed& c) { c.loc = loc; })) {
+            employer += c.zilefirma;
+            fund += c.zilecas;
+            unpaid += c.z_ne_f;
+        }
+        EXPECT_EQ(cat(employer, "+", fund, " ", unpaid), want) << name;
+    }
+}
+
+// Law 141/2025: an illness whose first certificate is issued from August 2025 pays 55 % up to
+// 7 days, 65 % up to 14 and 75 % beyond, counting all its certificates; the days already paid are
+// brought up to the new percent with the certificate that crosses into it. Average 100 lei; the
+// employer bears the working days among the first five calendar days (1 August 2025 is a Friday).
+TEST_F(Certificates, OrdinaryIllnessPaysByTheLengthOfTheIllness)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<Date, Date>> stretches;
+        // Of the last certificate: percent, employer + fund amounts, their differences.
+        const char* want;
+    } cases[] = {
+        {"July 2025, five days", {{{2025, 7, 7}, {2025, 7, 11}}}, "75 375+0 0+0"},
+        {"August 2025, five days", {{{2025, 8, 4}, {2025, 8, 8}}}, "55 275+0 0+0"},
+        {"seven days", {{{2025, 9, 1}, {2025, 9, 7}}}, "55 275+0 0+0"},
+        {"eight days", {{{2025, 9, 1}, {2025, 9, 8}}}, "65 325+65 0+0"},
+        {"fourteen days", {{{2025, 9, 1}, {2025, 9, 14}}}, "65 325+325 0+0"},
+        {"fifteen days", {{{2025, 9, 1}, {2025, 9, 15}}}, "75 375+450 0+0"},
+        {"a continuation into 65 %",
+         {{{2025, 9, 1}, {2025, 9, 5}}, {{2025, 9, 6}, {2025, 9, 10}}},
+         "65 0+195 50+0"},
+        {"a second one into 75 %",
+         {{{2025, 9, 1}, {2025, 9, 5}}, {{2025, 9, 6}, {2025, 9, 10}}, {{2025, 9, 11}, {2025, 9, 19}}},
+         "75 0+525 50+30"},
+        {"begun in July 2025",
+         {{{2025, 7, 25}, {2025, 7, 31}}, {{2025, 8, 1}, {2025, 8, 5}}},
+         "75 0+225 0+0"},
+        {"begun on 1 August 2025",
+         {{{2025, 8, 1}, {2025, 8, 7}}, {{2025, 8, 8}, {2025, 8, 12}}},
+         "65 0+195 30+20"},
+        {"2026, five days", {{{2026, 11, 2}, {2026, 11, 6}}}, "55 220+0 0+0"},
+    };
+    for (const auto& [name, stretches, want] : cases) {
+        const Concmed c = entered(stretches).back();
+        EXPECT_EQ(cat(c.procent, " ", c.sumafirma, "+", c.sumacas, " ", c.dif_20a, "+", c.dif_21a), want)
             << name;
+    }
+
+    // A percent typed over the proposal stays when the certificate is shown again.
+    std::vector<Concmed> chain = entered({{{2025, 9, 1}, {2025, 9, 5}}});
+    chain[0].procent = 75;
+    Settlement(Calendar(db()), {2025, 9}, {}).recompute(chain[0]);
+    EXPECT_EQ(cat(chain[0].procent, " ", chain[0].sumafirma), "75 375");
 }
 
 TEST_F(Certificates, ContinuationTakesTheBaseAndTheInitialCertificate)

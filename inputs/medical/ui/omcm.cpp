@@ -225,6 +225,7 @@ private:
     {
         const Settlement rules = settlementFor(capp, shown);
         shown.procent = percentOf(codes, shown.tip);
+        rules.proposePercent(shown);
         rules.splitDays(shown);
         rules.recompute(shown);
     }
@@ -238,11 +239,13 @@ private:
     void continuationChanged()
     {
         change([this] {
-            if (!shown.contin)
-                return takeDialogsBase();
             const Settlement rules = settlementFor(capp, shown);
-            if (!rules.continueEarlier(shown))
+            if (!shown.contin) {
+                takeBase(shown, incomes.base());
+            } else if (!rules.continueEarlier(shown)) {
                 user().warn("Nu am gasit concediul medical anterior!");
+            }
+            rules.proposePercent(shown);
             rules.recompute(shown);
         });
     }
