@@ -8,6 +8,9 @@
 namespace brv::medical {
 namespace {
 
+// The longest certificate that a family doctor may issue; the declaration refuses a longer one.
+constexpr int familyDoctorDays = 10;
+
 // From here on a certificate that spans two months is issued as two.
 constexpr Month keptWithinMonthFrom = {2010, 5};
 
@@ -126,6 +129,14 @@ void deleteCertificate(const Office& office, const Concmed& certificate)
     tx.remove(certificate);
     tx.commit();
 }
+
+bool beyondFamilyDoctor(const Concmed& certificate)
+{
+    return certificate.loc == FamilyDoctor && certificate.zile > familyDoctorDays;
+}
+
+const char* const beyondFamilyDoctorWarning =
+    "Medicul de familie acorda cel mult 10 zile calendaristice pe un certificat: declaratia il va respinge!";
 
 std::string faultsOf(const std::vector<Concmed>& certificates, Month working)
 {

@@ -23,6 +23,10 @@ Concmed addCertificate(const Office& office, int coda, const IncomeBase& base);
 void changeCertificate(const Office& office, const Concmed& before, const Concmed& after);
 void deleteCertificate(const Office& office, const Concmed& certificate);
 
+/// The declaration refuses a certificate of a family doctor for more than ten calendar days.
+bool beyondFamilyDoctor(const Concmed& certificate);
+extern const char* const beyondFamilyDoctorWarning;
+
 /// What keeps the certificates from being declared, a line for each fault; empty when nothing does.
 std::string faultsOf(const std::vector<Concmed>& certificates, Month working);
 

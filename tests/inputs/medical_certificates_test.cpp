@@ -208,6 +208,16 @@ TEST_F(Certificates, OrdinaryIllnessPaysByTheLengthOfTheIllness)
     EXPECT_EQ(cat(chain[0].procent, " ", chain[0].sumafirma), "75 375");
 }
 
+TEST_F(Certificates, FamilyDoctorGivesAtMostTenDays)
+{
+    Concmed c = complete({2025, 3, 3}, 12);
+    EXPECT_FALSE(beyondFamilyDoctor(c));
+    c = complete({2025, 3, 3}, 13);
+    EXPECT_TRUE(beyondFamilyDoctor(c));
+    c.loc = Hospital;
+    EXPECT_FALSE(beyondFamilyDoctor(c));
+}
+
 TEST_F(Certificates, ContinuationTakesTheBaseAndTheInitialCertificate)
 {
     Concmed first = complete({2025, 2, 20}, 28);

@@ -5,6 +5,8 @@
 namespace brv::test {
 namespace {
 
+using medical::beyondFamilyDoctorWarning;
+
 struct LeaveWindows : Desk {
     Sal person = hire(5000);
     std::optional<CertificateTotals> totals;
@@ -106,6 +108,46 @@ TEST_F(LeaveWindows, CertificateAndItsContinuationAreEnteredAndSummed)
     EXPECT_EQ(cat(totals->zcmfp, " ", totals->zcmcas, " ", totals->fdsannet, " ", totals->sumacm10, " ",
                   totals->sumacmcas),
               "5 5 2 750 760");
+}
+
+// Law 141/2025: 55 % for an illness of up to 7 days, 65 % for 8 to 14; an average of 200 lei.
+TEST_F(LeaveWindows, OrdinaryIllnessIsProposedThePercentOfItsLength)
+{
+    workIn({2025, 11});
+    archive(person, {2025, 10});
+    openCertificates();
+    EXPECT_EQ(shown("txtSal"), "200.00");
+
+    // Monday 3 to Friday 7 November: 5 employer days of 110 lei.
+    addCertificate("03112025", "07112025", "101");
+    EXPECT_EQ(shown("procent") + " " + split(), "55 5+0 550+0");
+
+    // 8 to 14 November alone is 7 days; with the 5 before it, 12 days, all paid by the fund, and
+    // the first 5 days brought up from 110 to 130 lei.
+    addCertificate("08112025", "14112025", "102");
+    EXPECT_EQ(shown("procent") + " " + split(), "55 3+2 330+220");
+    tick("contin");
+    EXPECT_EQ(shown("procent") + " " + split() + " " + shown("dif_20a"), "65 0+5 0+650 100");
+    screenshot("omcm-percent");
+    type("procent", "75");
+    selectRow("certificate", 0);
+    selectRow("certificate", 1);
+    EXPECT_EQ(shown("procent") + " " + split(), "75 0+5 0+750");
+
+    press("adaugaCertificat");
+    type("data2", "17112025");
+    type("data", "17112025");
+    type("data3", "28112025");
+    EXPECT_EQ(answer(), beyondFamilyDoctorWarning);
+    pick("loc", "Spital");
+    type("data3", "27112025");
+    type("data3", "28112025");
+    press("Sterge");
+
+    key("Esc");
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(cat(totals->zcmfp, " ", totals->zcmcas, " ", totals->sumacm10, " ", totals->sumacmcas),
+              "5 5 650 750");
 }
 
 TEST_F(LeaveWindows, IncompleteCertificateKeepsTheDialogOpen)

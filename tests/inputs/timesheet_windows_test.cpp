@@ -1,4 +1,5 @@
 #include "app/calculation.h"
+#include "inputs/medical/certificates.h"
 #include "support/activity_log.h"
 #include "support/desk.h"
 #include "tables/timesheet.h"
@@ -26,12 +27,12 @@ struct TimesheetWindows : Desk {
     {
         press(button);
         press("adaugaCertificat");
-        for (const auto& [box, text] : {std::pair{"data", "03032025"},
-                                        {"data3", "14032025"},
-                                        {"serie", "A"},
-                                        {"numar", "1"},
-                                        {"baza", "30000"},
-                                        {"zmed", "126"}})
+        type("data", "03032025");
+        // Twelve days are more than a family doctor may give.
+        type("data3", "14032025");
+        EXPECT_EQ(answer(), medical::beyondFamilyDoctorWarning);
+        for (const auto& [box, text] :
+             {std::pair{"serie", "A"}, {"numar", "1"}, {"baza", "30000"}, {"zmed", "126"}})
             type(box, text);
         press("Iesire");
     }

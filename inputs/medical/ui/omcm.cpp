@@ -190,12 +190,16 @@ private:
     {
         if (!anyShown())
             return;
+        const bool wasBeyond = beyondFamilyDoctor(stored);
         guarded([&] {
             if (follow)
                 follow();
             changeCertificate(capp, stored, shown);
         });
         read(stored.rowid);
+        // Once, when the change makes it so: it may yet be a stretch on its way to other dates.
+        if (!wasBeyond && beyondFamilyDoctor(stored))
+            user().warn(beyondFamilyDoctorWarning);
     }
 
     void show(int index)
