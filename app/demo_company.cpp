@@ -285,6 +285,9 @@ void enterEvents(Transaction& tx, const Office& office, Sal& row, bool isLatest)
         row.rate = 350;
     if (row.coda == Storekeeper && isLatest)
         fallIll(tx, row, office.month.first() + 7, office.month.first() + 22);
+    // A short illness too, which from August 2025 pays less than a long one.
+    if (row.coda == Engineer && isLatest)
+        fallIll(tx, row, office.month.first() + 1, office.month.first() + 5);
     row.nrtic = row.oel / (row.norma ? 8 : Number(row.tcimp1));
     row.sumatic = row.nrtic * office.valtic;
 }

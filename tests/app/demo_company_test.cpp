@@ -43,5 +43,32 @@ TEST(DemoCompany, ItsMonthCalculatesWithoutAWarning)
     }
 }
 
+// Law 141/2025 pays an ordinary illness of up to 7 days at 55 %. Monday 2 to Friday 6 November
+// 2026: the first working day is unpaid (OUG 91/2025) and the employer pays the other 4. The
+// average is six wages of 8800 lei over the 129 working days of May to October 2026 (20, 21,
+// 23, 21, 22 and 22, without 1 May and 1 June): 52800 / 129 = 409.30 lei, and 4 x 409.30 x 55 %
+// = 900.46, so 900 lei.
+TEST(DemoCompany, NovemberPaysAShortIllnessAt55Percent)
+{
+    const TemporaryFolder folder;
+    Office office;
+    office.open(folder.path);
+    openDemoCompany(office, {2026, 11});
+
+    office.open(folder.path);
+    office.citirevar();
+    const auto certificate = office.db().first<Concmed>(where("coda = 3"));
+    ASSERT_TRUE(certificate);
+    EXPECT_EQ(cat(certificate->zile, " ", certificate->procent, " ", certificate->medie, " ",
+                  certificate->zilefirma, "+", certificate->zilecas, " ", certificate->z_ne_f, " ",
+                  certificate->sumafirma),
+              "5 55 409.3000 4+0 1 900");
+    ScriptedUser user;
+    ASSERT_TRUE(calculateMonth(office, user));
+    const auto row = office.db().first<Arhiva1>(inMonth({2026, 11}).where("coda = 3"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(cat(row->zcmfp, " ", row->sumacm10), "4 900");
+}
+
 } // namespace
 } // namespace brv::test
