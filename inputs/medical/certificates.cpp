@@ -132,7 +132,7 @@ void deleteCertificate(const Office& office, const Concmed& certificate)
 
 bool beyondFamilyDoctor(const Concmed& certificate)
 {
-    return certificate.loc == FamilyDoctor && certificate.zile > familyDoctorDays;
+    return certificate.loc == FamilyDoctor && certificate.data3 - certificate.data + 1 > familyDoctorDays;
 }
 
 const char* const beyondFamilyDoctorWarning =

@@ -97,9 +97,12 @@ void Settlement::startChanged(Concmed& certificate) const
 
 void Settlement::endChanged(Concmed& certificate) const
 {
+    const Number before = certificate.zile;
     certificate.data = std::min(certificate.data, certificate.data3);
     certificate.zile = certificate.data3 - certificate.data + 1;
-    proposePercent(certificate);
+    // Leaving a date unchanged keeps a percent typed since.
+    if (certificate.zile != before)
+        proposePercent(certificate);
     countWorkingDays(certificate);
 }
 

@@ -16,12 +16,13 @@ public:
     /// `history` holds the contract's other certificates, of every month.
     Settlement(Calendar calendar, Month working, std::vector<Concmed> history);
 
-    /// The other end gives way, so that the certificate never ends before it starts.
+    /// The other end gives way, so that the certificate never ends before it starts. A new length
+    /// brings a new proposal of the percent.
     void startChanged(Concmed& certificate) const;
     void endChanged(Concmed& certificate) const;
 
     /// For ordinary illness, the percent that the illness earns with this certificate, and what the
-    /// days already paid lack of it. A percent typed afterwards stays until the dates change.
+    /// days already paid lack of it. A percent typed afterwards stays until the length changes.
     void proposePercent(Concmed& certificate) const;
 
     /// Clears what the code and the kind of certificate have no use for, and counts again.

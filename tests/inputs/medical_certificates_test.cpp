@@ -54,6 +54,7 @@ struct Certificates : Company {
         for (const auto& [first, last] : stretches) {
             Concmed c = complete(first, last.day());
             c.data3 = last;
+            c.zile = 0;
             c.contin = !chain.empty();
             if (also)
                 also(c);

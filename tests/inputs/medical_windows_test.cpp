@@ -132,6 +132,7 @@ TEST_F(LeaveWindows, OrdinaryIllnessIsProposedThePercentOfItsLength)
     type("procent", "75");
     selectRow("certificate", 0);
     selectRow("certificate", 1);
+    type("data3", "14112025");
     EXPECT_EQ(shown("procent") + " " + split(), "75 0+5 0+750");
 
     press("adaugaCertificat");
