@@ -34,10 +34,11 @@ constexpr Dated<LengthBands> ordinaryIllnessPay[] = {
     {payByLengthFrom, {55, 65, 75}, "Legea 141/2025"},
 };
 
-/// The day on which the doctor issued it; the start stands in for a grant date not yet typed.
+/// The day on which the doctor issued it. A certificate is issued on its first day or after it, so
+/// a grant date before the start is one not yet typed, and the start stands in for it.
 Date issued(const Concmed& certificate)
 {
-    return certificate.data2.empty() ? certificate.data : certificate.data2;
+    return std::max(certificate.data, certificate.data2);
 }
 
 bool sparedFromJune2026(const Concmed& certificate)

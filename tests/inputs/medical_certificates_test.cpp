@@ -120,6 +120,15 @@ TEST_F(Certificates, DaysAreSplitBetweenEmployerAndFund)
     EXPECT_EQ(spared([](Concmed& c) { c.p_n_san1 = true; }), "5=5+0 0 0") << "national programme";
     EXPECT_EQ(spared([](Concmed& c) { c.internare = true; }), "5=5+0 0 0") << "hospital stay";
     EXPECT_EQ(spared([](Concmed&) {}), "4=4+0 1 0");
+
+    // The day goes by the issue: days of January issued on 2 February lose it. A grant date before
+    // the start has not been typed yet, and the start stands in for it.
+    const auto issuedOn = [](Date day) { return [day](Concmed& c) { c.data2 = day; }; };
+    EXPECT_EQ(daysOf(entered({{{2026, 1, 28}, {2026, 1, 30}}}, issuedOn({2026, 2, 2})).back()), "2=2+0 1 0");
+    EXPECT_EQ(daysOf(entered({{{2026, 5, 11}, {2026, 5, 17}}, {{2026, 5, 18}, {2026, 5, 22}}},
+                             issuedOn({2026, 5, 1}))
+                         .back()),
+              "5=0+5 0 0");
 }
 
 // The employer bears the same days of an illness whether its days come on one certificate or on
