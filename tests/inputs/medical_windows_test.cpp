@@ -139,6 +139,7 @@ TEST_F(LeaveWindows, OrdinaryIllnessIsProposedThePercentOfItsLength)
     type("data2", "17112025");
     type("data", "17112025");
     type("data3", "28112025");
+    screenshot("omcm-family-doctor");
     EXPECT_EQ(answer(), beyondFamilyDoctorWarning);
     pick("loc", "Spital");
     type("data3", "27112025");
