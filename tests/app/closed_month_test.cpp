@@ -25,12 +25,12 @@ struct ClosedMonth : Desk {
         choose("Actualizare/1. Personal/1. General");
         press("Concedii Medicale");
         press("adaugaCertificat");
-        for (const auto& [box, text] : {std::pair{"data", "03032025"},
-                                        {"data3", "14032025"},
-                                        {"serie", "A"},
-                                        {"numar", "1"},
-                                        {"baza", "30000"},
-                                        {"zmed", "126"}})
+        type("data", "03032025");
+        // Twelve days are more than a family doctor may give.
+        type("data3", "14032025");
+        answer();
+        for (const auto& [box, text] :
+             {std::pair{"serie", "A"}, {"numar", "1"}, {"baza", "30000"}, {"zmed", "126"}})
             type(box, text);
         press("Iesire");
         key("Ctrl+S");

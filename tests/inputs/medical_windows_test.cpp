@@ -145,6 +145,7 @@ TEST_F(LeaveWindows, OrdinaryIllnessIsProposedThePercentOfItsLength)
     type("data3", "27112025");
     type("data3", "28112025");
     press("Sterge");
+    answer("Da");
 
     key("Esc");
     ASSERT_TRUE(totals);
