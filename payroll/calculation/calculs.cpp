@@ -105,4 +105,17 @@ Lsv recalculateTax(const PayCase& c)
     return lsv;
 }
 
+void takeNewTax(Arhiva1& row, const PayMonth& period, const Number& carriedDues)
+{
+    PayCase c(period, row);
+    c.carriedDues = carriedDues;
+    const Lsv lsv = recalculateTax(c);
+    row.impozit = lsv.tax.impozit;
+    row.tcimp = lsv.tax.tcimp;
+    row.deducere = lsv.tax.deducere;
+    row.avb = lsv.tax.avb;
+    row.avn = onlyIf(lsv.tax.declaresBase, lsv.tax.avn);
+    row.restpl = lsv.restpl;
+}
+
 } // namespace brv::calculation

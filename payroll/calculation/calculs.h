@@ -17,4 +17,7 @@ Lsv calculs(const PayCase& c, const Trial& trial = {});
 /// The tax and the rest to pay once more, from the gross and the contributions that the row holds.
 Lsv recalculateTax(const PayCase& c);
 
+/// The same, written into the archived row; `carriedDues` are those of the person's other functions.
+void takeNewTax(Arhiva1& row, const PayMonth& period, const Number& carriedDues = 0);
+
 } // namespace brv::calculation

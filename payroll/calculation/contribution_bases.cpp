@@ -16,18 +16,6 @@ struct Contribution {
     std::optional<Number> ceiling;
 };
 
-void storeWithNewTax(Transaction& tx, const PayMonth& period, Arhiva1& row)
-{
-    const Lsv lsv = recalculateTax(PayCase(period, row));
-    row.impozit = lsv.tax.impozit;
-    row.tcimp = lsv.tax.tcimp;
-    row.deducere = lsv.tax.deducere;
-    row.avb = lsv.tax.avb;
-    row.avn = onlyIf(lsv.tax.declaresBase, lsv.tax.avn);
-    row.restpl = lsv.restpl;
-    tx.update(row);
-}
-
 void spread(Transaction& tx, const PayMonth& period, std::vector<Arhiva1>& rows, const Contribution& kind)
 {
     Number oldBase, oldAmount;
@@ -53,7 +41,8 @@ void spread(Transaction& tx, const PayMonth& period, std::vector<Arhiva1>& rows,
             continue;
         row.*kind.base = ownBase;
         row.*kind.amount = ownAmount;
-        storeWithNewTax(tx, period, row);
+        takeNewTax(row, period);
+        tx.update(row);
     }
 }
 

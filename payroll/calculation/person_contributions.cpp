@@ -58,19 +58,6 @@ std::size_t toppedUpOf(const Contracts& contracts)
     return 0;
 }
 
-void storeTax(Arhiva1& row, const PayMonth& period, const Number& carriedDues)
-{
-    PayCase c(period, row);
-    c.carriedDues = carriedDues;
-    const Lsv lsv = recalculateTax(c);
-    row.impozit = lsv.tax.impozit;
-    row.tcimp = lsv.tax.tcimp;
-    row.deducere = lsv.tax.deducere;
-    row.avb = lsv.tax.avb;
-    row.avn = onlyIf(lsv.tax.declaresBase, lsv.tax.avn);
-    row.restpl = lsv.restpl;
-}
-
 /// A person's work contracts of the month, and the union dues of the others, which the base function deducts.
 struct PersonMonth {
     Contracts contracts;
@@ -121,7 +108,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
         row.par_cas = share.par_cas;
         row.par_cass = share.par_cass;
         if (withheld)
-            storeTax(row, period, onlyIf(i == toppedUp && row.cm == "CM", person.duesElsewhere));
+            takeNewTax(row, period, onlyIf(i == toppedUp && row.cm == "CM", person.duesElsewhere));
         tx.update(row);
         if (withheld && pass != Pass::WithoutExemption)
             tx.set<Sal>({{"strei", row.strei},
