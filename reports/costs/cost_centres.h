@@ -21,7 +21,7 @@ std::optional<std::vector<Arhiva1>> rowsOfCentres(const Reader& db, const CostSe
 /// "Martie     2025": the years of several such labels stand one under the other.
 std::string monthLabel(const Reader& db, Month month);
 
-/// Writes and opens "costuri.html".
+/// Writes the cost page into the export folder, as "costuri" with the company and the month, and opens it.
 void showCostPage(const Office& office, Dialogue& user, const CostSelection& selection);
 /// Opens a workbook with a line for each contract.
 void showStaffStatistic(const Office& office, Dialogue& user, const CostSelection& selection);
