@@ -128,13 +128,16 @@ const AttributeMonths& attributeMonths()
 }
 
 // The published schemas neither parse nor compile as they are, and some of their lists of values
-// lag behind the rules. Names, order, required attributes and all other types are theirs.
+// lag behind the rules. They also give B1_16 and B1_17 two digits, while they hold the CAS and health
+// bases of an indemnity, and the rule of C1_11 adds B1_16 to the other bases. Names, order, required
+// attributes and all other types are theirs.
 constexpr auto repair = R"py(
 import re, sys
 text = open(sys.argv[1], encoding='utf-8').read()
 text = re.sub(r'(_sal[12]) type', r'\1" type', text).replace('"asiguratDet1"', '"AsiguratDet1Type"')
 text = text.replace('IntInt3_4SType', 'xs:integer').replace('"E3_88"', '"E3_87"', text.count('"E3_88"') - 1)
 text = re.sub(r'(name="(A_codBugetar|A_codOblig|casaSn)" type=)"\w+"', r'\1"xs:string"', text)
+text = re.sub(r'(name="B1_1[67]" type=)"\w+"', r'\1"IntPoz15SType"', text)
 open(sys.argv[2], 'w', encoding='utf-8').write(text)
 )py";
 
