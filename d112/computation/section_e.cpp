@@ -3,6 +3,7 @@
 #include "d112/computation/periods.h"
 #include "payroll/month_rates.h"
 
+#include <map>
 #include <utility>
 
 namespace brv::d112 {
@@ -136,11 +137,10 @@ void addBreakdown(E3& e3, const Income& income, const Rows& rows, Month month)
     e3.e3_1222 = income.forPupils;
 }
 
-/// The technical-unemployment indemnity of a sports contract is taxed under the contract's own
-/// obligation (625), which the tax office matches with the tax of the E.3 rows of type 30.
-void addAthletesIndemnity(E3& e3, const Rows& rows)
+/// A technical-unemployment indemnity bears CAS and health at the employee's rates and the tax on
+/// what remains, with no personal deduction.
+void addIndemnity(E3& e3, const Number& gross)
 {
-    const Number gross = sum(rows, &Sal::som32);
     const Number contributions = contributionsOn(gross);
     const Number tax = taxOnIndemnity(gross);
     e3.e3_8 += gross;
@@ -148,6 +148,38 @@ void addAthletesIndemnity(E3& e3, const Rows& rows)
     e3.e3_14 += gross - contributions;
     e3.e3_15 += tax;
     e3.e3_16 += gross - contributions - tax;
+}
+
+/// The technical-unemployment indemnity of a sports contract is taxed under the contract's own
+/// obligation (625), which the tax office matches with the tax of the E.3 rows of type 30.
+void addAthletesIndemnity(E3& e3, const Rows& rows)
+{
+    addIndemnity(e3, sum(rows, &Sal::som32));
+}
+
+/// An employee's technical-unemployment indemnity has a B.1 row of its own type (32, or 35 for a
+/// cooperative member), and the tax office wants an E.3 row for every insured type of B.1. The row
+/// is of the other functions, as the indemnity's part of E.2 is, and shows the tax on it that
+/// obligation 602 holds.
+std::map<int, Number> employeesIndemnities(const Person& person)
+{
+    std::map<int, Number> byType;
+    for (const Entry& entry : person.entries)
+        if (entry.section == Section::B && entry.row.som32)
+            byType[entry.type == type::cooperativeMember ? type::cooperativeUnemployment
+                                                         : type::technicalUnemployment] += entry.row.som32;
+    return byType;
+}
+
+E3 indemnityRow(int indemnityType, const Number& gross)
+{
+    E3 e3;
+    e3.e3_1 = static_cast<char>(Section::B);
+    e3.e3_2 = indemnityType;
+    e3.e3_3 = function::other;
+    e3.e3_4 = "P";
+    addIndemnity(e3, gross);
+    return e3;
 }
 
 void showExemptIncome(E3& e3, int exemptionCode)
@@ -292,6 +324,16 @@ Number addSectionE(Insured& insured, const Person& person, Month month)
         }
         if (month >= exemptSectorsStart)
             exemptTax += showTaxWithoutExemption(e3, group.rows) + e3.e3_24;
+    }
+    for (const auto& [indemnityType, gross] : employeesIndemnities(person)) {
+        // Kept in the order of the kinds of income: after the employee's own rows of section B.
+        const std::string employees(1, static_cast<char>(Section::B));
+        const auto after = std::ranges::find_if(insured.e3, [&](const E3& e3) {
+            return e3.e3_1 > employees || (e3.e3_1 == employees && e3.e3_2 > indemnityType);
+        });
+        const E3& e3 = *insured.e3.insert(after, indemnityRow(indemnityType, gross));
+        if (month >= since::exemptIncomeShown)
+            insured.asigurat.timp_e3 += e3.e3_15;
     }
     insured.e1 = baseFunction(person, dues, insured.e3);
     insured.e2 = otherFunctions(person);
