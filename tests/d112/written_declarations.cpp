@@ -261,6 +261,9 @@ std::vector<std::string> schemaFaults(const Path& file, Month month)
                                  fits);
     if (fits)
         return {};
+    // A schema checker that does not run must not pass every file.
+    if (trim(said).empty())
+        return {"schema: xmllint gave no verdict"};
     std::vector<std::string> faults;
     for (const std::string& line : split(said, '\n'))
         if (!line.empty() && !contains(line, "fails to validate"))
