@@ -10,6 +10,7 @@
 #include "tables/nomenclatures.h"
 #include "tables/periods.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace brv::d112 {
@@ -76,32 +77,35 @@ void attachDetails(const Reader& db, Month month, std::vector<Contracts>& person
 bool isDeclared(int tipcps, Month month)
 {
     switch (tipcps) {
-    case activity::civilConvention: return month < since::autumn2017Form;
+    case activity::civilConvention:
+    case activity::expert: return month < since::autumn2017Form;
     case activity::authorFinalTax:
-    case activity::authorAdvanceTax: return !since::withoutOtherIncomes.contains(month);
+    case activity::authorAdvanceTax:
+    case activity::lease: return !since::withoutOtherIncomes.contains(month);
     default: return true;
     }
 }
 
 std::vector<std::string> undeclaredIncomes(const Reader& db, Month month)
 {
-    int conventions = 0, authorRights = 0;
-    db.forEach<Arhiva1>(inMonth(month).is("cm", "PS").only("tipcps"), [&](const Arhiva1& row) {
-        if (isDeclared(row.tipcps, month))
-            return;
-        ++(row.tipcps == activity::civilConvention ? conventions : authorRights);
-    });
-    const auto contracts = [](int count) {
-        return count == 1 ? std::string("un contract nu apare") : cat(count, " contracte nu apar");
+    const auto kindOf = [](int tipcps) -> std::string_view {
+        switch (tipcps) {
+        case activity::civilConvention:
+            return "Din octombrie 2017 conventiile civile nu se mai declara in D112";
+        case activity::expert: return "Din octombrie 2017 expertizele nu se mai declara in D112";
+        case activity::lease: return "In ianuarie-martie 2018 veniturile din arenda nu se declara in D112";
+        default: return "In ianuarie-martie 2018 drepturile de autor nu se declara in D112";
+        }
     };
+    std::map<std::string_view, int> contracts;
+    db.forEach<Arhiva1>(inMonth(month).is("cm", "PS").only("tipcps"), [&](const Arhiva1& row) {
+        if (!isDeclared(row.tipcps, month))
+            ++contracts[kindOf(row.tipcps)];
+    });
     std::vector<std::string> notes;
-    if (conventions)
-        notes.push_back(
-            cat("Din octombrie 2017 conventiile civile nu se mai declara in D112: ", contracts(conventions),
-                " in declaratie. Impozitul retinut din ele se declara pe formularul 100."));
-    if (authorRights)
+    for (const auto& [kind, count] : contracts)
         notes.push_back(cat(
-            "In ianuarie-martie 2018 drepturile de autor nu se declara in D112: ", contracts(authorRights),
+            kind, ": ", count == 1 ? std::string("un contract nu apare") : cat(count, " contracte nu apar"),
             " in declaratie. Impozitul retinut din ele se declara pe formularul 100."));
     return notes;
 }

@@ -60,7 +60,10 @@ struct Rules {
                     data.extraTax(Impsupl::authorRights)};
         case 615: return {taxOf({activity::expert})};
         case 616: return {taxOf({activity::civilConvention}) + when(hasConventions, conventionsExtra)};
-        case 619: return {taxOf({activity::lease}) + when(!hasConventions, conventionsExtra)};
+        case 619:
+            if (!isDeclared(activity::lease, month))
+                return {};
+            return {taxOf({activity::lease}) + when(!hasConventions, conventionsExtra)};
         case 625: return {taxOf({activity::sport})};
         default: return {};
         }

@@ -13,14 +13,15 @@ constexpr Month uncappedPension = {2017, 2};
 /// The employer owes his contributions on no less than the minimum wage.
 constexpr Month employerMinimumBase = {2017, 8};
 /// Civil conventions and expert work leave the declaration, and death aids are listed by name. No
-/// later form brings civil conventions back (its section C knows no type 18 and its lists no code
-/// for their tax): the payer declares the tax withheld from them on form 100.
+/// later form brings either back (its section C knows no type 18 or 20, and its lists no code for
+/// their contributions or tax): the payer declares the tax withheld from them on form 100.
 constexpr Month autumn2017Form = {2017, 10};
 /// OUG 79/2017: the contributions pass to the employee, and the employer owes work insurance.
 constexpr Month contributionTransfer = {2018, 1};
 constexpr Month sportsContracts = {2018, 4};
-/// The form of 2018 began without the other incomes: author rights (section C type 17, code 611)
-/// and leases came back with sports contracts. The tax withheld meanwhile went on form 100.
+/// The form of 2018 began without the other incomes: author rights (section C type 17, codes 451,
+/// 461 and 611) and leases (type 26, codes 469 and 619) came back with sports contracts. The tax withheld
+/// meanwhile went on form 100.
 constexpr MonthRange withoutOtherIncomes = {contributionTransfer, sportsContracts - 1};
 constexpr Month singleBudgetAccount = {2018, 7};
 constexpr Month exemptIncomeShown = {2019, 4};

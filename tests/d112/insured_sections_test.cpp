@@ -2,6 +2,8 @@
 #include "d112/computation/month_data.h"
 #include "tables/medical.h"
 
+#include <map>
+
 namespace brv::test {
 namespace {
 
@@ -91,8 +93,9 @@ TEST_F(InsuredSections, ConventionsLoseUnemploymentCoverIn2012AndAdministratorsG
     }
 }
 
-// The tax office refuses a whole file for a section C type that its month does not list: civil
-// conventions (18) from 2017-10 on, author rights (17) in 2018-01 to 2018-03.
+// The tax office refuses a whole file for a section C type that its month does not list, and for an
+// obligation outside its months: civil conventions (18; 616) and expert work (20; 615) from 2017-10
+// on, author rights (17; 611) and leases (26; 619) in 2018-01 to 2018-03.
 TEST_F(InsuredSections, OtherIncomesAreLeftOutOfTheMonthsWhoseFormHasNoPlaceForThem)
 {
     const struct {
@@ -103,16 +106,23 @@ TEST_F(InsuredSections, OtherIncomesAreLeftOutOfTheMonthsWhoseFormHasNoPlaceForT
     } cases[] = {
         {{2017, 9}, 2, true, 616},  {{2017, 10}, 2, false, 616}, {{2025, 3}, 2, false, 616},
         {{2017, 12}, 1, true, 611}, {{2018, 1}, 1, false, 611},  {{2018, 3}, 5, false, 611},
-        {{2018, 4}, 5, true, 611},
+        {{2018, 4}, 5, true, 611},  {{2017, 9}, 3, true, 615},   {{2017, 10}, 3, false, 615},
+        {{2025, 3}, 3, false, 615}, {{2017, 12}, 4, true, 619},  {{2018, 1}, 4, false, 619},
+        {{2018, 3}, 4, false, 619}, {{2018, 4}, 4, true, 619},
     };
     for (const auto& c : cases) {
         workIn(c.month);
+        {
+            Transaction tx(db());
+            tx.erase<Arhiva1>(where("an = ? AND luna = ?", c.month.year, c.month.month));
+            tx.commit();
+        }
         archive(5000);
         // Its tax is 10 % of what 35 % leave of 3000.
         archive(3000,
                 [&](Arhiva1& row) { row.cm = "PS", row.tipcps = c.kind, row.strei = row.fdsanimp = 0; });
         const d112::Declaration declaration = declared();
-        const int type = c.kind == 2 ? 18 : 17;
+        const int type = std::map<int, int>{{1, 17}, {2, 18}, {3, 20}, {4, 26}, {5, 17}}.at(c.kind);
         ASSERT_EQ(declaration.insured.size(), c.declared ? 2U : 1U) << c.month;
         if (c.declared) {
             EXPECT_EQ(valuesOf(declaration.insured[1].c, "c_1"), Texts({cat(type)})) << c.month;
@@ -122,6 +132,17 @@ TEST_F(InsuredSections, OtherIncomesAreLeftOutOfTheMonthsWhoseFormHasNoPlaceForT
         EXPECT_EQ(obligation(declaration, c.code), c.declared ? "195 0 0" : "none") << c.month;
         EXPECT_EQ(d112::undeclaredIncomes(db(), c.month).size(), c.declared ? 0U : 1U) << c.month;
     }
+
+    // The user is told once for each kind, with the number of its contracts.
+    workIn({2017, 11});
+    for (const int kind : {2, 3, 2})
+        archive(1000, [&](Arhiva1& row) { row.cm = "PS", row.tipcps = kind; });
+    const std::string where = " in declaratie. Impozitul retinut din ele se declara pe formularul 100.";
+    EXPECT_EQ(
+        d112::undeclaredIncomes(db(), {2017, 11}),
+        (std::vector<std::string>{
+            "Din octombrie 2017 conventiile civile nu se mai declara in D112: 2 contracte nu apar" + where,
+            "Din octombrie 2017 expertizele nu se mai declara in D112: un contract nu apare" + where}));
 }
 
 TEST_F(InsuredSections, ADayLabourerNeverHasTwoRowsInSectionA)
