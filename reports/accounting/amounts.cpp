@@ -1,6 +1,7 @@
 #include "reports/accounting/amounts.h"
 
 #include "d112/computation/arithmetic.h"
+#include "d112/computation/month_data.h"
 #include "d112/computation/periods.h"
 #include "d112/declaration.h"
 #include "declarations/labour/archived_month.h"
@@ -89,6 +90,19 @@ Amounts fromOldDeclarations(const PaidMonth& paid)
     return amounts;
 }
 
+/// Civil conventions from 2017-10 and author rights in 2018-01 to 2018-03 have no place in the D112;
+/// the tax withheld from them is owed all the same, on form 100, and leaves the same pay.
+Number taxOutsideD112(const PaidMonth& paid)
+{
+    return paid.sum([&](const Arhiva1& row) {
+        const bool counted =
+            d112::among(row.tipcps, {d112::activity::civilConvention, d112::activity::authorFinalTax,
+                                     d112::activity::authorAdvanceTax});
+        return row.cm == "PS" && counted && !d112::isDeclared(row.tipcps, paid.month) ? Number(row.impozit)
+                                                                                      : Number();
+    });
+}
+
 /// The month's D112, read by obligation code.
 struct Declared : d112::Declaration {
     explicit Declared(const PaidMonth& paid) : Declaration(d112::loadEmployerSections(paid.db, paid.month)) {}
@@ -139,7 +153,7 @@ Amounts fromEarlyD112(const PaidMonth& paid)
         {EmployerHealth, declared.due({431})},
         {EmployeePension, declared.due({412, 419})},
         {EmployeeHealth, declared.due({432, authorsHealth})},
-        {IncomeTax, declared.due({602, 611, 616})},
+        {IncomeTax, declared.due({602, 611, 616}) + taxOutsideD112(paid)},
     });
     return amounts;
 }
@@ -199,7 +213,7 @@ Amounts fromD112(const PaidMonth& paid)
         {EmployerHealth, paid.sum(&Arhiva1::par_cass)},
         {EmployeePension, declared.net({412, 419, 483, 458, 486}) - pensionTopUp - furlough.pension},
         {EmployeeHealth, declared.net({432, authorsHealth}) - furlough.health},
-        {IncomeTax, declared.net({602, 611, 616}) - furlough.tax},
+        {IncomeTax, declared.net({602, 611, 616}) + taxOutsideD112(paid) - furlough.tax},
         {WorkInsurance, declared.net({480, 484})},
         {PensionTopUp, pensionTopUp},
     });

@@ -107,6 +107,39 @@ TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
     EXPECT_EQ(amountsIn({2024, 1}), "1=0 3=0 4=0 5=0 6=0 8=0 9=0 10=0 11=0 12=0 20=0 21=0");
 }
 
+// Line 11 is the income tax withheld: 100 on wages under 602, and 48 from a civil convention or from
+// author rights, declared under 616 or 611 while the D112 has a place for them and owed on form 100
+// in the months it has none (conventions from 2017-10, author rights in 2018-01 to 2018-03).
+TEST_F(AccountingNote, TheTaxOfAContractThatTheD112LeavesOutIsStillWithheld)
+{
+    const struct {
+        Month month;
+        int tipcps;
+        int code; // under which the D112 declares the 48 lei, or 0
+    } cases[] = {
+        {{2017, 9}, 2, 616}, {{2017, 10}, 2, 0}, {{2017, 12}, 1, 611},
+        {{2018, 1}, 1, 0},   {{2018, 3}, 5, 0},  {{2018, 4}, 5, 611},
+    };
+    for (const auto& c : cases) {
+        Arhiva1 row{{.coda = 1}, c.month.year, c.month.month};
+        row.cm = "PS";
+        row.tipcps = c.tipcps;
+        row.salbrut = 600;
+        row.impozit = 48;
+        store(row);
+        d112::Declaration declared;
+        declared.month = c.month;
+        declared.a.push_back({.a_codoblig = 602, .a_datorat = 100});
+        if (c.code)
+            declared.a.push_back({.a_codoblig = c.code, .a_datorat = 48});
+        Transaction tx(db());
+        d112::storeDeclaration(tx, declared);
+        tx.commit();
+        EXPECT_TRUE(has(cat(" ", amountsIn(c.month), " "), " 11=148 "))
+            << c.month << ": " << amountsIn(c.month);
+    }
+}
+
 TEST_F(AccountingNote, TheOldDeclarationsOfThisCompanyGiveTheLinesUpTo2010)
 {
     Firma firma = office.firma();
