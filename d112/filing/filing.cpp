@@ -14,8 +14,8 @@ namespace {
 /// Said once each time the month is filed or rebuilt, never inside its transaction.
 void tellWhatIsLeftOut(const Office& office, Dialogue& user, Month month)
 {
-    for (const std::string& text : undeclaredIncomes(office.db(), month))
-        user.inform(text);
+    if (const std::vector<std::string> leftOut = undeclaredIncomes(office.db(), month); !leftOut.empty())
+        user.inform(join(leftOut, "\n"));
     const Number contribution = loadEmployerSections(office.db(), month).c6.c6_ct;
     if (const auto text = subsidyNote(subsidiesOf(office.db(), office.soc, month), contribution, month))
         user.inform(*text);

@@ -173,6 +173,7 @@ TEST_F(D112Screen, SaysWhatItLeavesOutAndWritesNothingWhileAValueIsMissing)
     workIn({2017, 10});
     hire(5000);
     hire(3000, [](Sal& row) { row.cm = "PS", row.tipcps = 2; });
+    hire(2000, [](Sal& row) { row.cm = "PS", row.tipcps = 3; });
     Firma firma = office.firma();
     firma.contab = "POP";
     store(firma);
@@ -190,7 +191,9 @@ TEST_F(D112Screen, SaysWhatItLeavesOutAndWritesNothingWhileAValueIsMissing)
     store(firma);
     const std::string leftOut =
         "Din octombrie 2017 conventiile civile nu se mai declara in D112: un contract nu "
-        "apare in declaratie. Impozitul retinut din ele se declara pe formularul 100.";
+        "apare in declaratie. Impozitul retinut din ele se declara pe formularul 100.\n"
+        "Din octombrie 2017 expertizele nu se mai declara in D112: un contract nu apare in declaratie. "
+        "Impozitul retinut din ele se declara pe formularul 100.";
     press("Refacere date");
     EXPECT_EQ(answer(), leftOut);
     press("Corect");
