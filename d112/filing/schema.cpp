@@ -59,8 +59,10 @@ void MonthSchema::toxml(XmlWriter& xml, const Element& element, const void* row)
     xml.open(element.name);
     for (const Attribute& attribute : element.attributes) {
         const Value value = attribute.field->get(row);
-        // No text stands for the empty date.
-        if (value.empty() && (!attribute.mandatory || attribute.type == 'D'))
+        // No text stands for the empty date. A text of blanks is written trimmed, and so empty, which
+        // the tax office refuses; left out, an optional one is accepted.
+        const bool blank = value.empty() || (attribute.type == 'C' && trim(value.text()).empty());
+        if (blank && (!attribute.mandatory || attribute.type == 'D'))
             continue;
         switch (attribute.type) {
         case 'C': xml.attribute(attribute.name, value.text()); break;

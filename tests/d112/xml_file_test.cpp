@@ -244,6 +244,13 @@ TEST_F(D112File, NoFileIsWrittenWhileARequiredTextOrDateIsEmpty)
         EXPECT_FALSE(std::filesystem::exists(file)) << c.wanted;
     }
 
+    // An optional text of blanks is left out rather than written empty.
+    Declaration blanks = fullDeclaration({2025, 3});
+    certificate(blanks).d_3 = "  ";
+    certificate(blanks).d_4 = "  ";
+    EXPECT_FALSE(written(blanks).first("asiguratD").has("D_3"));
+    EXPECT_FALSE(readXml(file).first("asiguratD").has("D_4"));
+
     // Whose the certificate is, and which one.
     Declaration declaration = fullDeclaration({2025, 3});
     certificate(declaration).d_1 = "";
