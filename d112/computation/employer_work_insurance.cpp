@@ -14,12 +14,6 @@ constexpr Number reducedWorkInsurancePercent = 0.27_n;
 /// OUG 114/2018: in 2019 construction owed work insurance on its exempt wages at this rate alone.
 constexpr Number constructionWorkInsurancePercent = 0.3375_n;
 constexpr MonthRange constructionReducedRate = {{2019, 1}, {2019, 12}};
-/// OUG 30/2020 art. XI and the ordinances that prolonged it: the unemployment budget bore the
-/// indemnity of idle days, and no work insurance was owed on it, from the state of emergency of
-/// March 2020 to the end of the state of alert in March 2022. Before and after, idle days are
-/// wages that the employer pays, and owes work insurance on.
-constexpr MonthRange idleDaysBorneByState = {{2020, 3}, {2022, 3}};
-
 struct Bases {
     Number normal, exempt;
 };
@@ -75,17 +69,6 @@ Bases wageBases(const Declaration& declaration, const MonthData& data)
         (schemeExists && a.scut_2019 ? bases.exempt : bases.normal) += a.a_5;
     for (const AsiguratB4& b4 : rowsIn(declaration, &Insured::b4))
         (schemeExists && b4.scut_2019 ? bases.exempt : bases.normal) += b4.b4_14;
-    return bases;
-}
-
-/// The idle-day indemnities that the state bore in the month.
-Bases indemnityBases(const MonthData& data)
-{
-    Bases bases;
-    if (!idleDaysBorneByState.contains(data.month))
-        return bases;
-    for (const Contract& row : data.contracts())
-        (row.scut_2019 ? bases.exempt : bases.normal) += row.somt2020;
     return bases;
 }
 
@@ -149,16 +132,15 @@ void addWorkInsurance(Declaration& declaration, const MonthData& data)
         return;
 
     // Each contribution is one rounding of its rate over its declared base, as the tax office
-    // checks it.
-    const Bases indemnities = indemnityBases(data);
+    // checks it. The insured sections already leave out the idle days that the state bore.
     AngajatorC4& c4 = declaration.c4.emplace();
-    c4.c4_baza = wages.normal - indemnities.normal;
+    c4.c4_baza = wages.normal;
     c4.c4_ct = atLeastOneLeu(percentOf(c4.c4_baza, percent), c4.c4_baza);
     if (month < exemptSectorsStart)
         return;
 
     AngajatorC5& c5 = declaration.c5.empty() ? declaration.c5.emplace_back() : declaration.c5.front();
-    const Number exemptBase = wages.exempt - indemnities.exempt;
+    const Number& exemptBase = wages.exempt;
     if (month >= since::topUpsApart) {
         // Exempt wages owe the whole rate again, and section C.4 declares them with the others.
         c4.c4_baza += exemptBase;

@@ -28,6 +28,10 @@ std::vector<Contracts> readPersons(const Reader& db, Month month)
         Contract& contract = byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);
         // A month archived with the box still set declares no exemption after the exemptions ended.
         contract.scut_2019 = contract.scut_2019 && exemptSectorsInForce.contains(month);
+        // The idle days that the state bore owe no work insurance, so they are in no section's base of
+        // it: C4_baza stays the sum of A_5 and B4_14, and B4_14 that of B1_5.
+        if (since::idleDaysBorneByState.contains(month))
+            contract.abfg = contract.abfg - min(contract.somt2020, max(contract.abfg, 0));
     });
     std::vector<Contracts> persons;
     for (auto& [code, contracts] : byCode)

@@ -62,6 +62,15 @@ protected:
         store(Filiale{.cod = 2, .nume = "PUNCT DE LUCRU", .codfisc = 23456783});
         store(Locf{.codl = 2, .codf = 2});
         employ("FILIALA", 3 * minimum, [](Sal& row) { row.locm = 2; });
+        // Four idle days paid at 75 %: the state bore them in 2020-03 to 2022-03, and then they are no
+        // base of the work insurance in any section; otherwise they are wages like the others.
+        if (month >= since2018) {
+            office.golprod = 75;
+            employ("GOL", 2 * minimum, [&](Sal& row) {
+                row.zgol = 4;
+                row.oel = 8 * (office.zilel - 4);
+            });
+        }
     }
 
     void hireBuilders()
@@ -134,6 +143,7 @@ protected:
         store(contract);
     }
 
+    static constexpr Month since2018 = {2018, 1};
     const Path file = installation.path / "d112.xml";
     Number minimum;
 };

@@ -314,19 +314,21 @@ TEST_F(EmployerSections, ConstructionOwedAReducedWorkInsuranceOnItsExemptWagesIn
 
 // The unemployment budget bore the indemnity of idle days only under the support of 2020 to 2022;
 // otherwise the employer pays those days as wages and owes work insurance on them. Of a gross of
-// 5000, 988 are for idle days: 2.25 % of 4012 is 90.27, of 5000 112.5.
+// 5000, 988 are for idle days: 2.25 % of 4012 is 90.27, of 5000 112.5. The employee's A_5 leaves them
+// out with C.4, so that C4_baza stays the sum of the A_5.
 TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem)
 {
     joinConstruction("4120");
     const struct {
         Month month;
         bool exempt;
+        int employeesBase;
         const char *workInsurance, *exemptWorkInsurance;
     } cases[] = {
-        {{2018, 2}, false, "5000 113", "none"}, {{2020, 2}, false, "5000 113", "0 0"},
-        {{2020, 3}, false, "4012 90", "0 0"},   {{2020, 4}, true, "0 0", "4012 90"},
-        {{2022, 3}, false, "4012 90", "0 0"},   {{2022, 4}, false, "5000 113", "0 0"},
-        {{2022, 5}, true, "0 0", "5000 113"},
+        {{2018, 2}, false, 5000, "5000 113", "none"}, {{2020, 2}, false, 5000, "5000 113", "0 0"},
+        {{2020, 3}, false, 4012, "4012 90", "0 0"},   {{2020, 4}, true, 4012, "0 0", "4012 90"},
+        {{2022, 3}, false, 4012, "4012 90", "0 0"},   {{2022, 4}, false, 5000, "5000 113", "0 0"},
+        {{2022, 5}, true, 5000, "0 0", "5000 113"},
     };
     for (const auto& c : cases) {
         workIn(c.month);
@@ -340,6 +342,7 @@ TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem
         const std::string exempt =
             declaration.c5.empty() ? "none" : valuesOf(declaration.c5.at(0), "c5_baza c5_ct");
         EXPECT_EQ(exempt, c.exemptWorkInsurance) << c.month << c.exempt;
+        EXPECT_EQ(declaration.insured.at(0).a->a_5, c.employeesBase) << c.month << c.exempt;
     }
 }
 
