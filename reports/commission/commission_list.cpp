@@ -59,7 +59,8 @@ void declareCommission(ListRun& run)
     const auto stored = declaredCommission(office.db(), office.soc, month);
     Comision row = stored.value_or(Comision());
     row.tip = false;
-    if (!stored || run.user.ask("Refaceti declaratia ?")) {
+    // A rebuild overwrites what was typed into the grid last time: "Nu" is the default.
+    if (!stored || run.user.ask("Refaceti declaratia ?", msg::question + msg::yesNo + msg::secondIsDefault)) {
         row = computed(office, firma.pr_comis, month);
         row.rowid = stored ? stored->rowid : 0;
         row.tip = stored && labour::asksForRectification(run.user);

@@ -104,7 +104,9 @@ Declaration storedOrRebuilt(const Office& office, Dialogue& user, Month month)
 {
     const ExclusiveUse hold = holdDeclaration(office, "somaj");
     const auto stored = storedDeclaration(office.db(), month);
-    if (stored && namesEmployer(stored->summary, office.firma()) && !user.ask("Refaceti declaratia ?"))
+    // A rebuild overwrites the days, hours and payments typed into its grids: "Nu" is the default.
+    if (stored && namesEmployer(stored->summary, office.firma()) &&
+        !user.ask("Refaceti declaratia ?", msg::question + msg::yesNo + msg::secondIsDefault))
         return *stored;
 
     // The forms of 2004 to 2006 have no place for a rectification.

@@ -317,6 +317,26 @@ TEST_F(FormerFilings, AMonthIsOfferedForTheFileOnceItIsDeclared)
     EXPECT_EQ(entries("Luna"), Texts{"Martie 2009"});
 }
 
+// A rebuild would put the computed payment back over the one typed: Enter keeps it.
+TEST_F(FormerFilings, EnterOnRebuildingTheCommissionKeepsWhatWasTyped)
+{
+    const Month march = {2009, 3};
+    archive(march, "salbrut=4000");
+    start();
+    choose("Liste/l. Declaratii lunare/4. Comision Carnete de Munca");
+    press("Corect");
+    typeCell("grid", 0, 2, "7");
+    key("Esc");
+    printout();
+
+    press("Corect");
+    ASSERT_EQ(front(), "form_mesaj");
+    EXPECT_EQ(shown("lblMesaj"), "Refaceti declaratia ?");
+    key("Return");
+    printout();
+    EXPECT_EQ(figures(declaredCommission(db(), office.soc, march).value(), "cachit tip"), "7 Nu");
+}
+
 TEST_F(FormerFilings, TheCommissionsOfSeveralCompaniesMakeOneFile)
 {
     const Soc first = office.company(), second = addCompany(office, "ALFA");

@@ -351,6 +351,30 @@ TEST_F(LabourLists, AnnexOf2005CarriesTheSickPay)
               Texts{"320 900 13 0 -593 7 2 1.0000 10 3"});
 }
 
+// What was typed into the grids would be lost by a rebuild that Enter had chosen.
+TEST_F(LabourLists, EnterOnRebuildingKeepsWhatWasTyped)
+{
+    const Month march = {2009, 3};
+    archive(march, "salbrut=1000 sunu=5");
+    run(Pensions, march);
+    start();
+    choose("Liste/l. Declaratii lunare/2. Directia muncii");
+    press("Corect");
+    typeCell("grid", 0, 3, "160");
+    key("Esc");
+    key("Esc");
+    printout();
+    printout();
+
+    press("Corect");
+    ASSERT_EQ(front(), "form_mesaj");
+    EXPECT_EQ(shown("lblMesaj"), "Refaceti declaratia ?");
+    key("Return");
+    // 22 working days of 8 hours in March 2009, 160 of them worked as typed, 5 lei of contribution.
+    EXPECT_TRUE(has(printout(), "176 160 0 1.000 5"));
+    printout();
+}
+
 TEST_F(LabourLists, TheGridsAreWorkedByKeyboard)
 {
     const Month march = {2009, 3};
