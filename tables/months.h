@@ -15,22 +15,24 @@ std::vector<Month> archivedMonths(const Reader& db, const Query& rows = {});
 bool isClosed(const Reader& db, int company, Month month);
 
 /// What every writer of a month says when the month is closed: its inputs, certificates, dependants
-/// and archive are a legal record by then. A calculation says so in its own words.
+/// and archive are a legal record by then, and the calculation's words are the ones its user knows.
+/// The two archive windows that choose a month keep their own.
 class MonthClosed : public Refusal {
 public:
-    enum Writer { Data, Calculation };
+    enum Writer { Calculation, ArchiveUpkeep };
 
-    explicit MonthClosed(Writer writer = Data) : Refusal(textFor(writer)) {}
+    explicit MonthClosed(Writer writer = Calculation) : Refusal(textFor(writer)) {}
 
     static std::string textFor(Writer writer)
     {
-        return writer == Calculation ? "Luna a fost inchisa! Nu se pot reface calculele."
-                                     : "Luna a fost inchisa! Datele nu pot fi modificate.";
+        return writer == ArchiveUpkeep ? "Luna a fost inchisa! Datele nu pot fi modificate."
+                                       : "Luna a fost inchisa! Nu se pot reface calculele.";
     }
 };
 
 /// Throws `MonthClosed`. Call it before the first change, and before any question; inside a
 /// transaction the answer holds until the commit, whatever other running copies do.
-void expectOpen(const Reader& db, int company, Month month, MonthClosed::Writer writer = MonthClosed::Data);
+void expectOpen(const Reader& db, int company, Month month,
+                MonthClosed::Writer writer = MonthClosed::Calculation);
 
 } // namespace brv

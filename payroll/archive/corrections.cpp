@@ -41,7 +41,7 @@ void eraseArchivedMonth(const Office& office, Dialogue& user, Month month, int w
 {
     const Query rows = inMonth(month).is("locm", workplace).withDeleted();
     Transaction tx(office.db());
-    expectOpen(tx, office.soc, month);
+    expectOpen(tx, office.soc, month, MonthClosed::ArchiveUpkeep);
     if (!tx.exists<Arhiva1>(rows))
         throw Refusal("Nu s-a efectuat calcule in aceasta luna !", Refusal::Warning);
     tx.erase<Arhiva1>(rows);
@@ -54,7 +54,7 @@ void moveArchivedContract(const Office& office, Month month, int coda, int workp
 {
     const Query rows = inMonth(month).where("coda = ? AND locm <> ?", coda, workplace);
     Transaction tx(office.db());
-    expectOpen(tx, office.soc, month);
+    expectOpen(tx, office.soc, month, MonthClosed::ArchiveUpkeep);
     if (!tx.exists<Arhiva1>(rows))
         return;
     tx.set<Arhiva1>({{"locm", workplace}}, rows);
@@ -68,7 +68,7 @@ void deleteArchivedContract(const Office& office, Dialogue& user, Month month, i
                   msg::warning + msg::yesNo + msg::secondIsDefault))
         return;
     Transaction tx(office.db());
-    expectOpen(tx, office.soc, month);
+    expectOpen(tx, office.soc, month, MonthClosed::ArchiveUpkeep);
     tx.remove<Arhiva1>(inMonth(month).is("coda", coda));
     tx.commit();
     office.scrieLog("[stergere arhiva]", month, {coda});

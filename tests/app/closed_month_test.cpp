@@ -9,7 +9,9 @@
 namespace brv::test {
 namespace {
 
-const std::string closedText = "Luna a fost inchisa! Datele nu pot fi modificate.";
+const std::string closedText = "Luna a fost inchisa! Nu se pot reface calculele.";
+// The two archive windows that choose a month have words of their own.
+const std::string archiveClosedText = "Luna a fost inchisa! Datele nu pot fi modificate.";
 
 /// March 2025 with one employee, his certificate of 3 to 14 March, his production and the month's
 /// archive, all entered while the month was open; then the month is closed.
@@ -71,8 +73,7 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              choose("Actualizare/1. Personal/1. General");
              type("premii", "100");
              press("Calcul salar");
-         },
-         "Luna a fost inchisa! Nu se pot reface calculele."},
+         }},
         {"saving the month's inputs", [&] { key("Ctrl+S"); }},
         {"adding a certificate",
          [&] {
@@ -118,7 +119,7 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
         {"settlement month opening", [&] { choose("Diverse/2. Deschidere luna lichidare"); }},
         {"advance month opening", [&] { choose("Diverse/3. Deschidere luna avans"); }},
         {"restoring the saved month", [&] { choose("Intretinere/d. Recuperare date salvate"); }},
-        {"archive upkeep", [&] { choose("Intretinere/7. Stergere luna"); }},
+        {"archive upkeep", [&] { choose("Intretinere/7. Stergere luna"); }, archiveClosedText},
         {"recovering a contract from the archive",
          [&] {
              key("Esc");
@@ -129,8 +130,7 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
          [&] {
              key("Esc");
              choose("Actualizare/3. Calcul");
-         },
-         "Luna a fost inchisa! Nu se pot reface calculele."},
+         }},
     };
     for (const auto& writer : writers) {
         writer.slip();

@@ -163,7 +163,7 @@ TEST_F(EmployeeRules, AClosedMonthKeepsItsInputsButNotItsTypos)
         Sal edited = stored;
         c.edit(edited);
         EXPECT_EQ(refusalOf([&] { expectInputsKept(db(), office.soc, office.month, stored, edited); }),
-                  c.refused ? "Luna a fost inchisa! Datele nu pot fi modificate." : "")
+                  c.refused ? "Luna a fost inchisa! Nu se pot reface calculele." : "")
             << c.name;
         EXPECT_EQ(refusalOf([&] { expectInputsKept(db(), office.soc, office.month + 1, stored, edited); }),
                   "")

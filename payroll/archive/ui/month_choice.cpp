@@ -34,7 +34,7 @@ Query MonthChoice::rows() const
 void MonthChoice::warnIfClosed() const
 {
     if (closed)
-        user().error(MonthClosed().what());
+        user().error(MonthClosed(MonthClosed::ArchiveUpkeep).what());
 }
 
 } // namespace brv
