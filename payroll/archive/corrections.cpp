@@ -79,12 +79,25 @@ std::string contractKindName(const Sal& row)
     return row.cm == "CM" ? "Loc de baza" : row.cm == "CF" ? "alta functie" : "fara CIM";
 }
 
-std::string switchContractKind(Database& db, RowId key)
+void completeArchivedContract(const Office& office, const Arhiva1& row, const std::string& field)
 {
-    Transaction tx(db);
+    Transaction tx(office.db());
+    // The window reads only the columns it shows: the month is the stored row's.
+    const auto stored = tx.first<Arhiva1>(where("rowid = ?", row.rowid).withDeleted());
+    if (!stored)
+        throw Conflict();
+    expectOpen(tx, office.soc, stored->month());
+    tx.update(row, field);
+    tx.commit();
+}
+
+std::string switchContractKind(const Office& office, RowId key)
+{
+    Transaction tx(office.db());
     auto row = tx.first<Arhiva1>(where("rowid = ?", key));
     if (!row)
         throw Conflict();
+    expectOpen(tx, office.soc, row->month());
     row->cm = otherContractKind(*row);
     tx.update(*row, "cm");
     tx.commit();

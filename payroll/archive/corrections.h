@@ -22,8 +22,13 @@ void deleteArchivedContract(const Office& office, Dialogue& user, Month month, i
 
 /// "Loc de baza", "alta functie" or "fara CIM".
 std::string contractKindName(const Sal& row);
-/// Turns the archive row from "CF" into "CM" or back, closed month or not, and returns its new kind.
-/// Refuses where the month's amounts would have been different.
-std::string switchContractKind(Database& db, RowId key);
+// These two throw `MonthClosed` too: a closed month's hiring and leaving dates, roles and kinds of
+// contract are what its declarations were made from.
+
+/// Stores that field of the archive row as it was typed.
+void completeArchivedContract(const Office& office, const Arhiva1& row, const std::string& field);
+/// Turns the archive row from "CF" into "CM" or back and returns its new kind. Refuses where the
+/// month's amounts would have been different.
+std::string switchContractKind(const Office& office, RowId key);
 
 } // namespace brv

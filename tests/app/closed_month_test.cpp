@@ -126,6 +126,15 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              choose("Intretinere/i. Recuperare date din statul de plata");
              press("Recupereaza");
          }},
+        {"switching the kind of an archived contract",
+         [&] {
+             key("Esc");
+             choose("Diverse/d. Completare angajare/lichidare/tip functie");
+             typeCell("arhiva", 0, 2, "");
+             selectRow("arhiva", 0);
+             for (const char* stroke : {"End", "Left", "Space"})
+                 key(stroke);
+         }},
         {"month calculation",
          [&] {
              key("Esc");

@@ -1,5 +1,6 @@
 #include "app/ordinary_company.h"
 #include "payroll/archive/closing.h"
+#include "payroll/archive/corrections.h"
 #include "support/activity_log.h"
 #include "support/desk.h"
 #include "tables/arhiva.h"
@@ -122,7 +123,7 @@ TEST_F(ArchiveWindows, AMonthClosedMeanwhileIsNotChanged)
     EXPECT_EQ(archive(), untouched);
 }
 
-TEST_F(ArchiveWindows, CompletionIgnoresTheClosingButNotTheDeduction)
+TEST_F(ArchiveWindows, CompletionMendsAnOpenMonthButNotItsDeductionNorAClosedMonth)
 {
     const auto switchKind = [&](int row) {
         selectRow("arhiva", row);
@@ -130,7 +131,6 @@ TEST_F(ArchiveWindows, CompletionIgnoresTheClosingButNotTheDeduction)
             key(stroke);
     };
     store(Roluri{.cod = 4, .den = "CASIER"});
-    closeMonth(office, office.month);
     choose("Diverse/d. Completare angajare/lichidare/tip functie");
     typeCell("arhiva", 1, 2, "20/03/2025");
     typeCell("arhiva", 1, 5, "CASIER");
@@ -145,6 +145,19 @@ TEST_F(ArchiveWindows, CompletionIgnoresTheClosingButNotTheDeduction)
     switchKind(0);
     EXPECT_TRUE(has(answer(), "nu se poate schimba in acest mod tipul!"));
     EXPECT_EQ(db().count<Arhiva1>(where("luna = 3 AND cm = 'CF'")), 1);
+
+    // Closed while the window is open: neither a date nor the kind changes.
+    closeMonth(office, office.month);
+    const std::string kept = archive();
+    switchKind(1);
+    EXPECT_EQ(answer(), "Luna a fost inchisa! Nu se pot reface calculele.");
+    EXPECT_EQ(db().count<Arhiva1>(where("luna = 3 AND cm = 'CF'")), 1);
+    Arhiva1 typed = *db().first<Arhiva1>(where("luna = 3 AND coda = 2"));
+    typed.data_plec = Date(2025, 3, 21);
+    EXPECT_EQ(refusalOf([&] { completeArchivedContract(office, typed, "data_plec"); }),
+              "Luna a fost inchisa! Nu se pot reface calculele.");
+    EXPECT_TRUE(db().exists<Arhiva1>(where("luna = 3 AND coda = 2 AND data_plec = '2025-03-20'")));
+    EXPECT_EQ(archive(), kept);
 }
 
 TEST_F(ArchiveWindows, ALeaverIsRecoveredFromADeletedRow)

@@ -24,7 +24,7 @@ public:
             Column("Data Lic.", "data_plec").editable(),
             Column("Tip CIM", [this](int i) { return contractKindName(rows[i]); }),
             buttonColumn("schimba tip",
-                         [this](int i) { rows[i].cm = switchContractKind(capp.db(), rows[i].rowid); }),
+                         [this](int i) { rows[i].cm = switchContractKind(capp, rows[i].rowid); }),
             Column("Rol", "rol").choices(roleChoices()).editable().chars(20),
         };
         layOut({
@@ -35,7 +35,9 @@ public:
                 .lines(16)
                 .current(&at)
                 .tinted([this](int i) { return tintOf(rows[i]); })
-                .onEdit([this](int i, const std::string& field) { store(rows[i], field); }),
+                .onEdit([this](int i, const std::string& field) {
+                    completeArchivedContract(capp, rows[i], field);
+                }),
             buttons({exitButton()}),
         });
     }
@@ -47,13 +49,6 @@ private:
             inMonth(month).only("nume, prenume, data_ang, data_plec, cm, rol").orderBy("nume, prenume"));
         at = 0;
         capp.scrieLog("[completare ang/plec/tip]", month);
-    }
-
-    static void store(const Arhiva1& row, const std::string& field)
-    {
-        Transaction tx(capp.db());
-        tx.update(row, field);
-        tx.commit();
     }
 
     Month month = capp.month;
