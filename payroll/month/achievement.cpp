@@ -9,7 +9,8 @@ namespace brv {
 void applyAchievement(const Office& office, Dialogue& user, Month month)
 {
     Transaction tx(office.db());
-    expectOpen(tx, office.soc, month);
+    // The coefficients of any month may be applied, but only to a working month that is still open.
+    expectOpen(tx, office.soc, office.month);
     tx.set<Sal>({{"coefr", 1}});
     // The workplaces come first, so that an employee's own coefficient has the last word.
     for (const Coefic& row : tx.select<Coefic>(where("luna = ?", month.serial()).orderBy("tip desc")))

@@ -135,6 +135,12 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              for (const char* stroke : {"End", "Left", "Space"})
                  key(stroke);
          }},
+        {"achievement coefficients",
+         [&] {
+             key("Esc");
+             choose("Diverse/k. Coeficienti realizare");
+             press("adauga_locuri");
+         }},
         {"month calculation",
          [&] {
              key("Esc");

@@ -12,6 +12,7 @@
 #include "tables/arhiva.h"
 #include "tables/coefic.h"
 #include "tables/medical.h"
+#include "tables/months.h"
 
 namespace brv::test {
 namespace {
@@ -218,6 +219,33 @@ TEST_F(MonthOperations, AnEmployeesOwnAchievementWinsOverHisWorkplaces)
     applyAchievement(office, user, office.month);
     EXPECT_EQ(std::vector<Number>({contract(1).coefr, contract(2).coefr, contract(3).coefr}),
               std::vector<Number>({1.2_n, 0.8_n, 1}));
+}
+
+// The coefficients are written into the working month's contracts, whatever month they were read from.
+TEST_F(MonthOperations, AchievementIsAppliedOnlyToAnOpenWorkingMonth)
+{
+    hire(5000);
+    const Month working = office.month;
+    const struct {
+        const char* name;
+        Month closed, shown;
+        std::string refusal;
+        Number coefr;
+    } cases[] = {
+        {"last month's coefficients, last month closed", working - 1, working - 1, "", 2},
+        {"next month's coefficients, the working month closed", working, working + 1,
+         "Luna a fost inchisa! Nu se pot reface calculele.", 3},
+    };
+    for (const auto& c : cases) {
+        Transaction tx(db());
+        tx.erase<Valid>(Query());
+        tx.set<Sal>({{"coefr", 3}});
+        tx.commit();
+        store(Valid{.firma = office.soc, .ln = c.closed.ln()});
+        store(Coefic{c.shown.serial(), true, 1, 2});
+        EXPECT_EQ(refusalOf([&] { applyAchievement(office, user, c.shown); }), c.refusal) << c.name;
+        EXPECT_EQ(contract(1).coefr, c.coefr) << c.name;
+    }
 }
 
 TEST_F(MonthOperations, TheTaxPayerMarkFollowsTheExemption)

@@ -3,6 +3,7 @@
 #include "payroll/ui/windows.h"
 #include "personnel/ui/choices.h"
 #include "tables/coefic.h"
+#include "tables/months.h"
 
 #include <algorithm>
 
@@ -72,9 +73,11 @@ private:
                .coef = 1});
     }
 
+    // A closed month's coefficients are those its pay was calculated with.
     void store(Coefic row)
     {
         Transaction tx(capp.db());
+        expectOpen(tx, capp.soc, Month::fromSerial(row.luna));
         tx.store(row);
         tx.commit();
         read(row.rowid);
@@ -83,6 +86,7 @@ private:
     void remove()
     {
         Transaction tx(capp.db());
+        expectOpen(tx, capp.soc, Month::fromSerial(rows[at].luna));
         tx.remove(rows[at]);
         tx.commit();
         read();
