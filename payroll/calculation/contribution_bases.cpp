@@ -61,6 +61,8 @@ void spreadByPerson(Transaction& tx, const PayMonth& period, const Query& rows, 
 void egalizare(const Office& office, Dialogue& user)
 {
     Transaction tx(office.db());
+    // Holiday pay and hours paid are the month's own inputs.
+    expectOpen(tx, office.soc, office.month);
     for (Sal& row : tx.select<Sal>(where("tipcps > 0"))) {
         row.co = row.stoel = row.retrib;
         tx.update(row, "co, stoel");

@@ -141,6 +141,11 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              choose("Diverse/k. Coeficienti realizare");
              press("adauga_locuri");
          }},
+        {"evening out the bases of conventions",
+         [&] {
+             key("Esc");
+             choose("Diverse/m. Egalizare baze contributii conventii/drepturi");
+         }},
         {"month calculation",
          [&] {
              key("Esc");
