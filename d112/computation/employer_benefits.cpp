@@ -71,7 +71,7 @@ void addIsolationAndQuarantine(AngajatorC2& c2, const Certificates& all)
     c2.c2_25 = quarantine.employerAmount;
 }
 
-void addIllnessByPercent(AngajatorC2& c2, const Certificates& all)
+void addIllnessByPercent(AngajatorC2& c2, const Certificates& all, Month month)
 {
     const auto isIllness = [](const AsiguratD& d) { return d.d_9 == "01"; };
     const auto paidAt = [&](int percent) {
@@ -81,6 +81,8 @@ void addIllnessByPercent(AngajatorC2& c2, const Certificates& all)
     std::tie(c2.c2_121, c2.c2_122, c2.c2_123, c2.c2_124, c2.c2_125, c2.c2_126) = paidAt(55);
     std::tie(c2.c2_131, c2.c2_132, c2.c2_133, c2.c2_134, c2.c2_135, c2.c2_136) = paidAt(65);
     std::tie(c2.c2_141, c2.c2_142, c2.c2_143, c2.c2_144, c2.c2_145, c2.c2_146) = paidAt(75);
+    if (month < since::sickPayDifferences)
+        return;
     c2.c2_155 = sumIf(all, isIllness, &AsiguratD::d_20a);
     c2.c2_156 = sumIf(all, isIllness, &AsiguratD::d_21a);
 }
@@ -149,7 +151,7 @@ void addMedicalLeave(Declaration& declaration, const MonthData& data)
     if (data.month >= since::pandemicIndemnities)
         addIsolationAndQuarantine(c2, certificates);
     if (data.month >= since::sickPayByPercent)
-        addIllnessByPercent(c2, certificates);
+        addIllnessByPercent(c2, certificates, data.month);
     settleWithFund(declaration, data);
 }
 

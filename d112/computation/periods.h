@@ -45,6 +45,10 @@ constexpr Month untaxedWagePart = {2023, 1};
 /// Legea 296/2023: IT joins the exempt sectors, and all of them pay for health again.
 constexpr Month healthExemptionEnded = {2023, 11};
 constexpr Month sickPayInHealthBase = {2024, 1};
-constexpr Month sickPayByPercent = {2026, 7};
+/// Legea 141/2025 pays ordinary illness at 55, 65 or 75 % by its length, and from August 2025 the
+/// declaration holds the percent of each certificate and the totals at each percent.
+constexpr Month sickPayByPercent = {2025, 8};
+/// The differences that a continuation pays on the earlier days have totals of their own.
+constexpr Month sickPayDifferences = {2026, 7};
 
 } // namespace brv::d112::since

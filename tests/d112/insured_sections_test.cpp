@@ -479,5 +479,43 @@ TEST_F(InsuredSections, CertificatesAreCountedByKindAndFromJuly2026ByPercent)
     EXPECT_EQ(insured.b2->b2_2, 8) << "23 working days, 15 of them on leave";
 }
 
+// Legea 141/2025 pays ordinary illness by its length from August 2025, and the declaration of
+// that month holds each certificate's percent and the totals at each percent; only from July 2026
+// does it hold the totals of the differences. One certificate of code 1 at 55 %: 1
+// employer day of 100 lei, 2 fund days of 200 lei and a fund difference of 5 lei.
+TEST_F(InsuredSections, OrdinaryIllnessIsDeclaredByPercentFromAugust2025)
+{
+    const struct {
+        Month month;
+        // D_28, then C2_121 (cases), C2_123 (employer days), C2_126 (fund amount), C2_156.
+        const char* want;
+    } cases[] = {
+        {{2025, 7}, "0 0 0 0 0"},
+        {{2025, 8}, "55 1 1 205 0"},
+        {{2026, 6}, "55 1 1 205 0"},
+        {{2026, 7}, "55 1 1 205 5"},
+    };
+    for (const auto& [month, want] : cases) {
+        workIn(month);
+        const Arhiva1 ill = archive(5000, [](Arhiva1& row) { row.zcmcas = 2; });
+        store(Concmed{.cod = ill.coda,
+                      .coda = ill.coda,
+                      .luna = office.month.serial(),
+                      .tip = 1,
+                      .zilelucr = 3,
+                      .zilefirma = 1,
+                      .zilecas = 2,
+                      .procent = 55,
+                      .sumafirma = 100,
+                      .sumacas = 200,
+                      .dif_21a = 5});
+        const d112::Declaration declaration = declared();
+        EXPECT_EQ(cat(declaration.insured.at(0).d.at(0).d_28, " ",
+                      valuesOf(declaration.c2, "c2_121 c2_123 c2_126 c2_156")),
+                  want)
+            << month;
+    }
+}
+
 } // namespace
 } // namespace brv::test
