@@ -263,6 +263,12 @@ void Settlement::proposePercent(Concmed& certificate) const
     certificate.dif_21a = max(fund, 0);
 }
 
+void Settlement::leaveIllness(Concmed& certificate) const
+{
+    if (certificate.tip == code::ordinaryIllness && working >= payByLengthFrom)
+        certificate.dif_20a = certificate.dif_21a = 0;
+}
+
 void takeBase(Concmed& certificate, const IncomeBase& base)
 {
     certificate.medie = base.medie;

@@ -24,6 +24,9 @@ public:
     /// For ordinary illness, the percent that the illness earns with this certificate, and what the
     /// days already paid lack of it. A percent typed afterwards stays until the length changes.
     void proposePercent(Concmed& certificate) const;
+    /// A certificate that no longer continues another has no earlier days of ordinary illness
+    /// to make up.
+    void leaveIllness(Concmed& certificate) const;
 
     /// Clears what the code and the kind of certificate have no use for, and counts again.
     void recompute(Concmed& certificate) const;

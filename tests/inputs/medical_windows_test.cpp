@@ -129,6 +129,11 @@ TEST_F(LeaveWindows, OrdinaryIllnessIsProposedThePercentOfItsLength)
     tick("contin");
     EXPECT_EQ(shown("procent") + " " + split() + " " + shown("dif_20a"), "65 0+5 0+650 100");
     screenshot("omcm-percent");
+    // A continuation ticked by mistake takes its difference with it when it is cleared.
+    tick("contin", false);
+    EXPECT_EQ(shown("procent") + " " + split() + " " + shown("dif_20a"), "55 3+2 330+220 0");
+    tick("contin");
+    EXPECT_EQ(shown("procent") + " " + split() + " " + shown("dif_20a"), "65 0+5 0+650 100");
     type("procent", "75");
     selectRow("certificate", 0);
     selectRow("certificate", 1);

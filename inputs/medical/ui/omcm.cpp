@@ -246,6 +246,7 @@ private:
             const Settlement rules = settlementFor(capp, shown);
             if (!shown.contin) {
                 takeBase(shown, incomes.base());
+                rules.leaveIllness(shown);
             } else if (!rules.continueEarlier(shown)) {
                 user().warn("Nu am gasit concediul medical anterior!");
             }
