@@ -11,7 +11,9 @@ namespace {
 constexpr int employerDays = 5;
 // OUG 91/2025 leaves the first working day of a certificate issued from February 2026 to the end
 // of 2027 unpaid, and the employer then bears days 2 to 6. Law 64/2026 takes the day once for an
-// illness, on its first certificate, and from June 2026 spares the leaves that it names.
+// illness, on its first certificate, and from June 2026 spares the leaves that it names. A first
+// certificate with no working day has none to lose, and the illness loses its first working day
+// on the continuation that brings it, as it would have on one certificate for all its days.
 constexpr int employerDaysWithUnpaidOne = employerDays + 1;
 const Date dayLostFrom = {2026, 2, 1};
 const Date dayLostUntil = {2027, 12, 31};
@@ -48,16 +50,25 @@ bool sparedFromJune2026(const Concmed& certificate)
            certificate.p_n_san1 || certificate.internare || certificate.loc == Hospital;
 }
 
-bool losesFirstDay(const Concmed& certificate)
+/// Whether its issue and its kind bring it under the unpaid day, a continuation or not.
+bool underUnpaidDay(const Concmed& certificate)
 {
     const Date day = issued(certificate);
     if (day < dayLostFrom || day > dayLostUntil)
         return false;
-    if (certificate.contin && day >= dayLostOncePerEpisodeFrom)
-        return false;
     if (day < dayLostWithExceptionsFrom)
         return certificate.tip != code::isolation;
     return !sparedFromJune2026(certificate);
+}
+
+bool onceForTheIllness(const Concmed& certificate)
+{
+    return certificate.contin && issued(certificate) >= dayLostOncePerEpisodeFrom;
+}
+
+bool losesFirstDay(const Concmed& certificate)
+{
+    return underUnpaidDay(certificate) && !onceForTheIllness(certificate);
 }
 
 void clearUnused(Concmed& certificate)
@@ -75,11 +86,11 @@ void clearUnused(Concmed& certificate)
     }
 }
 
-void splitFundOnly(Concmed& certificate)
+void splitFundOnly(Concmed& certificate, bool losesDay)
 {
     certificate.zilefirma = 0;
     certificate.z_ne_f = 0;
-    if (losesFirstDay(certificate) && certificate.zilelucr > 0)
+    if (losesDay && certificate.zilelucr > 0)
         certificate.z_ne_c = 1;
 }
 
@@ -116,14 +127,14 @@ void Settlement::recompute(Concmed& certificate) const
 void Settlement::countWorkingDays(Concmed& certificate) const
 {
     const int days = calendar.zileLucru(certificate.data, std::min(certificate.data3, working.last()));
-    certificate.zilelucr = losesFirstDay(certificate) ? std::max(days - 1, 0) : days;
+    certificate.zilelucr = losesDay(certificate) ? std::max(days - 1, 0) : days;
     splitDays(certificate);
 }
 
 void Settlement::splitDays(Concmed& certificate) const
 {
     if (!hasEmployerDays(certificate.tip)) {
-        splitFundOnly(certificate);
+        splitFundOnly(certificate, losesDay(certificate));
     } else {
         certificate.z_ne_f = certificate.z_ne_c = 0;
         if (certificate.contin)
@@ -191,6 +202,22 @@ Settlement::Episode Settlement::episodeOf(const Concmed& continuation) const
     return episode;
 }
 
+bool Settlement::takesTheIllnessDay(const Concmed& continuation) const
+{
+    if (!onceForTheIllness(continuation) || !underUnpaidDay(continuation))
+        return false;
+    const std::vector<const Concmed*> chain = chainBefore(continuation);
+    if (chain.empty() || chain.back()->contin || !underUnpaidDay(*chain.back()))
+        return false;
+    return std::none_of(chain.begin(), chain.end(),
+                        [](const Concmed* earlier) { return earlier->z_ne_f + earlier->z_ne_c > 0; });
+}
+
+bool Settlement::losesDay(const Concmed& certificate) const
+{
+    return losesFirstDay(certificate) || takesTheIllnessDay(certificate);
+}
+
 std::vector<const Concmed*> Settlement::chainBefore(const Concmed& certificate) const
 {
     std::vector<const Concmed*> chain;
@@ -226,9 +253,19 @@ void Settlement::splitContinuation(Concmed& certificate) const
 {
     const Episode episode = episodeOf(certificate);
     const bool loses = losesFirstDay(certificate);
-    const int span = episode.dayLost || loses ? employerDaysWithUnpaidOne : employerDays;
+    const bool illnessDay = !loses && takesTheIllnessDay(certificate);
+    const int span = episode.dayLost || loses || illnessDay ? employerDaysWithUnpaidOne : employerDays;
     certificate.zilefirma = max(workingDaysAmongFirst(span, episode.start, certificate) - episode.used, 0);
 
+    // The illness's first working day lies among the employer's days, as on one certificate.
+    if (illnessDay) {
+        if (certificate.zilefirma > 0) {
+            certificate.zilefirma -= 1;
+            certificate.z_ne_f = 1;
+        } else if (certificate.zilelucr > 0) {
+            certificate.z_ne_c = 1;
+        }
+    }
     if (loses) {
         const bool fundAlone = !certificate.zilefirma && certificate.zilelucr > 0;
         (fundAlone ? certificate.z_ne_c : certificate.z_ne_f) = 1;

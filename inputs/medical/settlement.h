@@ -49,6 +49,10 @@ private:
 
     const Concmed* endingBefore(Date day) const;
     Episode episodeOf(const Concmed& continuation) const;
+    /// A continuation that loses the illness's unpaid day, its first certificate having had no
+    /// working day to lose.
+    bool takesTheIllnessDay(const Concmed& continuation) const;
+    bool losesDay(const Concmed& certificate) const;
     /// The certificates that this one continues, the nearest first.
     std::vector<const Concmed*> chainBefore(const Concmed& certificate) const;
     Number workingDaysAmongFirst(int calendarDays, Date start, const Concmed& certificate) const;
