@@ -61,9 +61,10 @@ struct NewCompany : testing::Test, TemporaryFolder, Person {
 };
 
 // January 2026: 18 working days, 144 hours; minimum wage 4050, of which 300 lei are free of tax and
-// contributions up to a gross of 4300 (OUG 156/2024); CAS 25 %, CASS 10 %, tax 10 %; the personal
-// deduction is 20 % of the minimum wage up to it, less half a percent for each 50 lei above, and
-// none beyond 2000 lei above; overtime at the program's 100 and 50 %.
+// contributions up to a gross of 4300 (OUG 156/2024, to June 2026 by OUG 89/2025); CAS 25 %,
+// CASS 10 %, tax 10 %; the personal deduction is 20 % of the minimum wage up to it, less half a
+// percent for each 50 lei above, and none beyond 2000 lei above; overtime at the program's 100 and
+// 50 %.
 TEST_F(NewCompany, PaysJanuary2026AsTheLawDoes)
 {
     makeTheCompany();
@@ -138,7 +139,9 @@ TEST_F(NewCompany, PaysJanuary2026AsTheLawDoes)
     // The second function of a person whose wages together pass the minimum is not topped up.
     EXPECT_EQ(owed[458], 432);
     EXPECT_EQ(owed[459], 172);
-    EXPECT_GT(owed[480], 0);
+    // The work insurance, 2.25 % of the gross less the tax-free part, over the company at once:
+    // 3750 + 7800 + 2025 + 1800 = 15375 lei give 345.94.
+    EXPECT_EQ(owed[480], 346);
 }
 
 } // namespace
