@@ -40,11 +40,13 @@ void fillMonth(Sal& row, const Locm& workplace, const Office& office, int days)
     }
     const Number full = fullMonthHours(row, workplace, office.zilel);
     const Number perDay = office.zilel ? full / office.zilel : Number(0);
-    const Number hoursAway =
-        row.zinv * (office.oreinv ? 1 : perDay) + row.znem * (office.orenem ? 1 : perDay);
-    const Number hours = days == office.zilel && !daysAway(row) && !hoursAway
+    // The hours of the norm already typed otherwise: those paid by time beside the piece rate, which
+    // the calculation adds to the hours worked, and absence.
+    const Number hoursTyped =
+        row.oreg + row.zinv * (office.oreinv ? 1 : perDay) + row.znem * (office.orenem ? 1 : perDay);
+    const Number hours = days == office.zilel && !daysAway(row) && !hoursTyped
                              ? full
-                             : round(max(perDay * (days - daysAway(row)) - hoursAway, 0));
+                             : round(max(perDay * (days - daysAway(row)) - hoursTyped, 0));
     row.oel = hours;
 }
 

@@ -11,9 +11,9 @@ namespace brv {
 Number fullMonthHours(const Sal& contract, const Locm& workplace, const Number& workingDays);
 
 /// Gives every present contract the working days between its hiring and its leaving as worked,
-/// less the holiday and absence already typed, whose entries it keeps with the overtime. Child-care
-/// and unpaid leave go on for those days; whoever has a medical certificate keeps his hours. A
-/// closed month is refused.
+/// less the holiday, absence and hours by time already typed, whose entries it keeps with the
+/// overtime. Child-care and unpaid leave go on for those days; whoever has a medical certificate
+/// keeps his hours. A closed month is refused.
 void pontAuto(const Office& office, Dialogue& user);
 
 } // namespace brv

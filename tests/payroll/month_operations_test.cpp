@@ -127,6 +127,8 @@ TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDaysAroundWhatIsTyped
         {"part time, 2 hours a day", [](Sal& row) { row.norma = false; }, 0, 32, 0, 0, 0, 5},
         {"80 hours a month, 16 of 21 days", [](Sal& row) { row.oren = 80; }, 0, 61, 0, 0, 0, 5},
         {"80 hours a month, no holiday", [](Sal& row) { row.oren = 80, row.zco = 0; }, 0, 80, 0, 0, 0, 0},
+        // Hours paid by time at a piece-rate workplace are hours of the month's norm too.
+        {"40 hours by time typed: 128 less 40", [](Sal& row) { row.oreg = 40; }, 0, 88, 0, 0, 0, 5},
         {"unpaid leave", [](Sal& row) { row.zcfs = 2; }, 0, 0, 0, 21, 0, 5},
         {"child care wins", [](Sal& row) { row.zmat = row.zcfs = 3; }, 0, 0, 21, 0, 0, 5},
         {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 10, 0, 2, 5, 5},
