@@ -200,7 +200,8 @@ TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
 }
 
 // The tax-free part is due from 2023 at the minimum wage of a full-time basic contract: 3000 lei
-// in January 2023, 4050 in 2025 and up to June 2026, 4325 from July 2026.
+// in January 2023, 3300 up to June 2024, 3700 from July 2024, 4050 in 2025 and up to June 2026,
+// 4325 from July 2026; 200 lei up to a gross of 4000, 300 from July 2024, up to 4300 from 2025.
 TEST(CalculationWarnings, AMissingTaxFreeAmountIsWarnedAboutWhereTheLawGivesOne)
 {
     const struct {
@@ -210,6 +211,7 @@ TEST(CalculationWarnings, AMissingTaxFreeAmountIsWarnedAboutWhereTheLawGivesOne)
         bool fullTime = true;
     } cases[] = {
         {{2022, 12}, 2550, 2550, ""},    {{2023, 1}, 3000, 3000, "200"}, {{2023, 1}, 3001, 3001, ""},
+        {{2024, 6}, 3300, 3300, "200"},  {{2024, 7}, 3700, 4000, "300"}, {{2024, 12}, 3700, 4001, ""},
         {{2024, 12}, 3700, 4000, "300"}, {{2025, 1}, 4050, 4300, "300"}, {{2025, 1}, 4050, 4301, ""},
         {{2026, 6}, 4050, 4050, "300"},  {{2026, 7}, 4050, 4050, ""},    {{2026, 7}, 4325, 4600, "200"},
         {{2026, 12}, 4325, 4325, "200"}, {{2027, 1}, 4325, 4325, ""},    {{2026, 3}, 4050, 4050, "", false},
