@@ -1,6 +1,7 @@
 #include "personnel/workplaces.h"
 
 #include "frame/codes.h"
+#include "platform/text.h"
 
 namespace brv {
 
@@ -47,11 +48,12 @@ std::optional<std::string> refusal(const Locm& w)
         {w.fel_calc.empty(), "metoda de calcul"},
     };
     std::string missing;
+    int count = 0;
     for (const auto& [isMissing, name] : fields)
         if (isMissing)
-            missing += (missing.empty() ? "" : ", ") + std::string(name);
-    if (!missing.empty())
-        return "Completati toate campurile! Lipseste: " + missing + ".";
+            missing += (count++ ? ", " : "") + std::string(name);
+    if (count)
+        return cat("Completati toate campurile! ", count > 1 ? "Lipsesc: " : "Lipseste: ", missing, ".");
     return std::nullopt;
 }
 

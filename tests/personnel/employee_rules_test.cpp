@@ -2,6 +2,7 @@
 #include "personnel/employee/dependants.h"
 #include "personnel/employee/employment.h"
 #include "personnel/employee/monthly_inputs.h"
+#include "personnel/workplaces.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
 #include "tables/health_houses.h"
@@ -169,6 +170,24 @@ TEST_F(EmployeeRules, AClosedMonthKeepsItsInputsButNotItsTypos)
                   "")
             << c.name;
     }
+}
+
+// A workplace is refused with the fields that it lacks, in the order of the window.
+TEST(WorkplaceRules, ARefusalNamesWhatIsMissing)
+{
+    const struct {
+        Locm workplace;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {{.locm = 1, .denloc = "A", .zile = 20, .ore = 8, .tip = "CM", .fel_loc = "T", .fel_calc = "D"},
+         std::nullopt},
+        {{.locm = 1, .zile = 20, .ore = 8, .tip = "CM", .fel_loc = "T", .fel_calc = "D"},
+         "Completati toate campurile! Lipseste: denumire."},
+        {{.locm = 1, .denloc = "A", .tip = "CM", .fel_loc = "T", .fel_calc = "D"},
+         "Completati toate campurile! Lipsesc: zile lucratoare, ore pe zi."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(refusal(c.workplace), c.refusal) << c.workplace.denloc;
 }
 
 } // namespace
