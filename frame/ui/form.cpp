@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 
@@ -61,6 +62,11 @@ void Form::focusFirst()
     surface->focusFirst();
 }
 
+bool Form::showsMoreWhenLarger() const
+{
+    return surface->showsMoreWhenLarger();
+}
+
 bool Form::pressCancel()
 {
     return surface->press(&ControlSpec::isCancel);
@@ -96,6 +102,10 @@ bool form_modal::run()
     if (released)
         return accepted;
     refaform();
+    // A dialog with nothing to show more of keeps the size of its contents, so that the desktop offers
+    // no border to drag, which would only stretch its boxes apart.
+    if (!showsMoreWhenLarger() && root()->layout() && !root()->isMaximized())
+        root()->layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The toolkit would stop at two thirds of the screen.
     root()->resize(root()->sizeHint().boundedTo(root()->screen()->availableSize() - QSize(20, 50)));
     if (!root()->focusWidget())

@@ -57,6 +57,9 @@ protected:
     /// The field is empty for a source that is none. When it throws, the old value is put back.
     virtual void edited(const std::string& /*field*/) {}
 
+    /// Whether some control would show more of itself in a larger window.
+    bool showsMoreWhenLarger() const;
+
 private:
     friend class Surface;
 

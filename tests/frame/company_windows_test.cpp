@@ -5,6 +5,8 @@
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
 
+#include <QWidget>
+
 namespace brv::test {
 namespace {
 
@@ -58,6 +60,9 @@ TEST_F(CompanyWindows, EveryBoxOfTheIdentityIsStoredAtOnce)
 
     choose("Intretinere/c. Persoane autorizate");
     screenshot("contab");
+    // With nothing to show more of, the dialog has no border for the desktop to offer to drag.
+    const QWidget* dialog = find("contab")->window();
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     fill("contab func econ func2 intocm func3", "pop ana", "POP ANA");
     key("Esc");
     EXPECT_EQ(front(), "");

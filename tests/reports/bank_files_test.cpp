@@ -4,6 +4,8 @@
 #include "tables/arhiva.h"
 #include "tables/contpers.h"
 
+#include <QWidget>
+
 namespace brv::test {
 namespace {
 
@@ -280,6 +282,9 @@ TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
     EXPECT_TRUE(has(warning, "RO33INGB0000000000000003 (ABRUDAN")) << warning;
     EXPECT_TRUE(has(warning, "nu este un IBAN corect")) << warning;
     screenshot("conturi-personale");
+    const QWidget* accounts = find("conturi")->window();
+    EXPECT_NE(accounts->minimumSize(), accounts->maximumSize())
+        << "a grid shows more rows in a larger window";
     press("Iesire");
 
     press("BancPost");

@@ -111,6 +111,15 @@ void Surface::load(Redraw extent)
         std::rethrow_exception(failure);
 }
 
+bool Surface::showsMoreWhenLarger() const
+{
+    return std::ranges::any_of(views, [](const auto& view) {
+        const auto type = view->spec.type;
+        return type == ControlSpec::Grid || type == ControlSpec::List || type == ControlSpec::Checklist ||
+               type == ControlSpec::Memo || type == ControlSpec::Widget;
+    });
+}
+
 bool Surface::commitAll()
 {
     return std::ranges::all_of(views, [](const auto& view) { return view->commit(); });

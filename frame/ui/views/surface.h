@@ -35,6 +35,8 @@ public:
     bool perform(const Action& action);
     /// While the widgets are being filled, their signals are not the user's doing.
     bool isLoading() const { return loading; }
+    /// Whether some control would show more of itself in a larger window: a grid, a list, a memo, a page.
+    bool showsMoreWhenLarger() const;
 
 private:
     View& add(const Control& control, QWidget* parent);
