@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QTest>
 
 #include <algorithm>
 
@@ -271,6 +272,13 @@ TEST_F(EmployeePages, EveryPageAndCellIsReachedWithoutAMouse)
     key("Ctrl+Shift+Tab");
     EXPECT_TRUE(onPage("ven_net"));
     key("Alt+6");
+    EXPECT_TRUE(onPage("oel"));
+    // The certificates, some eighty boxes past the first, open with Alt+M; a button pressed by its
+    // key shows itself pressed for a moment before it acts.
+    key("Alt+M");
+    act([] { QTest::qWait(250); });
+    EXPECT_EQ(focused(), "adaugaCertificat");
+    key("Escape");
     EXPECT_TRUE(onPage("oel"));
     key("Alt+2");
     EXPECT_TRUE(onPage("grdListare"));

@@ -208,7 +208,8 @@ Control leaveButtons(Sal& contract)
 {
     constexpr int width = 23;
     return column({
-        button("Concedii Medicale", [&contract] { takeCertificates(contract); }).chars(width),
+        // Alt+M: the certificates are the month's most common entry, some eighty boxes past the first.
+        button("Concedii &Medicale", [&contract] { takeCertificates(contract); }).chars(width),
         button("Som.teh. luna anterioara", [&contract] { takeLastMonthsUnemployment(contract); })
             .chars(width),
     });
