@@ -165,6 +165,17 @@ void declareAmounts(const Path& file, Month last, const Obligations& obligations
 
 } // namespace
 
+void d100::declarePeriod(const Path& file, const std::string& fiscalCode, Month last,
+                         const Obligations& obligations)
+{
+    brv::declarePeriod(file, fiscalCode, last, obligations);
+}
+
+void d100::declareAmounts(const Path& file, Month last, const Obligations& obligations)
+{
+    brv::declareAmounts(file, last, obligations);
+}
+
 bool faDecl100(const Office& office, Dialogue& user, Month last, const Path& folder)
 {
     if (last.year < d100::firstYear || last.year > d100::lastYear || !isFolder(folder) ||
@@ -181,9 +192,9 @@ bool faDecl100(const Office& office, Dialogue& user, Month last, const Path& fol
         makeFolder(own);
         if (!isFile(own / "adresa.txt"))
             writeLines(own / "adresa.txt", {identityLine(firma, last.year)});
-        declarePeriod(own / "dec100t.txt", fiscalCode, last, obligations);
+        d100::declarePeriod(own / "dec100t.txt", fiscalCode, last, obligations);
         if (last.year == d100::firstYear)
-            declareAmounts(own / "imp100t.txt", last, obligations);
+            d100::declareAmounts(own / "imp100t.txt", last, obligations);
     } catch (const WriteFailure&) {
         user.warn("Eroare scriere sau creare fisiere!");
         return false;

@@ -1,6 +1,9 @@
 #include "targets.h"
 
 #include "app/cases/case_file.h"
+#include "declarations/d100/import_files.h"
+#include "declarations/d100/obligations.h"
+#include "frame/version.h"
 #include "platform/csv.h"
 #include "platform/database/table.h"
 #include "platform/date.h"
@@ -11,6 +14,7 @@
 #include "platform/markup.h"
 #include "platform/number.h"
 #include "platform/report/layout.h"
+#include "platform/text.h"
 #include "platform/toml_sections.h"
 #include "platform/value.h"
 #include "platform/zip_archive.h"
@@ -161,9 +165,47 @@ void typed(std::string_view bytes)
             promise(Value::parse(value->text(), kind).has_value(), "a value did not read back");
 }
 
+/// The lines of a file the way the tax office's program reads them: without the empty ones.
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines = split(replaceAll(std::string(text), "\r\n", "\n"), '\n');
+    std::erase(lines, "");
+    return lines;
+}
+
+void d100Files(std::string_view bytes)
+{
+    // The files are shared with the tax office's program, which may have written anything there:
+    // the period's line takes the obligation, and the lines of other periods stay as they were.
+    const std::string key = "12345674,03,2009";
+    const d100::Obligation obligation{.position = {.tip = "1", .cod3 = "412"}, .amount = 1250};
+    const Path file = fileOf(bytes, "dec100t.txt");
+    d100::declarePeriod(file, "12345674", {2009, 3}, {obligation});
+    const auto others = [&](std::vector<std::string> lines) {
+        std::erase_if(lines, [&](const std::string& line) { return line.starts_with(key); });
+        return lines;
+    };
+    const std::vector<std::string> written = linesOf(readFile(file).value_or(""));
+    const auto period =
+        std::ranges::find_if(written, [&](const std::string& line) { return line.starts_with(key); });
+    promise(period != written.end() && contains(*period, ",1,412,1250,"),
+            "the period's line lacks the obligation");
+    promise(others(written) == others(linesOf(bytes)), "a line of another period was changed");
+    d100::declareAmounts(fileOf(bytes, "imp100t.txt"), {2007, 3}, {obligation});
+}
+
+void versionStamp(std::string_view bytes)
+{
+    // Another build of the program, downloaded: its version is read without running it.
+    if (const auto version = versionOfProgram(fileOf(bytes, "brevana")))
+        promise(version->find_first_not_of("0123456789.") == std::string::npos, "a version of other signs");
+    paddedVersion(bytes);
+}
+
 constexpr Target all[] = {
-    {"csv", csv},       {"toml", toml},   {"layout", layoutFile}, {"case", caseFile}, {"ini", ini},
-    {"markup", markup}, {"dbase", dbase}, {"workbook", workbook}, {"zip", zip},       {"typed", typed},
+    {"csv", csv}, {"toml", toml},     {"layout", layoutFile}, {"case", caseFile},
+    {"ini", ini}, {"markup", markup}, {"dbase", dbase},       {"workbook", workbook},
+    {"zip", zip}, {"typed", typed},   {"d100", d100Files},    {"version", versionStamp},
 };
 
 } // namespace
