@@ -12,6 +12,12 @@ void faDecl205(const Office& office, Dialogue& user, int year, bool rectifying)
 {
     const d205::Declaration declaration = {year, rectifying, office.firma(),
                                            d205::recordsOf(office.db(), year)};
+    // The tax office refuses a D205 without beneficiaries: a year with nothing paid is not declared.
+    if (declaration.records.empty()) {
+        user.inform(cat("Nu exista venituri de declarat in D205 pentru anul ", year,
+                        ": declaratia nu se depune si nu s-a scris niciun fisier."));
+        return;
+    }
     if (std::vector<std::string> missing = d205::missingValues(declaration); !missing.empty()) {
         // The first lines show what is missing; a whole list of beneficiaries would not fit the screen.
         constexpr std::size_t linesShown = 20;

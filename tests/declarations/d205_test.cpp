@@ -107,7 +107,15 @@ TEST_F(D205, EachYearHasItsOwnAttributes)
         EXPECT_EQ(root["totalPlata_A"], c.controlSum) << c.year;
         EXPECT_EQ(root.has("d_succ"), c.year == 2025);
     }
-    EXPECT_EQ(elements(2020), "</declaratie205>");
+    // Nothing was paid in 2020: the tax office would refuse a file without beneficiaries.
+    user.opened.clear();
+    const std::size_t told = user.messages.size();
+    faDecl205(office, user, 2020);
+    EXPECT_FALSE(std::filesystem::exists(file(2020, "xml")));
+    EXPECT_FALSE(std::filesystem::exists(file(2020, "htm")));
+    EXPECT_TRUE(user.opened.empty());
+    ASSERT_EQ(user.messages.size(), told + 1);
+    EXPECT_TRUE(has(user.messages.back(), "Nu exista venituri de declarat in D205 pentru anul 2020"));
 }
 
 TEST_F(D205, SalariesUpTo2015ComeFromTheArchive)
@@ -261,6 +269,8 @@ TEST_F(D205, NoFileIsWrittenWhileARequiredValueIsEmpty)
 
 TEST_F(D205, AnEarlierFileIsNeverTakenForTheNewOne)
 {
+    store(Altiang{resident, "POP ANA"});
+    payDividends({2023, 6, 1}, resident);
     writeFile(file(2023, "xml"), "earlier");
     makeFolder(file(2023, "htm"));
     EXPECT_TRUE(has(refusalOf([&] { faDecl205(office, user, 2023); }),
