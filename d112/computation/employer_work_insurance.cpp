@@ -18,10 +18,12 @@ struct Bases {
     Number normal, exempt;
 };
 
-std::vector<AngajatorC5> subsidies(const Sumesom& amounts)
+std::vector<AngajatorC5> subsidies(const Sumesom& amounts, Month month)
 {
     std::vector<AngajatorC5> rows;
     for (const SubsidyScheme& scheme : subsidySchemes) {
+        if (!declaresScheme(scheme, month))
+            continue;
         const Number recouped = amounts.*scheme.recouped, refundable = amounts.*scheme.refundable;
         if (recouped > 0 || refundable > 0)
             rows.push_back({.c5_subv = scheme.number, .c5_recuperat = recouped, .c5_restituit = refundable});
@@ -103,12 +105,18 @@ std::optional<std::string> subsidyNote(const Sumesom& entered, const Number& con
     });
     if (!declaresSubsidies(month))
         return anyAmount ? std::optional<std::string>(subsidiesEnded) : std::nullopt;
-    const Number recouped = sum(subsidies(entered), &AngajatorC5::c5_recuperat);
-    if (recouped <= contribution)
+    std::vector<std::string> notes;
+    if (std::string undeclared = undeclaredSchemes(entered, month); !undeclared.empty())
+        notes.push_back(std::move(undeclared));
+    const Number recouped = sum(subsidies(entered, month), &AngajatorC5::c5_recuperat);
+    if (recouped > contribution)
+        notes.push_back(cat("Sumele de recuperat din contributia de somaj a lunii (", recouped,
+                            " lei) depasesc contributia datorata de angajator (", contribution,
+                            " lei). Diferenta de ", recouped - contribution,
+                            " lei s-a trecut la \"Sume de restituit\"."));
+    if (notes.empty())
         return std::nullopt;
-    return cat("Sumele de recuperat din contributia de somaj a lunii (", recouped,
-               " lei) depasesc contributia datorata de angajator (", contribution, " lei). Diferenta de ",
-               recouped - contribution, " lei s-a trecut la \"Sume de restituit\".");
+    return join(notes, "\n");
 }
 
 void addWorkInsurance(Declaration& declaration, const MonthData& data)
@@ -116,7 +124,7 @@ void addWorkInsurance(Declaration& declaration, const MonthData& data)
     const Month month = data.month;
     declaration.c6 = unemploymentContribution(declaration, data);
     if (declaresSubsidies(month)) {
-        declaration.c5 = subsidies(data.subsidies);
+        declaration.c5 = subsidies(data.subsidies, month);
         recoupAtMostTheContribution(declaration.c5, declaration.c6.c6_ct);
     }
 

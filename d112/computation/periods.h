@@ -6,6 +6,8 @@
 namespace brv::d112::since {
 
 constexpr Month incomeKindsApart = {2012, 7};
+/// Section C5 knows the subsidy kinds 1 to 4, 6 to 8 and 10 alone: a file with kind 5 or 9 is refused.
+constexpr Month fewerSubsidyKinds = {2012, 7};
 constexpr Month taxSections = {2014, 1};
 /// The health house "_N" of those not insured, which a day labourer declares.
 constexpr Month uninsuredHouse = {2014, 10};

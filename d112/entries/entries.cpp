@@ -85,6 +85,28 @@ bool declaresSubsidies(Month month)
     return month < since::contributionTransfer;
 }
 
+bool declaresScheme(const SubsidyScheme& scheme, Month month)
+{
+    return month < since::fewerSubsidyKinds || (scheme.number != 5 && scheme.number != 9);
+}
+
+std::string undeclaredSchemes(const Sumesom& entered, Month month)
+{
+    if (!declaresSubsidies(month))
+        return {};
+    std::vector<std::string> lines;
+    for (const SubsidyScheme& scheme : subsidySchemes) {
+        const Number recouped = entered.*scheme.recouped, refundable = entered.*scheme.refundable;
+        if (!declaresScheme(scheme, month) && (recouped != 0 || refundable != 0))
+            lines.push_back(
+                cat("- ", scheme.label, ": recuperat ", recouped, " lei, de restituit ", refundable, " lei"));
+    }
+    if (lines.empty())
+        return {};
+    return cat("Din iulie 2012 D112 nu mai primeste subventiile de tipul 5 si 9; sumele inregistrate ",
+               "pentru luna nu se declara:\n", join(lines, "\n"));
+}
+
 void storeSubsidies(const Office& office, const Sumesom& read, Sumesom edited)
 {
     Transaction tx(office.db());

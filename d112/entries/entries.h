@@ -31,6 +31,13 @@ inline constexpr std::string_view subsidiesEnded =
     "Din ianuarie 2018 angajatorul nu mai datoreaza contributia la somaj:\nsubventiile, scutirile si "
     "reducerile acesteia nu se mai declara in D112.";
 
+/// Whether a scheme's amounts reach section C5 in a month that declares subsidies: from 2012-07 the tax
+/// office refuses the kinds 5 and 9 there.
+bool declaresScheme(const SubsidyScheme& scheme, Month month);
+/// What the user is told of the amounts that are stored for schemes which the month does not declare;
+/// empty when there are none.
+std::string undeclaredSchemes(const Sumesom& entered, Month month);
+
 /// Throws `Conflict` when somebody else has stored the month since `read` was read.
 void storeSubsidies(const Office& office, const Sumesom& read, Sumesom edited);
 

@@ -17,10 +17,20 @@ public:
         std::vector<Controls> cells = {{stretch(),
                                         label("Sume recuperate din\ncontributia lunii curente").bold(),
                                         label("Sume de restituit").bold()}};
-        for (const SubsidyScheme& scheme : subsidySchemes)
-            cells.push_back({label(std::string(scheme.label)), amount(cat(scheme.prefix, "rec")),
-                             amount(cat(scheme.prefix, "res"))});
-        if (declared())
+        // A scheme that the month's form does not know is not offered; amounts stored for it are
+        // shown beside the reason, and kept as they are.
+        const std::string undeclared = d112::undeclaredSchemes(stored, month);
+        for (const SubsidyScheme& scheme : subsidySchemes) {
+            const bool offered = d112::declaresScheme(scheme, month);
+            if (!offered && (stored.*scheme.recouped == 0 && stored.*scheme.refundable == 0))
+                continue;
+            cells.push_back({label(std::string(scheme.label)), amount(cat(scheme.prefix, "rec"), offered),
+                             amount(cat(scheme.prefix, "res"), offered)});
+        }
+        if (declared() && !undeclared.empty())
+            layOut({label(undeclared).named("lblNedeclarat").bold(), matrix(cells),
+                    buttons({button("Corect", [this] { save(); }).isDefault(), exitButton()})});
+        else if (declared())
             layOut(
                 {matrix(cells), buttons({button("Corect", [this] { save(); }).isDefault(), exitButton()})});
         else
@@ -32,10 +42,10 @@ private:
     bool declared() const { return d112::declaresSubsidies(month); }
 
     // Amounts of a month that has no place for them are shown, never entered.
-    Control amount(const std::string& field)
+    Control amount(const std::string& field, bool offered)
     {
         Control box = text("", {&amounts, field}).named(field).chars(21);
-        return declared() ? box : box.readOnly();
+        return declared() && offered ? box : box.readOnly();
     }
 
     void read() { amounts = stored = subsidiesOf(capp.db(), capp.soc, month); }

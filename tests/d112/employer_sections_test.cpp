@@ -264,6 +264,23 @@ TEST_F(EmployerSections, ASubsidyRecoupsAtMostTheUnemploymentContribution)
          "Diferenta de 25 lei"},
         {{2011, 1}, {.sub116rec = 40}, {"6 25 15"}, "25 25 0", "Diferenta de 15 lei"},
         {{2018, 1}, {.sub80rec = 110}, {}, "none", "Din ianuarie 2018"},
+        // From 2012-07 section C5 knows no kinds 5 and 9: they are left out and the user is told.
+        {{2012, 6},
+         {.sub58rec = 20, .sub17brec = 5, .sub17bres = 5},
+         {"5 20 0", "9 5 5"},
+         "25 25 0",
+         nullptr},
+        {{2012, 7},
+         {.sub80rec = 25, .sub58rec = 20, .sub17brec = 5, .sub17bres = 5},
+         {"1 25 0"},
+         "25 25 0",
+         "recuperat 5 lei, de restituit 5 lei"},
+        {{2012, 8},
+         {.sub80rec = 25, .sub58res = 7},
+         {"1 25 0"},
+         "25 25 0",
+         "OUG nr. 58/2001: recuperat 0 lei, de restituit 7 lei"},
+        {{2016, 12}, {.sub80rec = 25, .sub17brec = 30}, {"1 25 0"}, "25 25 0", "Din iulie 2012"},
     };
     for (const auto& c : cases) {
         workIn(c.month);

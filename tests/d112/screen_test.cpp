@@ -202,6 +202,28 @@ TEST_F(D112Screen, SaysWhatItLeavesOutAndWritesNothingWhileAValueIsMissing)
     EXPECT_EQ(readXml(file(".xml", "2017_10")).all("asigurat").size(), 1U);
 }
 
+// From 2012-07 the form refuses the subsidy kinds 5 and 9: they are not offered, and an amount stored
+// for one of them is shown with the reason, kept and left out of the declaration.
+TEST_F(D112Screen, FromJuly2012TwoSubsidyKindsAreNotOffered)
+{
+    store(Sumesom{.firma = office.soc, .an = 2012, .luna = 7, .sub58rec = 9});
+    open({2012, 7});
+    press("Subventii/scutiri/reduceri somaj");
+    EXPECT_TRUE(has(shown("lblNedeclarat"), "Din iulie 2012"));
+    EXPECT_EQ(shown("sub58rec"), "9");
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(find("sub58rec"))->isReadOnly());
+    EXPECT_THROW(find("sub17brec"), Error) << "nothing stored, so not shown";
+    type("sub80rec", "3");
+    press("Corect");
+    EXPECT_TRUE(has(answer(), "OUG nr. 58/2001: recuperat 9 lei"));
+    EXPECT_EQ(note(), "Refacere date D112 terminata...");
+    Texts schemes;
+    for (const AngajatorC5& row : db().select<AngajatorC5>())
+        schemes.push_back(cat(row.c5_subv, " ", row.c5_recuperat));
+    EXPECT_EQ(schemes, Texts{"1 3"});
+    EXPECT_EQ(subsidiesOf(db(), office.soc, {2012, 7}).sub58rec, 9);
+}
+
 TEST_F(D112Screen, FromJanuary2018SubsidiesAreShownButNotEntered)
 {
     store(Sumesom{.firma = office.soc, .an = 2018, .luna = 1, .sub80rec = 40});
