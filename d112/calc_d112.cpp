@@ -76,6 +76,7 @@ Insured declare(const Person& person, const MonthData& data, Exemptions& exempti
     const HealthContribution health = declareHealthInFull(insured, person, data.month);
     exemptions.health.owed += health.owed;
     exemptions.health.exempt += health.exempt;
+    exemptions.health.exemptTopUp += health.exemptTopUp;
     return insured;
 }
 

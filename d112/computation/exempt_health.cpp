@@ -27,10 +27,20 @@ HealthContribution inSectionA(Insured& insured, const Person& person, Month mont
         a.a_12 = full - when(split, a.a_12d);
         return {owed, 0};
     }
-    a.a_12 = full;
+    // OG 16/2022: from 2022-08 a part-time employee owes health on no less than the minimum wage, and
+    // the employer pays the difference under a code of its own. The form declares that top-up apart
+    // (A_12D, with A_12P on the minimum base), so that A_12 stays 10 % of A_11. Without the exemption
+    // the employee would have owed 10 % of his base; the rest of the full contribution is the top-up,
+    // from which the exemption frees the employer as it frees the employee.
+    const Number topUp = when(month >= since::topUpsApart && a.a_11p > 0, max(full - healthOn(a.a_11), 0));
+    a.a_12 = full - topUp;
+    if (topUp > 0) {
+        a.a_12d = topUp;
+        a.a_12p = full;
+    }
     if (split)
-        insured.a1->a_12f = full - insured.a1->a_12i;
-    return {owed, full};
+        insured.a1->a_12f = a.a_12 - insured.a1->a_12i;
+    return {owed, a.a_12, topUp};
 }
 
 HealthContribution inSectionB(Insured& insured, const Person& person, Month month)

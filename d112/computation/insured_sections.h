@@ -15,9 +15,10 @@ void addSectionD(Insured& insured, const Person& person, Month month);
 /// E.1 to E.3. Returns the income tax from which the person is exempt, by sector or by disability.
 Number addSectionE(Insured& insured, const Person& person, Month month);
 
-/// The health contribution of an employee, in the two parts that obligation 432 adds up.
+/// The health contribution of an employee, in the two parts that obligation 432 adds up, and the
+/// part of the employer's top-up to the minimum base (obligation 459) from which the exemption frees him.
 struct HealthContribution {
-    Number owed, exempt;
+    Number owed, exempt, exemptTopUp = 0;
 };
 
 /// An exempted employee is declared with the health contribution that he would have owed without

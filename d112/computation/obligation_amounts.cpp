@@ -24,7 +24,7 @@ struct Rules {
         case 488: return {exemptPension()};
         case 432: return health();
         case 458: return {inWages(&A::a_14d, &B4::b4_8d)};
-        case 459: return {inWages(&A::a_12d, &B4::b4_6d)};
+        case 459: return {inWages(&A::a_12d, &B4::b4_6d), 0, exemptions.health.exemptTopUp};
         case 422: return {unemployment()};
 
         case 411: return {c1.c1_t3, min(c1.c1_t3, c3.c3_aj_suma)};
