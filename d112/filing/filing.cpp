@@ -4,6 +4,9 @@
 #include "d112/calc_d112.h"
 #include "d112/computation/employer_sections.h"
 #include "d112/computation/month_data.h"
+#include "d112/declaration.h"
+#include "d112/filing/completeness.h"
+#include "d112/filing/schema.h"
 #include "d112/filing/xml_file.h"
 #include "frame/pages.h"
 #include "frame/validator.h"
@@ -21,13 +24,22 @@ void tellWhatIsLeftOut(const Office& office, Dialogue& user, Month month)
         user.inform(*text);
 }
 
+/// The stored month holds the company's data as they were when it was computed. Once the user has
+/// filled in what a refused filing asked for, the month is computed again from them.
+bool lacksValues(const Office& office, Month month)
+{
+    const Reader& db = office.db();
+    return isComputed(db, month) &&
+           !missingValues(loadDeclaration(db, month), MonthSchema(db, month)).empty();
+}
+
 } // namespace
 
 Path fileDeclaration(const Office& office, Dialogue& user, Month month, Split split,
                      Rectification rectification, bool validate)
 {
     const Path file = genfis(office, month, split) + ".xml";
-    verifDecl112(office, user, month);
+    verifDecl112(office, user, month, lacksValues(office, month));
     faDecl112(office, month, file, rectification);
     tellWhatIsLeftOut(office, user, month);
     if (validate && openDeclJava(office, user, file, "D112") == Validator::NotInstalled)

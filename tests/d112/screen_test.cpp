@@ -224,6 +224,34 @@ TEST_F(D112Screen, FromJuly2012TwoSubsidyKindsAreNotOffered)
     EXPECT_EQ(subsidiesOf(db(), office.soc, {2012, 7}).sub58rec, 9);
 }
 
+TEST_F(D112Screen, WritesOnceTheMissingRepresentativeIsFilledIn)
+{
+    workIn({2017, 10});
+    hire(5000);
+    Firma firma = office.firma();
+    firma.contab = "";
+    firma.func = "";
+    store(firma);
+    calculateMonth(office, user);
+    start();
+    choose("Diverse/j. Declaratia 112");
+    tick("chkValidare", false);
+
+    press("Corect");
+    EXPECT_TRUE(has(answer(), "Reprezentant"));
+    EXPECT_FALSE(std::filesystem::exists(file(".xml", "2017_10")));
+
+    firma.contab = "POP ANA";
+    firma.func = "ADMINISTRATOR";
+    store(firma);
+    press("Corect");
+    EXPECT_EQ(note(), "Declaratie finalizata");
+    const Element written = readXml(file(".xml", "2017_10"));
+    EXPECT_EQ(written.text("nume_declar"), "POP");
+    EXPECT_EQ(written.text("prenume_declar"), "ANA");
+    EXPECT_EQ(written.text("functie_declar"), "ADMINISTRATOR");
+}
+
 TEST_F(D112Screen, FromJanuary2018SubsidiesAreShownButNotEntered)
 {
     store(Sumesom{.firma = office.soc, .an = 2018, .luna = 1, .sub80rec = 40});
