@@ -83,15 +83,17 @@ void Warnings::examine(const PayCase& c)
 {
     const Sal& row = c.row;
     if (const auto norm = normOf(c)) {
-        // Overtime is beyond the norm by its nature, whatever mode pays it.
+        // Overtime is beyond the norm by its nature, whatever mode pays it. Its hours are also
+        // typed among those worked when only its bonus is paid apart, so they may pass the norm.
         const Number hours =
             row.oel + row.oreg + daysAway(row) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
-        if (hours > norm->hoursPerMonth)
+        const Number overtime = row.osup100 + row.osup50;
+        if (hours > norm->hoursPerMonth + overtime)
             introduCaz(TimeBeyondNorm, row, c.workplace,
                        cat(hours, " ore lucrate si absente, norma ", norm->hoursPerMonth));
         const int employed = employedDays(c);
         const Number employedHours = employed * norm->hoursPerDay;
-        if (employedHours < norm->hoursPerMonth && hours > employedHours)
+        if (employedHours < norm->hoursPerMonth && hours > employedHours + overtime)
             introduCaz(TimeOutsideEmployment, row, c.workplace,
                        cat(hours, " ore pontate, angajat ", employed, " zile"));
     }

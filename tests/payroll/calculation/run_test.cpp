@@ -354,6 +354,11 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
          "224 ore lucrate si absente, norma 168|Media CO: 0 luni din 3, fara venituri anterioare"},
         {"128 hours and 5 days of unpaid leave", [](Sal& row) { row.oel = 128, row.zcfs = 5; }, ""},
         {"the whole month and overtime", [](Sal& row) { row.osup100 = 10, row.osup50 = 4; }, ""},
+        {"overtime also among the hours worked, as the bonus alone is paid apart",
+         [](Sal& row) { row.oel = 182, row.osup100 = 10, row.osup50 = 4; }, ""},
+        {"more hours worked than the norm and the overtime",
+         [](Sal& row) { row.oel = 183, row.osup100 = 10, row.osup50 = 4; },
+         "183 ore lucrate si absente, norma 168"},
         {"hired on the 17th, the whole month typed",
          [](Sal& row) {
              row.data_ang = {2025, 3, 17};
@@ -372,6 +377,11 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
         {"leaving on the 14th, its 10 days",
          [](Sal& row) {
              row.data_plec = {2025, 3, 14}, row.oel = 80;
+         },
+         ""},
+        {"leaving on the 14th, its 10 days and 4 hours of overtime",
+         [](Sal& row) {
+             row.data_plec = {2025, 3, 14}, row.oel = 84, row.osup100 = 4;
          },
          ""},
         {"a basic contract without coefficient", [](Sal& row) { row.coef = 0; },
