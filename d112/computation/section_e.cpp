@@ -325,11 +325,12 @@ Number addSectionE(Insured& insured, const Person& person, Month month)
         if (month >= exemptSectorsStart)
             exemptTax += showTaxWithoutExemption(e3, group.rows) + e3.e3_24;
     }
-    for (const auto& [indemnityType, gross] : employeesIndemnities(person)) {
+    for (const auto& indemnity : employeesIndemnities(person)) {
+        const auto& [indemnityType, gross] = indemnity;
         // Kept in the order of the kinds of income: after the employee's own rows of section B.
         const std::string employees(1, static_cast<char>(Section::B));
         const auto after = std::ranges::find_if(insured.e3, [&](const E3& e3) {
-            return e3.e3_1 > employees || (e3.e3_1 == employees && e3.e3_2 > indemnityType);
+            return e3.e3_1 > employees || (e3.e3_1 == employees && e3.e3_2 > indemnity.first);
         });
         const E3& e3 = *insured.e3.insert(after, indemnityRow(indemnityType, gross));
         if (month >= since::exemptIncomeShown)
