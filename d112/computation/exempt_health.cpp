@@ -59,10 +59,19 @@ HealthContribution inSectionB(Insured& insured, const Person& person, Month mont
         [&](const Contract& row) {
             return row.fdsanimp + row.subv2017 + when(month < since::topUpsApart, row.par_cass);
         });
-    b4.b4_6 = full + ordinary;
+    // As in section A, from 2022-08 the employer's top-up to the minimum wage (OG 16/2022) is declared
+    // apart, in B4_6D, and exempt as the employee's contribution is: what the exempted contracts would
+    // have owed without the exemption beyond 10 % of their own base.
+    const Number exemptBase = sumIf(
+        person.contracts, [](const Contract& row) { return row.isEmployment() && isExempted(row); },
+        [](const Contract& row) { return row.absa; });
+    const Number topUp =
+        when(month >= since::topUpsApart && b4.b4_5p > 0, max(full - healthOn(exemptBase), 0));
+    b4.b4_6 = full - topUp + ordinary;
+    b4.b4_6d += topUp;
     if (insured.b41)
         insured.b41->b4_6f = b4.b4_6 - insured.b41->b4_6i;
-    return {owed, full};
+    return {owed, full - topUp, topUp};
 }
 
 } // namespace

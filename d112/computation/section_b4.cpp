@@ -82,7 +82,8 @@ void showTopUps(AsiguratB4& b4, const AsiguratB2& b2, const WageTotals& totals, 
 {
     const Number minimum = data.minimumBase(b2.b2_2, totals.last);
     b4.b4_7p = b4.b4_5p = round(minimum);
-    b4.b4_8p = pensionOn(b4.b4_7p);
+    // An exempted employee owes the exempt rate on the minimum too: what he withheld and the top-up.
+    b4.b4_8p = totals.last.scut_2019 ? totals.strei + totals.par_cas : pensionOn(b4.b4_7p);
     b4.b4_6p = percentOf(minimum, data.rates.sanom);
     b4.b4_8d = totals.par_cas;
     b4.b4_6d = totals.par_cass;

@@ -84,11 +84,12 @@ AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
     const Month month = data.month;
     const bool withTopUps = month < since::topUpsApart;
     AsiguratB41 split;
-    Number taken, strei, health;
+    Number taken, strei, withheld, health;
     for (const Contract& row : contracts) {
         if (!row.isEmployment())
             continue;
         strei += row.strei + when(withTopUps, row.par_cas);
+        withheld += row.strei;
         health += row.fdsanimp + row.subv2017 + when(withTopUps, row.par_cass);
         const Number threshold = max(x_30000(row, month, data.calendar) - taken, 0);
         const Number exempt = when(row.scut_2019, min(row.abc, threshold));
@@ -109,6 +110,10 @@ AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
             split.b4_8f += percentOf(exempt, x21_25(row, month));
         }
     }
+    // A person whose wages are all exempt has them settled together, his pension contribution
+    // rounded once at the exempt rate as the calculation withheld it.
+    if (split.b4_7i == 0)
+        split.b4_8f = withheld;
     split.b4_8i = strei - split.b4_8f;
     split.b4_6i = health;
     split.b4_6f = healthOn(split.b4_5f);

@@ -2,6 +2,7 @@
 
 #include "payroll/calculation/calculs.h"
 #include "payroll/calculation/solvers.h"
+#include "payroll/month_rates.h"
 #include "tables/months.h"
 #include "tables/periods.h"
 
@@ -20,16 +21,36 @@ bool isWork(const Arhiva1& row)
     return !(row.cm == "PS" && row.tipcps != 0);
 }
 
-// These keep the contributions of each contract: an exempted or untaxed employee, a day labourer and a
-// contract insured abroad.
+// These keep the contributions of each contract: an untaxed employee, a day labourer and a contract
+// insured abroad. The exemption's relief from the income tax makes no exempted employee one of them.
 bool settlesApart(const Arhiva1& row)
 {
-    return row.scut_2019 || (row.maj & maj::notTaxPayer) || row.imp_co == dayLabourerHouse || row.la2;
+    const bool untaxed = (row.maj & maj::notTaxPayer) && !row.scut_2019;
+    return untaxed || row.subv2017 != 0 || row.imp_co == dayLabourerHouse || row.la2;
 }
 
 bool isOnLeave(const Arhiva1& row)
 {
     return row.zcmfp + row.zcmcas > 0;
+}
+
+/// OUG 114/2018: an exempted person is taken together, at the exempt rates, while all his contracts are
+/// exempted and his wages stay under the exemption's threshold, without leave or indemnities that the
+/// state bears. Otherwise his contracts owe two rates, each contract its own, and the D112 splits them
+/// so.
+bool exemptedApart(const Contracts& contracts, const PayMonth& period)
+{
+    if (std::ranges::none_of(contracts, &Arhiva1::scut_2019))
+        return false;
+    Number taken;
+    for (const Arhiva1& row : contracts) {
+        taken += row.abc;
+        const bool supported = row.som32 + row.scop12 + row.scop37 + row.scop39 != 0;
+        if (!row.scut_2019 || supported || isOnLeave(row) ||
+            taken >= x_30000(row, period.month, period.calendar))
+            return true;
+    }
+    return false;
 }
 
 /// The last contract that is not the base function bears the rounding: its tax knows no deduction. A
@@ -70,14 +91,19 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     Contracts& contracts = person.contracts;
     std::vector<PersonContract> given;
     MinimumBases minimum;
+    Number healthRate;
     const std::size_t toppedUp = toppedUpOf(contracts);
     bool everyOneOwes = true;
+    // The pass without the exemption archived its contracts as a tax payer's already.
+    const Pass ratesOf = pass == Pass::WithExemption ? pass : Pass::Only;
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         const Arhiva1& row = contracts[i];
-        const PayCase c(period, row);
+        const PayCase c(period, row, ratesOf);
         everyOneOwes = everyOneOwes && owesMinimum(c);
-        if (i == toppedUp)
+        if (i == toppedUp) {
             minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= loweredMinimumBases};
+            healthRate = c.rates.sanom;
+        }
         given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp,
                          (row.azl - row.zcmfp) / period.zilel, proc_cas(c.rates, row.gr)});
         if (given.back().pensionRate != given.front().pensionRate)
@@ -92,11 +118,11 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     };
     const auto plain = [&](const Arhiva1& row) {
         return row.strei == round(row.abc * given.front().pensionRate) &&
-               row.fdsanimp == percentOf(row.absa, period.rates.sanom);
+               row.fdsanimp == percentOf(row.absa, healthRate);
     };
     const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet), toppedUp,
                           std::ranges::any_of(contracts, isOnLeave), std::ranges::all_of(contracts, plain)};
-    const std::vector<PersonShare> shares = personContributions(given, minimum, period.rates.sanom, bearers);
+    const std::vector<PersonShare> shares = personContributions(given, minimum, healthRate, bearers);
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         Arhiva1& row = contracts[i];
         const PersonShare& share = shares[i];
@@ -181,7 +207,8 @@ void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
     for (const Locm& workplace : tx.select<Locm>(where("fel_calc = 'I'")))
         inverseWorkplaces.insert(workplace.locm);
     for (auto& [cnp, person] : people)
-        if (person.contracts.size() > 1 && std::ranges::none_of(person.contracts, settlesApart))
+        if (person.contracts.size() > 1 && std::ranges::none_of(person.contracts, settlesApart) &&
+            !exemptedApart(person.contracts, period))
             settle(tx, period, pass, inverseWorkplaces, person);
 }
 
