@@ -188,7 +188,7 @@ PaymentOrder proposedPaymentOrder(const Office& office)
     const int bank = number("card_op");
     const std::string folder = setting("dirbrd");
     return {.bank = bank >= 1 && bank <= int(Bank::Ing) ? Bank(bank) : Bank::RaiffeisenHuedin,
-            .month = Date::today().yearMonth(),
+            .month = office.month,
             .brdFolder = folder.empty() ? office.folder.string() : folder,
             .companyCode = setting("card_cod"),
             .documentType = setting("card_tip"),

@@ -8,7 +8,8 @@
 
 namespace brv {
 
-/// The order with which "Card Bancar" opens: the bank's settings as last used, and today's dates.
+/// The order with which "Card Bancar" opens: the bank's settings as last used, the working month,
+/// whose pay is the one paid out, and today's date on the document.
 PaymentOrder proposedPaymentOrder(const Office& office);
 
 /// Shows a text file for editing and returns when the user has closed it.

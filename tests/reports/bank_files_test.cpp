@@ -91,6 +91,8 @@ TEST_F(BankFiles, BrdGetsItsFileAndRunsItsPrograms)
 {
     EXPECT_EQ(refusalOf([&] { run(Bank::Brd); }), "Setati directorul BRD !");
     EXPECT_EQ(proposedPaymentOrder(office).bank, Bank::Brd);
+    // The pay of the working month is paid out in the next one: the calendar's month would be wrong.
+    EXPECT_EQ(proposedPaymentOrder(office).month, office.month);
 
     installBrdPrograms();
     run(Bank::Brd);
