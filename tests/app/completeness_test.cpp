@@ -204,6 +204,22 @@ TEST_F(Help, NamesOnlyMenuEntriesThatExist)
     EXPECT_GT(named, 20);
 }
 
+// A numbered entry of a menu is its number or letter, a full stop, one space and its name, so that the
+// names of a menu stand in one column.
+TEST_F(Help, NumbersMenuEntriesAlike)
+{
+    const QRegularExpression numbered("^&[0-9a-z]\\."), spaced("^&[0-9a-z]\\. [^ ]");
+    int checked = 0;
+    for (const Meniu& entry : db().select<Meniu>()) {
+        const QString name = QString::fromStdString(entry.nume);
+        if (numbered.match(name).hasMatch()) {
+            EXPECT_TRUE(spaced.match(name).hasMatch()) << entry.nume;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
 /// The layouts printed so far, and those of them that held a company's figures.
 struct Seen {
     void add(const Seen& other)

@@ -105,7 +105,7 @@ TEST_F(MonthWindows, TheMenusRunTheProcedures)
             answer("Da");
         EXPECT_EQ(note(), procedure.note) << procedure.entry;
     }
-    choose("Diverse/6.Tichete de masa");
+    choose("Diverse/6. Tichete de masa");
     EXPECT_TRUE(has(printout(), "Tichete de masa"));
 }
 
