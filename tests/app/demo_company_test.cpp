@@ -10,15 +10,24 @@
 namespace brv::test {
 namespace {
 
-TEST(DemoCompany, ItsMonthCalculatesWithoutAWarning)
-{
+/// The example company installed in a fresh folder with the given working month, opened again as
+/// the program opens it.
+struct DemoCompany : testing::Test {
+    void install(Month month)
+    {
+        office.open(folder.path);
+        openDemoCompany(office, month);
+        office.open(folder.path);
+        office.citirevar();
+    }
+
     const TemporaryFolder folder;
     Office office;
-    office.open(folder.path);
-    openDemoCompany(office, {2026, 2});
+};
 
-    office.open(folder.path);
-    office.citirevar();
+TEST_F(DemoCompany, ItsMonthCalculatesWithoutAWarning)
+{
+    install({2026, 2});
     EXPECT_EQ(archivedMonths(office.db()).size(), 6U);
     EXPECT_EQ(medical::faultsOf(office.db().select<Concmed>(), office.month), "");
     ScriptedUser user;
@@ -48,15 +57,9 @@ TEST(DemoCompany, ItsMonthCalculatesWithoutAWarning)
 // average is six wages of 8800 lei over the 129 working days of May to October 2026 (20, 21,
 // 23, 21, 22 and 22, without 1 May and 1 June): 52800 / 129 = 409.30 lei, and 4 x 409.30 x 55 %
 // = 900.46, so 900 lei.
-TEST(DemoCompany, NovemberPaysAShortIllnessAt55Percent)
+TEST_F(DemoCompany, NovemberPaysAShortIllnessAt55Percent)
 {
-    const TemporaryFolder folder;
-    Office office;
-    office.open(folder.path);
-    openDemoCompany(office, {2026, 11});
-
-    office.open(folder.path);
-    office.citirevar();
+    install({2026, 11});
     const auto certificate = office.db().first<Concmed>(where("coda = 3"));
     ASSERT_TRUE(certificate);
     EXPECT_EQ(cat(certificate->zile, " ", certificate->procent, " ", certificate->medie, " ",

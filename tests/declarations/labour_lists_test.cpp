@@ -49,6 +49,19 @@ struct LabourLists : LabourMonth {
 
     Path exportFolder() const { return exports.path / trim(left(office.company().denumire, 8)); }
 
+    /// The labour directorate's declaration of March 2009 opened in its window, 160 of its 176 hours
+    /// typed into the grid of the insured.
+    void typeHoursOfMarch2009()
+    {
+        const Month march = {2009, 3};
+        archive(march, "salbrut=1000 sunu=5");
+        run(Pensions, march);
+        start();
+        choose("Liste/l. Declaratii lunare/2. Directia muncii");
+        press("Corect");
+        typeCell("grid", 0, 3, "160");
+    }
+
     TemporaryFolder exports;
     ListRequest request;
 };
@@ -354,13 +367,7 @@ TEST_F(LabourLists, AnnexOf2005CarriesTheSickPay)
 // What was typed into the grids would be lost by a rebuild that Enter had chosen.
 TEST_F(LabourLists, EnterOnRebuildingKeepsWhatWasTyped)
 {
-    const Month march = {2009, 3};
-    archive(march, "salbrut=1000 sunu=5");
-    run(Pensions, march);
-    start();
-    choose("Liste/l. Declaratii lunare/2. Directia muncii");
-    press("Corect");
-    typeCell("grid", 0, 3, "160");
+    typeHoursOfMarch2009();
     key("Esc");
     key("Esc");
     printout();
@@ -377,13 +384,7 @@ TEST_F(LabourLists, EnterOnRebuildingKeepsWhatWasTyped)
 
 TEST_F(LabourLists, TheGridsAreWorkedByKeyboard)
 {
-    const Month march = {2009, 3};
-    archive(march, "salbrut=1000 sunu=5");
-    run(Pensions, march);
-    start();
-    choose("Liste/l. Declaratii lunare/2. Directia muncii");
-    press("Corect");
-    typeCell("grid", 0, 3, "160");
+    typeHoursOfMarch2009();
     screenshot("wert_asigurati");
     key("Esc");
     screenshot("wert_subventii");

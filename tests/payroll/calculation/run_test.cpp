@@ -49,6 +49,20 @@ struct CalculationRun : Calculating {
     auto everything() const { return std::pair(rowsOf(Sal::table()), rowsOf(Arhiva1::table())); }
 };
 
+/// The explanation of the first warning that the month's review gives a basic contract paying tax
+/// on the whole month's hours, with the wage and gross of the case; empty without a warning.
+std::string firstWarningOn(Sal row, Month month, int retrib, int salbrut)
+{
+    row.imp_co = 1;
+    row.oel = 1;
+    row.retrib = retrib;
+    row.salbrut = salbrut;
+    calculation::Warnings warnings;
+    warnings.review(row, Locm(), month);
+    const Report report = warnings.nepont();
+    return report.rows.empty() ? "" : report.rows.front().find("tip_explic")->text();
+}
+
 TEST_F(CalculationRun, NeitherRepeatingNorTheOrderOfContractsChangesAFigure)
 {
     hireMixedStaff();
@@ -218,17 +232,10 @@ TEST(CalculationWarnings, AMissingTaxFreeAmountIsWarnedAboutWhereTheLawGivesOne)
     };
     for (const auto& c : cases) {
         Sal row = newContract();
-        row.imp_co = 1;
-        row.oel = 1;
         row.norma = c.fullTime;
-        row.retrib = c.retrib;
-        row.salbrut = c.salbrut;
-        calculation::Warnings warnings;
-        warnings.review(row, Locm(), c.month);
         const std::string wanted =
             c.amount.empty() ? "" : cat("Are dreptul la ", c.amount, " lei suma neimpozabila");
-        const Report report = warnings.nepont();
-        EXPECT_EQ(report.rows.empty() ? "" : report.rows.front().find("tip_explic")->text(), wanted)
+        EXPECT_EQ(firstWarningOn(row, c.month, c.retrib, c.salbrut), wanted)
             << c.month << " " << c.retrib << " " << c.salbrut;
     }
 }
@@ -247,17 +254,10 @@ TEST(CalculationWarnings, QuestionATaxFreeAmountOnlyWhereItsLimitHolds)
     };
     for (const auto& c : cases) {
         Sal row = newContract();
-        row.imp_co = 1;
-        row.oel = 1;
         row.cad2 = 200;
-        row.retrib = c.retrib;
-        row.salbrut = c.salbrut;
-        calculation::Warnings warnings;
-        warnings.review(row, Locm(), c.month);
         const std::string wanted =
             c.amount.empty() ? "" : cat("Nu are dreptul la ", c.amount, " lei suma neimpozabila!");
-        const Report report = warnings.nepont();
-        EXPECT_EQ(report.rows.empty() ? "" : report.rows.front().find("tip_explic")->text(), wanted)
+        EXPECT_EQ(firstWarningOn(row, c.month, c.retrib, c.salbrut), wanted)
             << c.month << " " << c.retrib << " " << c.salbrut;
     }
 }
