@@ -19,11 +19,24 @@ constexpr Dated<Number> minimumWages[] = {
 /// Later months take the wage that the user enters. Move this on with each row added above.
 constexpr Month lastKnownMinimumWage = {2026, 12};
 
-constexpr Dated<Number> untaxedMinimumWagePart[] = {
-    {{2019, 1}, 200_lei},
-    {{2024, 7}, 300_lei},
-    {{2026, 7}, 200_lei},
+constexpr Dated<TaxFreePart> taxFreeParts[] = {
+    {{0, 1}, {}},
+    {untaxedWagePart, {200_lei, 4000_lei}, "OUG 168/2022"},
+    {{2024, 7}, {300_lei, 4000_lei}, "OUG 59/2024"},
+    {{2025, 1}, {300_lei, 4300_lei}, "OUG 156/2024"},
+    {{2026, 1}, {300_lei, 4300_lei, true}, "OUG 89/2025"},
+    {{2026, 7}, {200_lei, 4600_lei, true}, "OUG 89/2025"},
+    // No act for these months is known: the minimum bases go on leaving out the amount of December,
+    // and an amount that the user types is neither proposed nor questioned.
+    {{2027, 1}, {200_lei, 0_lei, false, false}},
 };
+
+constexpr Dated<Number> guaranteeFund[] = {
+    {{0, 1}, 0},
+    {{2007, 1}, 0.25_n, "Legea 200/2006"},
+    {contributionTransfer, 0, "OUG 79/2017"},
+};
+constexpr Dated<Number> workInsurance[] = {{{0, 1}, 0}, {contributionTransfer, 2.25_n, "OUG 79/2017"}};
 
 constexpr Dated<Number> exemptPensionPercent[] = {{{2019, 1}, 21.25_n}, {{2024, 1}, 20.25_n}};
 constexpr Dated<Number> exemptHealthPercent[] = {{{2019, 1}, 0}, {{2023, 11}, 10, "Legea 296/2023"}};
@@ -81,9 +94,24 @@ Number x21_25(const Sal& contract, Month month)
     return contract.bifa_pilon2 == 1 ? Number(standardPensionPercent) : inForce(exemptPensionPercent, month);
 }
 
+TaxFreePart taxFreePart(Month month)
+{
+    return inForce(taxFreeParts, month);
+}
+
 Number x_200(Month month)
 {
-    return inForce(untaxedMinimumWagePart, month);
+    return taxFreePart(month).amount;
+}
+
+Number guaranteeFundPercent(Month month)
+{
+    return inForce(guaranteeFund, month);
+}
+
+Number workInsurancePercent(Month month)
+{
+    return inForce(workInsurance, month);
 }
 
 Number x_30000(const Sal& contract, Month month, const Calendar& calendar)

@@ -7,8 +7,21 @@
 // The legal values that the program itself knows, beside those that the user keeps in `difproc`.
 namespace brv {
 
+/// The first month declared on the D112, which took the place of the separate declarations and
+/// brought the contribution bases into the archive.
+constexpr Month firstD112 = {2011, 1};
+/// The last month in which the bases were limited to `casmax` average wages (OUG 3/2017).
+constexpr Month lastMonthWithCeiling = {2017, 1};
+/// OUG 79/2017: the contributions pass from the employer to the employee, and the employer's own
+/// become the work insurance (CAM), which also takes in the wage guarantee fund.
+constexpr Month contributionTransfer = {2018, 1};
 /// From this month on the program sets the minimum wage and the employee's percents (OUG 114/2018).
 constexpr Month exemptSectorsStart = {2019, 1};
+/// OUG 168/2022: a part of the minimum wage is free of tax and of contributions, and the minimum
+/// bases leave it out.
+constexpr Month untaxedWagePart = {2023, 1};
+/// OUG 115/2023 put tickets and indemnities, sick pay among them, under the health contribution.
+constexpr Month widerHealthBase = {2024, 1};
 
 /// `x2019`. A company of the construction, agriculture and IT scheme is calculated twice, because
 /// the D112 declares both what its exempted employees would owe and what they do owe.
@@ -31,8 +44,23 @@ Number minimumWage(const Difproc& period, Month month);
 /// The pension percent of an exempted employee.
 Number x21_25(const Sal& contract, Month month);
 
-/// What is taken off the minimum wage for the minimum contribution bases.
+/// The part of the minimum wage that is free of tax, on a full-time contract at the basic function
+/// whose wage is the minimum one, while its whole gross stays at or below `mostGross`.
+struct TaxFreePart {
+    Number amount, mostGross;
+    /// Where the act's limit was not checked, a typed amount is not questioned; where the law of
+    /// the month is not known, nothing is proposed either.
+    bool limitChecked = false, known = true;
+};
+TaxFreePart taxFreePart(Month month);
+
+/// What is taken off the minimum wage for the minimum contribution bases: the tax-free part.
 Number x_200(Month month);
+
+/// The employer's percents on the wage fund: the wage guarantee fund (Legea 200/2006) up to 2017,
+/// then the work insurance that took its place; 0 where none was owed.
+Number guaranteeFundPercent(Month month);
+Number workInsurancePercent(Month month);
 
 /// The gross up to which the exemption holds; from 2024 in proportion for a part of a month.
 Number x_30000(const Sal& contract, Month month, const Calendar& calendar);

@@ -12,7 +12,6 @@ namespace {
 
 using Share = EmployerContributions::Share;
 
-constexpr Number guaranteeFundPercent = 0.25_n, workInsurancePercent = 2.25_n;
 /// Before it the work-book commission was the same for all companies.
 constexpr int ownCommissionSince = 2005;
 
@@ -61,7 +60,7 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
     const Firma firma = db.first<Firma>().value_or(Firma());
     Bases bases;
     for (const Arhiva1& row : rows)
-        (month < singleDeclarationStart ? addBasesFromPay : addStoredBases)(bases, row);
+        (month < firstD112 ? addBasesFromPay : addStoredBases)(bases, row);
 
     EmployerContributions owed;
     for (const auto& [group, base] : bases.pension) {
@@ -77,13 +76,13 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
     owed.health = share(bases.health, rates.sanfirma);
     owed.sickLeaveFund = share(bases.health, rates.prcci);
 
-    if (month >= contributionsTransfer) {
-        owed.workInsurance = share(bases.guarantee, workInsurancePercent);
+    if (month >= contributionTransfer) {
+        owed.workInsurance = share(bases.guarantee, workInsurancePercent(month));
         return owed;
     }
     owed.accidents = share(bases.accidents, procCaen(db, month.year, firma.caen, firma.caennou, month.month));
-    owed.guaranteeFund = share(bases.guarantee, guaranteeFundPercent);
-    if (month < singleDeclarationStart)
+    owed.guaranteeFund = share(bases.guarantee, guaranteeFundPercent(month));
+    if (month < firstD112)
         owed.workBooks =
             share(bases.guarantee, month.year < ownCommissionSince ? rates.carti : firma.pr_comis);
     return owed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/month_rates.h"
 #include "platform/database/database.h"
 #include "tables/arhiva.h"
 
@@ -21,12 +22,5 @@ struct EmployerContributions {
 
 /// Throws `NoLegalParameters`.
 EmployerContributions employerContributions(const Reader& db, Month month, std::span<const Arhiva1> rows);
-
-/// Legea 200/2006. The share is computed for earlier months too, but nobody owed it then.
-constexpr Month guaranteeFundStart = {2007, 1};
-/// The month from which the D112 declares everything, and the archive has the contribution bases.
-constexpr Month singleDeclarationStart = {2011, 1};
-/// OUG 79/2017 moved the contributions from the employer to the employee.
-constexpr Month contributionsTransfer = {2018, 1};
 
 } // namespace brv

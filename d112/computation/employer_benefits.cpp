@@ -97,7 +97,7 @@ void settleWithFund(Declaration& declaration, const MonthData& data)
     AngajatorC2& c2 = declaration.c2;
     c2.c2_7 =
         percentOf(min(b.b_brutsalarii, b.b_sanatate * minimumWagesInCap * data.rates.salminim), percent);
-    if (data.month < since::contributionTransfer)
+    if (data.month < contributionTransfer)
         c2.c2_7 = atLeastOneLeu(c2.c2_7, b.b_brutsalarii);
     c2.c2_8 = atLeastOneLeu(percentOf(accidents, percent), accidents * percent);
     c2.c2_9 = c2.c2_7 + c2.c2_8;

@@ -35,7 +35,7 @@ Number salaryFund(const Declaration& declaration)
     const auto pay = [&](const Insured& insured) -> Number {
         if (insured.a)
             return insured.a->a_11;
-        const bool sickPayApart = insured.b3 && declaration.month < since::sickPayInHealthBase;
+        const bool sickPayApart = insured.b3 && declaration.month < widerHealthBase;
         return insured.b4->b4_5 + (sickPayApart ? insured.b3->b3_12 : 0);
     };
     const AngajatorC3 accidents = declaration.c3.value_or(AngajatorC3());
@@ -59,7 +59,7 @@ void addOtherIncomes(Declaration& declaration)
     AngajatorD& d = declaration.d.emplace();
     if (declaration.month < since::incomeKindsApart)
         d.d1 = std::ranges::count_if(rows, isProfessional);
-    if (declaration.month >= since::contributionTransfer)
+    if (declaration.month >= contributionTransfer)
         d.d3 = std::ranges::count_if(rows, owesPension);
     declaration.e1.emplace().e1_venit = sumIf(
         rows, [&](const AsiguratC& c) { return isProfessional(c) || c.c_1 == type::athlete; },

@@ -22,7 +22,7 @@ Declunic root(const Firma& firma, Month month)
 Angajator employer(const MonthData& data)
 {
     const Firma& firma = data.firma;
-    const bool from2018 = data.month >= since::contributionTransfer;
+    const bool from2018 = data.month >= contributionTransfer;
     const std::string fiscalAddress = trim(firma.adresafisc);
     Angajator row;
     row.cif = Number::leading(firma.codfisc);

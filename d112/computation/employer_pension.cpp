@@ -50,7 +50,7 @@ void setContribution(AngajatorC1& c1, const ByConditions& rows, const Number& pa
     const Number particular = rows.particular.contribution(rates.cas22);
     const Number special = rows.special.contribution(rates.cas12);
     const Number total = rows.normal.contribution(rates.cas32) + particular + special;
-    if (data.month >= since::uncappedPension) {
+    if (data.month > lastMonthWithCeiling) {
         c1.c1_t3 = round(total);
         c1.c1_t3_1 = round(special);
         c1.c1_t3_2 = round(particular);

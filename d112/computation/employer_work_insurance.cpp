@@ -7,8 +7,6 @@
 namespace brv::d112 {
 namespace {
 
-constexpr Number guaranteeFundPercent = 0.25_n;
-constexpr Number workInsurancePercent = 2.25_n;
 /// What agriculture owed on its exempt wages in the first month of its scheme.
 constexpr Number reducedWorkInsurancePercent = 0.27_n;
 /// OUG 114/2018: in 2019 construction owed work insurance on its exempt wages at this rate alone.
@@ -51,7 +49,7 @@ AngajatorC6 unemploymentContribution(const Declaration& declaration, const Month
     c6.c6_baza = sumIf(declaration.insured, paysUnemployment,
                        [](const Insured& insured) { return insured.a ? insured.a->a_9 : insured.b4->b4_3; });
     c6.c6_ct = percentOf(c6.c6_baza, data.rates.somajfirma);
-    if (data.month < since::contributionTransfer)
+    if (data.month < contributionTransfer)
         c6.c6_ct = atLeastOneLeu(c6.c6_ct, c6.c6_baza);
     return c6;
 }
@@ -129,14 +127,16 @@ void addWorkInsurance(Declaration& declaration, const MonthData& data)
     }
 
     const Bases wages = wageBases(declaration, data);
-    if (month >= since::untaxedWagePart)
+    // The reduced work insurance of the exempt sectors ended with the tax-free part's first month.
+    if (month >= untaxedWagePart)
         dropSplitOfBases(declaration);
-    const Number percent = month < since::contributionTransfer ? guaranteeFundPercent : workInsurancePercent;
+    const Number percent =
+        month < contributionTransfer ? guaranteeFundPercent(month) : workInsurancePercent(month);
     const Number exemptPercent = exemptWorkInsurancePercent(data, percent);
     const Number onExempt = percentOf(wages.exempt, exemptPercent);
     declaration.c7.c7_baza = wages.normal;
     declaration.c7.c7_ct = atLeastOneLeu(percentOf(wages.normal, percent) + onExempt, wages.normal);
-    if (month < since::contributionTransfer)
+    if (month < contributionTransfer)
         return;
 
     // Each contribution is one rounding of its rate over its declared base, as the tax office

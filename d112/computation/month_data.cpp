@@ -132,7 +132,7 @@ Number MonthData::minimumWageFor(const Number& days) const
 
 Number MonthData::minimumBase(const Number& days, const Contract& contract) const
 {
-    const Number wage = rates.salminim - when(month >= since::untaxedWagePart, x_200(month));
+    const Number wage = rates.salminim - x_200(month);
     return quotientOrZero(wage * days, contract.imp_ca);
 }
 
@@ -155,7 +155,7 @@ MonthData readMonth(const Reader& db, const Office& office, Month month)
 
     data.firma = office.firma();
     data.craftCooperative = office.coop && office.coopa;
-    if (month < since::contributionTransfer)
+    if (month < contributionTransfer)
         data.accidentPercent = procCaen(db, month.year, {}, data.firma.caennou, month.month);
     data.branches = db.select<Filiale>();
     for (const Locf& link : db.select<Locf>())

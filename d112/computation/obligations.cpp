@@ -21,9 +21,9 @@ constexpr MonthRange before(Month end)
 MonthRange monthsOwed(int code)
 {
     if (among(code, {411, 416, 421, 422, 423, 431, 438, 439, 448}))
-        return before(since::contributionTransfer);
+        return before(contributionTransfer);
     if (among(code, {480, 481, 482}))
-        return from(since::contributionTransfer);
+        return from(contributionTransfer);
     if (among(code, {419, 424}))
         return before(since::incomeKindsApart);
     if (among(code, {451, 461}))
@@ -61,7 +61,7 @@ bool isInNomenclature(int code, Month month)
     case 486: return MonthRange{exemptSectorsStart, lastExemptMonth}.contains(month);
     case 488: return MonthRange{since::healthExemptionEnded, lastExemptMonth}.contains(month);
     case 484:
-    case 487: return month < since::untaxedWagePart;
+    case 487: return month < untaxedWagePart;
     default: return true;
     }
 }

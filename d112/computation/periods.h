@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/date.h"
+#include "payroll/month_rates.h"
 
-// The first month of each change in what the D112 declares.
+// The first month of each change in what the D112 declares. The months of the law that the
+// calculation shares are in `payroll/month_rates.h`.
 namespace brv::d112::since {
 
 constexpr Month incomeKindsApart = {2012, 7};
@@ -11,15 +12,12 @@ constexpr Month fewerSubsidyKinds = {2012, 7};
 constexpr Month taxSections = {2014, 1};
 /// The health house "_N" of those not insured, which a day labourer declares.
 constexpr Month uninsuredHouse = {2014, 10};
-constexpr Month uncappedPension = {2017, 2};
 /// The employer owes his contributions on no less than the minimum wage.
 constexpr Month employerMinimumBase = {2017, 8};
 /// Civil conventions and expert work leave the declaration, and death aids are listed by name. No
 /// later form brings either back (its section C knows no type 18 or 20, and its lists no code for
 /// their contributions or tax): the payer declares the tax withheld from them on form 100.
 constexpr Month autumn2017Form = {2017, 10};
-/// OUG 79/2017: the contributions pass to the employee, and the employer owes work insurance.
-constexpr Month contributionTransfer = {2018, 1};
 constexpr Month sportsContracts = {2018, 4};
 /// The form of 2018 began without the other incomes: author rights (section C type 17, codes 451,
 /// 461 and 611) and leases (type 26, codes 469 and 619) came back with sports contracts. The tax withheld
@@ -42,11 +40,8 @@ constexpr Month indemnitiesApart = {2021, 1};
 constexpr Month agricultureScheme = {2022, 6};
 /// OG 16/2022: the employer pays the top-ups to the minimum base, under codes of their own.
 constexpr Month topUpsApart = {2022, 8};
-/// Also the end of the reduced work insurance of the exempt sectors.
-constexpr Month untaxedWagePart = {2023, 1};
 /// Legea 296/2023: IT joins the exempt sectors, and all of them pay for health again.
 constexpr Month healthExemptionEnded = {2023, 11};
-constexpr Month sickPayInHealthBase = {2024, 1};
 /// Legea 141/2025 pays ordinary illness at 55, 65 or 75 % by its length, and from August 2025 the
 /// declaration holds the percent of each certificate and the totals at each percent.
 constexpr Month sickPayByPercent = {2025, 8};

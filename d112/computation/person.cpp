@@ -90,7 +90,7 @@ int employeeType(const Contract& row, const MonthData& data)
         return row.tips_2019 == staff::graduate ? type::graduate : type::employee;
     if (!among(row.tips_2019, {staff::ordinary, staff::graduate}))
         return type::employee;
-    if (month < since::untaxedWagePart)
+    if (month < untaxedWagePart)
         return row.cad1 ? type::untaxedPart2022 : type::employee;
     return row.cad2 ? type::untaxedPart : type::employee;
 }

@@ -130,12 +130,12 @@ void addSectionA(Insured& insured, const Person& person, const MonthData& data)
     AsiguratA& a = insured.a.emplace(plainRow(person, data.month));
     if (row.isDayLabour())
         return;
-    if (data.month >= since::contributionTransfer)
+    if (data.month >= contributionTransfer)
         applyRulesFrom2018(a, row, data);
     // Until 2017 a censor's pay bore the guarantee fund. The work insurance that replaced it is owed
     // on employees' wages alone, and the tax office wants a censor's A_5 to be 0 (S18).
     if (a.a_1 == type::auditor)
-        a.a_5 = when(data.month < since::contributionTransfer, a.a_20);
+        a.a_5 = when(data.month < contributionTransfer, a.a_20);
     if (data.splitsExemption())
         insured.a1 = exemptSplit(a, row, data);
 }

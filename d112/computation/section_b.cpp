@@ -93,10 +93,10 @@ std::optional<AsiguratB3> medicalLeave(const WageTotals& totals, Month month)
     b3.b3_8 = accidentDays;
     b3.b3_9 = totals.samfond;
     b3.b3_10 = totals.samfirma;
-    b3.b3_11 = totals.samfirma + totals.samfond + when(month < since::contributionTransfer, totals.fondcascm);
+    b3.b3_11 = totals.samfirma + totals.samfond + when(month < contributionTransfer, totals.fondcascm);
     b3.b3_12 = totals.sumacm10;
     b3.b3_13 = totals.sumacmcas + totals.banimat;
-    if (month >= since::contributionTransfer && totals.cad2) {
+    if (month >= contributionTransfer && totals.cad2) {
         b3.b3_7c = totals.fondcascm + totals.cad2;
         b3.b3_7s = totals.cad2;
     }

@@ -105,7 +105,7 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
     const Month month = data.month;
     const AsiguratB2& b2 = *insured.b2;
     AsiguratB4 b4 = plainTotals(b2, totals);
-    if (month < since::uncappedPension) {
+    if (month <= lastMonthWithCeiling) {
         b4.b4_7 = min(totals.abc, data.rates.casmax * data.rates.salmediu);
         return b4;
     }
@@ -119,7 +119,7 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
     b4.b4_6 += healthOn(totals.som32);
 
     const bool earlierRules = aboveThreshold || month < since::indemnitiesApart;
-    if (month >= since::contributionTransfer)
+    if (month >= contributionTransfer)
         showIndemnities(b4, totals,
                         earlierRules ? Number(totals.last.zcop39) : parentsDaysDeclared(insured, totals),
                         month);

@@ -82,7 +82,7 @@ void storeExtraTaxes(const Office& office, Month month, const std::vector<ExtraT
 
 bool declaresSubsidies(Month month)
 {
-    return month < since::contributionTransfer;
+    return month < contributionTransfer;
 }
 
 bool declaresScheme(const SubsidyScheme& scheme, Month month)

@@ -1,5 +1,6 @@
 #include "d112/filing/xml_file.h"
 
+#include "d112/computation/periods.h"
 #include "d112/declaration.h"
 #include "d112/filing/completeness.h"
 #include "d112/filing/schema.h"
@@ -8,10 +9,6 @@
 namespace brv {
 namespace d112 {
 namespace {
-
-constexpr Month uncappedBaseDropped = {2017, 10};
-constexpr Month exemptSectors = {2019, 1};
-constexpr Month minimumBaseRestored = {2022, 8};
 
 constexpr int censor = 4;
 /// A longer list would not fit on the screen; the first lines show what kind of data is missing.
@@ -34,9 +31,9 @@ bool isOrdinaryEmployee(int insuredType)
 // The exception from the minimum-wage base is only for those to whom that base could apply.
 bool mayClaimException(const Insured& person, Month month)
 {
-    if (month < exemptSectors)
+    if (month < exemptSectorsStart)
         return true;
-    return (person.c.empty() || month >= minimumBaseRestored) && !(person.a && person.a->a_1 == censor);
+    return (person.c.empty() || month >= since::topUpsApart) && !(person.a && person.a->a_1 == censor);
 }
 
 // The annexes are printed from the stored rows, and must show what was filed.
@@ -48,7 +45,7 @@ void storeAsFiled(Transaction& tx, Declaration& declaration, Rectification recti
     root.tip_rec = rectification.tip_rec(month);
     tx.set<Declunic>({{"d_rec", root.d_rec}, {"tip_rec", root.tip_rec}}, ofMonth(month));
 
-    if (month >= uncappedBaseDropped)
+    if (month >= since::autumn2017Form)
         tx.set<AsiguratA>({{"a_20", 0}}, ofMonth(month).where("a_20 <> 0"));
     for (Insured& person : declaration.insured)
         if (person.asigurat.asigexc && !mayClaimException(person, month)) {
@@ -78,7 +75,7 @@ private:
     {
         enter(d.angajator);
         sections(d.a, d.b, d.c1, d.c2, d.c3, d.c4);
-        if (d.month < exemptSectors)
+        if (d.month < exemptSectorsStart)
             section(d.c5);
         else if (!d.c5.empty())
             section(d.c5.front());

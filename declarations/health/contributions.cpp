@@ -11,9 +11,6 @@ namespace {
 
 constexpr Month childCareIsListed = {2008, 11};
 constexpr MonthRange untaxedAreLeftOut = {{2007, 10}, {2007, 11}};
-constexpr Month untaxedPayOnMinimumWage = {2007, 12};
-constexpr Month leaveFundIsCapped = {2006, 11};
-constexpr int leaveFundCapInMinimumWages = 12;
 
 Number employerBase(const Arhiva1& row)
 {
@@ -22,7 +19,7 @@ Number employerBase(const Arhiva1& row)
 
 Number insuredBase(const Arhiva1& row, const PayMonth& pay)
 {
-    if (pay.month >= untaxedPayOnMinimumWage && (row.maj & maj::notTaxPayer))
+    if (pay.month >= calculation::untaxedPayOnMinimumWage && (row.maj & maj::notTaxPayer))
         return row.vensupl ? Number() : Number(pay.rates.salminim);
     const Number allowance = calculation::scadSan(row, pay.month, pay.rates.salminim);
     return max(row.salbrut - row.sumacmcas - row.sumacm10 - row.banimat - allowance, 0);
@@ -164,8 +161,8 @@ Number leaveFundContribution(const PayMonth& pay)
         if (!labour::isCivilContract(row))
             base += employerBase(row);
     }
-    if (pay.month >= leaveFundIsCapped)
-        base = min(base, pay.rates.salminim * leaveFundCapInMinimumWages * persons);
+    if (pay.month >= labour::leaveFundCapped)
+        base = min(base, pay.rates.salminim * labour::leaveFundCapInMinimumWages * persons);
     return labour::contributionOn(base, pay.rates.prcci);
 }
 

@@ -9,6 +9,10 @@
 // How the declarations of the years before 2011, first of all the labour directorate's, read the archive.
 namespace brv::labour {
 
+/// From this month the contribution for leave and indemnities is due on at most twelve minimum
+/// wages for each employee.
+constexpr Month leaveFundCapped = {2006, 11};
+constexpr int leaveFundCapInMinimumWages = 12;
 /// From this month the employer owes the pension contribution on medical leave too.
 constexpr Month leaveBasesCharged = {2006, 11};
 

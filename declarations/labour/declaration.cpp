@@ -3,6 +3,7 @@
 #include "declarations/labour/archived_month.h"
 #include "frame/due_date.h"
 #include "frame/former_bases.h"
+#include "payroll/month_rates.h"
 #include "tables/locm.h"
 #include "tables/periods.h"
 
@@ -130,13 +131,13 @@ void computeRiskFund(const Office& office, const ArchivedMonth& archive, Decldm&
     settleRiskFund(office, row);
 }
 
-// Legea 200/2006.
 Number guaranteeFund(const Office& office, Month month)
 {
-    if (office.coop || month.year < 2007)
+    const Number percent = guaranteeFundPercent(month);
+    if (office.coop || !percent)
         return 0;
     const auto isEmployee = [](const Arhiva1& pay) { return pay.cm != "PS"; };
-    return contributionOn(ArchivedMonth(office, month).sum(wageFund, isEmployee), 0.25_n);
+    return contributionOn(ArchivedMonth(office, month).sum(wageFund, isEmployee), percent);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void waiveUnpaidSportsContract(Lsv& lsv, const PayCase& c)
 // health contribution as keeps his net of December 2017.
 void guaranteeNetOf2017(Lsv& lsv, const PayCase& c)
 {
-    if (c.month < contributionReform || c.paysTax() || c.row.sal2017 <= 0)
+    if (c.month < contributionTransfer || c.paysTax() || c.row.sal2017 <= 0)
         return;
     const Pension& pension = lsv.due.pension;
     Health& health = lsv.due.health;

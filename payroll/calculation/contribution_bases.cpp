@@ -81,7 +81,7 @@ void regleazaCAS(Transaction& tx, const Office& office)
         pension.ceiling = baseCeiling(period.rates);
     // From the reform on a medical leave may have paid at a rate of its own.
     spreadByPerson(tx, period,
-                   period.month >= contributionReform ? employed.where("zcmfp + zcmcas = 0") : employed,
+                   period.month >= contributionTransfer ? employed.where("zcmfp + zcmcas = 0") : employed,
                    pension);
     spreadByPerson(tx, period, employed, {&Arhiva1::absa, &Arhiva1::fdsanimp, period.rates.sanom});
 }

@@ -4,16 +4,10 @@
 
 namespace brv::calculation {
 
-/// OUG 79/2017 moved the employer's contributions to the employee and brought the minimum bases.
-constexpr Month contributionReform = {2018, 1};
 /// Law 263/2019 took the minimum bases away from 2020-01; OG 16/2022 brought them back from 2022-08.
 constexpr MonthRange withoutMinimumBases = {{2020, 1}, {2022, 7}};
-/// From this month the minimum bases are lowered by `x_200`.
-constexpr Month loweredMinimumBases = {2023, 1};
-/// OUG 115/2023 put tickets and indemnities under the health contribution.
-constexpr Month widerHealthBase = {2024, 1};
-/// The last month in which bases were limited to `casmax` average wages.
-constexpr Month lastMonthWithCeiling = {2017, 1};
+/// From this month whoever paid no tax was insured for health on the minimum wage.
+constexpr Month untaxedPayOnMinimumWage = {2007, 12};
 /// OUG 26/2019 insured day labourers for a pension.
 constexpr Month dayLabourersInsured = {2019, 5};
 /// From this month a civil contract owes no unemployment contribution, and may owe the one for health.

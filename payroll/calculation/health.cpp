@@ -6,7 +6,6 @@ namespace {
 // For these months the base was the income subject to tax, so that whoever paid no tax had none; from
 // December 2007 he was insured on the minimum wage.
 constexpr MonthRange baseFollowsTax = {{2007, 10}, {2008, 6}};
-constexpr Month untaxedPayOnMinimumWage = {2007, 12};
 
 constexpr Month allowanceLeavesBase = {2004, 4};
 constexpr Month wholeAllowanceLeavesBase = {2004, 9};
@@ -45,7 +44,7 @@ Number topUp(const PayCase& c, const WorkingTime& time, const Health& due)
 
 Number minimumHealthWage(const PayCase& c)
 {
-    return c.rates.salminim - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
+    return c.rates.salminim - x_200(c.month);
 }
 
 Health health(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay)
@@ -54,7 +53,7 @@ Health health(const PayCase& c, const Trial& trial, const WorkingTime& time, con
     // This contribution knew the ceiling for a single month.
     const Number charged = c.month == lastMonthWithCeiling ? min(due.absa, baseCeiling(c.rates)) : due.absa;
     due.fdsanimp = percentOf(charged, c.rates.sanom);
-    if (c.month < contributionReform)
+    if (c.month < contributionTransfer)
         due.fdsanimp = atLeastOneLeu(due.fdsanimp, charged);
     else
         due.par_cass = topUp(c, time, due);

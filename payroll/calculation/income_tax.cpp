@@ -145,7 +145,7 @@ IncomeTax incomeTax(const PayCase& c, const Trial& trial, const GrossPay& pay, c
         tax.avn = taxableBase(tax, c, trial, pay, due);
 
         const auto beyond = exemption ? taxBeyond(*exemption, c, pay, due, tax.deducere) : std::nullopt;
-        tax.declaresBase = c.paysTax() || c.month < contributionReform || beyond.has_value();
+        tax.declaresBase = c.paysTax() || c.month < contributionTransfer || beyond.has_value();
         tax.impozit = onlyIf(tax.declaresBase, beyond.value_or(flatRateTax(c, tax.avn, due)));
     }
     if (c.row.handicapat == 1 || c.row.handicapat == 2)

@@ -39,7 +39,7 @@ LeavePart leavePart(const PayCase& c)
         return {};
     if (c.month.year <= 2010)
         return {true, round((c.medicalDays() - c.row.zcmambp) * c.rates.salminim / zilel)};
-    if (c.month < contributionReform)
+    if (c.month < contributionTransfer)
         return {true, round(c.medicalDays() * c.rates.salmediu * insuredShareOfAverage / zilel)};
 
     const bool marked = c.month >= certificatesAreMarked;
@@ -92,7 +92,7 @@ Number topUp(const PayCase& c, const WorkingTime& time, const Pension& due, cons
         return round(minimum * rate + *leave.oldRuleContribution) - due.strei;
     if (c.month < topUpLeavesOutMedicalLeave)
         return round((minimum + leave.base) * rate) - due.strei;
-    const Number declared = c.month >= loweredMinimumBases ? round(minimum) : minimum;
+    const Number declared = c.month >= untaxedWagePart ? round(minimum) : minimum;
     return round(declared * rate) - round((due.abc - leave.base) * rate);
 }
 
@@ -102,12 +102,12 @@ Number minimumPensionWage(const PayCase& c)
 {
     const bool ownMinimum = c.period.agriculture && agricultureHasOwnMinimum.contains(c.month);
     const Number wage = ownMinimum ? inForce(agricultureMinimum, c.month) : Number(c.rates.salminim);
-    return wage - onlyIf(c.month >= loweredMinimumBases, x_200(c.month));
+    return wage - x_200(c.month);
 }
 
 bool owesMinimum(const PayCase& c)
 {
-    return c.month >= contributionReform && !withoutMinimumBases.contains(c.month) && !c.row.admin1 &&
+    return c.month >= contributionTransfer && !withoutMinimumBases.contains(c.month) && !c.row.admin1 &&
            !c.isCivilContract() && c.row.tipcps != tipcps::lease && c.row.tipcps != tipcps::sports;
 }
 
@@ -128,9 +128,9 @@ Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, c
     }
 
     // From the reform on the indemnities are declared as they are, under whichever rule they paid.
-    due.fondcascm = c.month >= contributionReform ? c.indemnities() : leave.base;
+    due.fondcascm = c.month >= contributionTransfer ? c.indemnities() : leave.base;
     due.abc += due.fondcascm - leave.base;
-    if (c.month.year >= 2006 && c.month < contributionReform)
+    if (c.month.year >= 2006 && c.month < contributionTransfer)
         due.strei = atLeastOneLeu(due.strei, due.abc);
     return due;
 }

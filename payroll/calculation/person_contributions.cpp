@@ -101,7 +101,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
         const PayCase c(period, row, ratesOf);
         everyOneOwes = everyOneOwes && owesMinimum(c);
         if (i == toppedUp) {
-            minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= loweredMinimumBases};
+            minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= untaxedWagePart};
             healthRate = c.rates.sanom;
         }
         given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp,
@@ -188,7 +188,7 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
 
 void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
 {
-    if (period.month < contributionReform)
+    if (period.month < contributionTransfer)
         return;
     std::map<std::string, PersonMonth> people;
     const Query severalContracts =

@@ -9,8 +9,6 @@
 
 namespace brv {
 
-constexpr Month firstD112 = {2011, 1};
-
 /// Whom a run calculates.
 struct Selection {
     enum Kind { Everybody, Workplace, Contract };

@@ -38,7 +38,7 @@ Number inProportion(const Number& base, const PayCase& c, const Norm& norm)
 
 bool hasGuaranteeFund(const PayCase& c)
 {
-    return !c.isService() && (c.month >= contributionReform || !c.company.coop);
+    return !c.isService() && (c.month >= contributionTransfer || !c.company.coop);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ Unemployment unemployment(const PayCase& c, const Norm& norm, const WorkingTime&
 
     due.abso = base;
     due.sunu = percentOf(max(base, 0), c.rates.somajom);
-    if (c.month < contributionReform)
+    if (c.month < contributionTransfer)
         due.sunu = atLeastOneLeu(due.sunu, base);
     return due;
 }

@@ -8,23 +8,6 @@
 namespace brv::calculation {
 namespace {
 
-/// A part of the minimum wage is free of tax only while the whole gross stays below a limit, on a
-/// full-time contract at the basic function whose wage is the minimum one. Where the limit was not
-/// checked in the act, a typed amount is not questioned.
-struct TaxFreeAmount {
-    MonthRange months;
-    Number mostGross, amount;
-    bool limitChecked;
-};
-
-constexpr TaxFreeAmount taxFreeAmounts[] = {
-    {{{2023, 1}, {2024, 6}}, 4000_lei, 200_lei, false},  // OUG 168/2022
-    {{{2024, 7}, {2024, 12}}, 4000_lei, 300_lei, false}, // OUG 59/2024
-    {{{2025, 1}, {2025, 12}}, 4300_lei, 300_lei, false}, // OUG 156/2024
-    {{{2026, 1}, {2026, 6}}, 4300_lei, 300_lei, true},   // OUG 89/2025
-    {{{2026, 7}, {2026, 12}}, 4600_lei, 200_lei, true},  // OUG 89/2025
-};
-
 /// The months that an average rests on, when the user has typed no earlier incomes: the holiday
 /// pay on the last three (Codul muncii art. 150), the medical leave on six of the last twelve
 /// (OUG 158/2005 art. 10).
@@ -119,17 +102,16 @@ void Warnings::review(const Sal& row, const Locm& workplace, Month month)
         introduCaz(NoHealthHouse, row, workplace, "Casa de sanatate necompletata!");
     const bool atMinimumWage =
         row.cm == "CM" && row.norma && row.retrib == minimumWage(Difproc(), month) && row.salbrut > 0;
-    for (const TaxFreeAmount& rule : taxFreeAmounts) {
-        if (!rule.months.contains(month) || !atMinimumWage)
-            continue;
-        if (rule.limitChecked && row.salbrut > rule.mostGross && row.cad2 > 0)
-            introduCaz(TaxFreeAmountNotDue, row, workplace,
-                       cat("Nu are dreptul la ", rule.amount, " lei suma neimpozabila!"));
-        // Opening the month clears it, and nothing types it again.
-        if (row.salbrut <= rule.mostGross && row.cad2 == 0)
-            introduCaz(TaxFreeAmountMissing, row, workplace,
-                       cat("Are dreptul la ", rule.amount, " lei suma neimpozabila"));
-    }
+    const TaxFreePart part = taxFreePart(month);
+    if (!atMinimumWage || !part.amount || !part.known)
+        return;
+    if (part.limitChecked && row.salbrut > part.mostGross && row.cad2 > 0)
+        introduCaz(TaxFreeAmountNotDue, row, workplace,
+                   cat("Nu are dreptul la ", part.amount, " lei suma neimpozabila!"));
+    // Opening the month clears it, and nothing types it again.
+    if (row.salbrut <= part.mostGross && row.cad2 == 0)
+        introduCaz(TaxFreeAmountMissing, row, workplace,
+                   cat("Are dreptul la ", part.amount, " lei suma neimpozabila"));
 }
 
 Report Warnings::nepont() const

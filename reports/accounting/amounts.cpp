@@ -178,7 +178,7 @@ struct FurloughPay {
 /// those that bear the health contribution.
 Number sickPayInFund(const PaidMonth& paid)
 {
-    if (paid.month < d112::since::sickPayInHealthBase)
+    if (paid.month < widerHealthBase)
         return paid.sum(&Arhiva1::sumacm10);
     std::map<int, std::vector<Concmed>> certificates;
     paid.db.forEach<Concmed>(Query().only(calculation::classifiedFields),

@@ -160,7 +160,7 @@ struct PaidForFunds {
 
 PaidForFunds paidForFunds(const Reader& db, Month month, const Rows& rows)
 {
-    if (month >= singleDeclarationStart)
+    if (month >= firstD112)
         return {d112::sum(rows, &Sal::cad), 0};
     std::set<int> contracts;
     for (Row row : rows)

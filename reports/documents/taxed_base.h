@@ -12,7 +12,7 @@ namespace brv {
 /// declaration, or a service contract without a base), whose base a document derives from its results.
 inline std::optional<Number> taxedBase(const Arhiva1& row)
 {
-    if (row.avn > 0 || (row.cm != "PS" && row.month() >= singleDeclarationStart))
+    if (row.avn > 0 || (row.cm != "PS" && row.month() >= firstD112))
         return max(Number(row.avn), 0);
     return std::nullopt;
 }

@@ -53,7 +53,7 @@ Number contributionBase(const Arhiva1& row, const Number& worked, const Settings
 
 InsuredMonth insuredMonth(const Arhiva1& row, const Settings& company)
 {
-    if (row.month() >= singleDeclarationStart && row.aol + row.aos > 0)
+    if (row.month() >= firstD112 && row.aol + row.aos > 0)
         return {row.aol, row.aos, row.abso};
     const Number worked = hoursWorked(row, company);
     return {worked, hoursPerMonth(row) - worked, contributionBase(row, worked, company)};

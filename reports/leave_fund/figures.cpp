@@ -15,9 +15,6 @@ namespace {
 
 using labour::ArchivedMonth;
 
-/// From this month the contribution is due on at most twelve minimum wages for each employee.
-constexpr Month wageFundCapped = {2006, 11};
-
 struct Group {
     Fixed<0> Cm1::*cases, Cm1::*days, Cm1::*fundDays, Cm1::*amount;
 };
@@ -127,7 +124,9 @@ void addStaff(Cm1& row, const ArchivedMonth& archive)
         [](const Arhiva1& person) { return max(person.salbrut - labour::stateBenefits(person), 0); },
         std::not_fn(labour::isCivilContract));
     row.tot_sal_br =
-        archive.month < wageFundCapped ? wages : min(wages, archive.rates.salminim * 12 * row.nr_angaj);
+        archive.month < labour::leaveFundCapped
+            ? wages
+            : min(wages, archive.rates.salminim * labour::leaveFundCapInMinimumWages * row.nr_angaj);
 }
 
 void addCertificate(Cm1& row, const Cm2& certificate)

@@ -42,7 +42,7 @@ std::vector<Line> owedByEmployer(const Reader& db, Month month, const std::vecto
         {"Sanatate", owed.health},
         {"Concedii si indemnizatii", owed.sickLeaveFund},
         {"Somaj", owed.unemployment},
-        {"Fond de garantare", month >= guaranteeFundStart ? owed.guaranteeFund : Share()},
+        {"Fond de garantare", owed.guaranteeFund},
         {"Comision carnete de munca", owed.workBooks},
         {"Contributia asiguratorie pentru munca (CAM)", owed.workInsurance},
         {"CAS pana la salariul minim", {0, total(rows, &Arhiva1::par_cas)}},
@@ -67,7 +67,7 @@ void addCosts(Figures& values, const std::vector<Arhiva1>& rows, const std::vect
     for (const Arhiva1& row : rows) {
         gross += row.salbrut;
         refunded += row.sumacmcas + row.banimat + row.maternit + row.cad;
-        if (row.month() >= singleDeclarationStart)
+        if (row.month() >= firstD112)
             refunded += row.samfond;
         beside += row.jneconc + row.salnettot + row.sgpn + row.sdiv + row.sumatic1;
         tickets += row.sumatic;
@@ -90,7 +90,7 @@ Report contributionsList(const Office& office, const ListRequest& request)
     const auto rows = office.db().select<Arhiva1>(atChosenWorkplace(inMonth(month), request));
     const std::vector<Line> employer = owedByEmployer(office.db(), month, rows);
 
-    Report report = reportFor(office, month < singleDeclarationStart ? "statdm" : "statdm11", month);
+    Report report = reportFor(office, month < firstD112 ? "statdm" : "statdm11", month);
     report.values.set("denloc", request.allWorkplaces ? "toate locurile de munca" : request.denloc)
         .set("contracte", rows.size())
         .set("costuri", request.extra);

@@ -24,7 +24,7 @@ Amounts fromArchive(const Reader& db, Month month, const std::vector<Arhiva1>& r
         {411, employer.pension.amount + employer.pensionOnSickPay.amount},
         {416, employer.accidents.amount},
         {421, employer.unemployment.amount},
-        {423, month >= guaranteeFundStart ? employer.guaranteeFund.amount : 0},
+        {423, employer.guaranteeFund.amount},
         {431, employer.health.amount},
         {sickLeaveFundCode, employer.sickLeaveFund.amount},
         {workBookCommission, employer.workBooks.amount},
@@ -81,9 +81,9 @@ void addMonthBeforeD112(std::map<int, Obligation>& sums, const Office& office, M
 
 const char* layoutFor(MonthRange months)
 {
-    if (months.first >= contributionsTransfer)
+    if (months.first >= contributionTransfer)
         return "viram4_2018";
-    if (months.first >= singleDeclarationStart)
+    if (months.first >= firstD112)
         return "viram4";
     if (months.first != months.last)
         return "viram3";
@@ -95,8 +95,7 @@ const char* layoutFor(MonthRange months)
 std::map<int, Obligation> obligationsOf(const Office& office, MonthRange months)
 {
     std::map<int, Obligation> sums;
-    for (Month month = months.first; month <= months.last && month < singleDeclarationStart;
-         month = month + 1)
+    for (Month month = months.first; month <= months.last && month < firstD112; month = month + 1)
         addMonthBeforeD112(sums, office, month);
 
     const Query declared = where("ln BETWEEN ? AND ?", months.first.ln(), months.last.ln()).orderBy("ln");
@@ -148,7 +147,7 @@ void printPaymentOrders(ListRun& run)
     report.values.list("ordine", std::move(orders));
     const Viram beside = db.first<Viram>().value_or(Viram());
     report.values.with(beside, "viram")
-        .set("cu_majorari", months.first < singleDeclarationStart && (beside.maj_firma || beside.tot145));
+        .set("cu_majorari", months.first < firstD112 && (beside.maj_firma || beside.tot145));
     run.print(std::move(report));
 }
 

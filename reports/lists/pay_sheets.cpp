@@ -27,7 +27,7 @@ Query employees(const ListRequest& request)
 Report paySheet(const Office& office, std::string layout, Month month, const Query& rows)
 {
     Report report = reportFor(office, std::move(layout), month);
-    report.values.set("cu_somaj", month < contributionsTransfer);
+    report.values.set("cu_somaj", month < contributionTransfer);
     report.rows = contractRows<Arhiva1>(office.db(), rows, [&](const Arhiva1& row, Figures& figures) {
         addPayFigures(figures, row, PayStatement(row, office), office);
         // An employee's share outlived the transfer wherever the user kept a rate for it.

@@ -83,7 +83,7 @@ void printSickPayClaim(ListRun& run)
         if (!isWorkAccident(certificate))
             byContract.emplace(certificate.coda, certificate);
 
-    const bool setsOffContribution = run.office.month < contributionsTransfer;
+    const bool setsOffContribution = run.office.month < contributionTransfer;
     Report claim = reportFor(run.office, setsOffContribution ? "cererecm" : "cererecm1", request.month,
                              request.lastMonth);
     Number paidForTheFund;
