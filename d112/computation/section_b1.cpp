@@ -50,7 +50,9 @@ private:
         const Number indemnifiedHours = hoursOf(row.zcop12 + row.zcop39) + row.ocop37;
         AsiguratB1& b1 = add(entry.type);
         b1.b1_5 = row.abfg - indemnities - row.som33;
-        b1.b1_6 = min(row.aol, row.azl * terms.dailyHours) - indemnifiedHours;
+        // A contract insured abroad counts no days here, yet its hours are declared as in section A.
+        const Number worked = row.la2 ? Number(row.aol) : min(row.aol, row.azl * terms.dailyHours);
+        b1.b1_6 = worked - indemnifiedHours;
         b1.b1_7 = row.aos + indemnifiedHours;
         b1.b1_10 = row.abso - indemnities;
         b1.b1_15 = row.azl - row.zcop12 - row.zcop37 - row.zcop39;

@@ -219,8 +219,14 @@ private:
 
     void sectionsB(const Element& person)
     {
-        for (const Element* b1 : person.all("asiguratB1"))
+        for (const Element* b1 : person.all("asiguratB1")) {
             contract(*b1, "B1");
+            // S35.2: the row of a contract's wage, which the rows of its indemnities follow, states
+            // hours worked or suspended.
+            const std::set<std::string> indemnities = {"31", "32", "33", "35", "37", "39"};
+            if (!indemnities.contains(b1->text("B1_1")))
+                atMost("a contract states its hours", 1, total(*b1, "B1_6 B1_7"));
+        }
         // Sick pay kept its old rate for a part of 2018.
         if (!isExempt(person) && !(month.year == 2018 && person.sum("B3_7")))
             rate("B4_8 is 25 % of B4_7", person.sum("B4_8"), person.sum("B4_7") * 25_pct);
