@@ -17,12 +17,18 @@ Path madeSubfolder(Path folder, const std::vector<std::string>& subfolders)
 
 } // namespace
 
+std::string exportedName(const Office& office, std::string_view subject, Month month,
+                         std::string_view extension)
+{
+    return safeName(cat(subject, "_", trim(office.company().denumire), "_", month.year,
+                        zeroFata(month.month, 2), extension));
+}
+
 Path exportedFile(const Office& office, std::string_view subject, Month month, std::string_view extension)
 {
     const Path folder = office.dirdisc;
     makeFolder(folder);
-    return folder / safeName(cat(subject, "_", trim(office.company().denumire), "_", month.year,
-                                 zeroFata(month.month, 2), extension));
+    return folder / exportedName(office, subject, month, extension);
 }
 
 bool copyFis(Dialogue& user, const Path& source, const std::string& name, const Path& folder,

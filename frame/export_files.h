@@ -24,6 +24,9 @@ struct DbaseTable;
 /// wages or personal codes, so it goes where the user keeps such files, never among the system's temporary
 /// ones. Throws `WriteFailure`.
 Path exportedFile(const Office& office, std::string_view subject, Month month, std::string_view extension);
+/// The same name, without making the folder: "subject_COMPANY_202503.ext".
+std::string exportedName(const Office& office, std::string_view subject, Month month,
+                         std::string_view extension);
 
 /// A ".dbf" name from a template: ! fiscal code, ? year, # its last two digits, $ month in two
 /// digits, % month, & county.

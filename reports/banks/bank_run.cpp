@@ -2,6 +2,7 @@
 
 #include "frame/export_files.h"
 #include "platform/desktop.h"
+#include "platform/iban.h"
 #include "platform/text.h"
 #include "reports/banks/bank_formats.h"
 #include "reports/lists/list_rows.h"
@@ -9,10 +10,38 @@
 #include "tables/calendar.h"
 #include "tables/periods.h"
 
+#include <cctype>
+
 namespace brv {
 namespace {
 
 constexpr Month firstBrdAgentFile = {2005, 10};
+
+const char* extensionOf(Bank bank)
+{
+    switch (bank) {
+    case Bank::BancPost:
+    case Bank::AlphaBank: return ".txt";
+    case Bank::Romexterra:
+    case Bank::Ing: return ".xlsx";
+    default: return ".dbf";
+    }
+}
+
+/// "bcr_lichidare"
+std::string subjectOf(const PaymentOrder& order)
+{
+    constexpr const char* kinds[] = {"avans", "lichidare", "premii"};
+    return replaceAll(lower(cat(bankName(order.bank), "_", kinds[int(order.kind) - 1])), " ", "_");
+}
+
+std::string brdFolderOf(const PaymentOrder& order)
+{
+    std::string typed = trim(order.brdFolder);
+    if (typed.size() > 1 && (typed.ends_with('\\') || typed.ends_with('/')))
+        typed.pop_back();
+    return typed;
+}
 
 class BankRun {
 public:
@@ -24,7 +53,9 @@ public:
 
     void pay(const TextEditor& edit)
     {
-        if (order.bank != Bank::Brd && !confirmed())
+        if (order.bank == Bank::Brd)
+            checkBrdFolder();
+        if (!confirmed() || !mayReplace())
             return;
         write(edit);
         if (!files.empty())
@@ -36,24 +67,18 @@ public:
 private:
     void write(const TextEditor& edit)
     {
-        const Date today = Date::today();
         switch (order.bank) {
-        case Bank::RaiffeisenHuedin:
-            return listAndCopy(raif(payments), "raif.dbf",
-                               cat("pl", zeroFata(today.day(), 2), zeroFata(today.month(), 2),
-                                   zeroFata(today.year() % 100, 2), ".dbf"));
+        case Bank::RaiffeisenHuedin: return writeAndList(raif(payments));
         case Bank::Brd: return payThroughBrd();
-        case Bank::RaiffeisenCluj: return listAndCopy(sursa(order, payments), "sursa.dbf", "sursa.dbf");
-        case Bank::Bcr: return copyOut(written(fcard(order, payments, today), "fcard.dbf"), "fcard.dbf");
-        case Bank::Romaneasca: return listAndCopy(bancarb(payments), "bancarb.dbf", "banca.dbf");
+        case Bank::RaiffeisenCluj: return writeAndList(sursa(order, payments));
+        case Bank::Bcr: return written(fcard(order, payments, Date::today()));
+        case Bank::Romaneasca: return writeAndList(bancarb(payments));
         case Bank::Transilvania: return payThroughTransilvania();
-        case Bank::BancPost:
-            return writeText(bancPostText(payments),
-                             order.kind == PaymentKind::Advance ? "avansb.txt" : "restplb.txt", edit);
-        case Bank::AlphaBank: return writeText(alphaBankText(order, payments), "almalpha.txt");
-        case Bank::Romexterra: return show(romexterraSheet(order, payments, month), "romexterra");
-        case Bank::TransilvaniaDbf: return listAndCopy(card(payments), "card.dbf", "card.dbf");
-        case Bank::Ing: return show(ingSheet(order, payments, month), "ing");
+        case Bank::BancPost: return writeText(bancPostText(payments), edit);
+        case Bank::AlphaBank: return writeText(alphaBankText(order, payments));
+        case Bank::Romexterra: return show(romexterraSheet(order, payments, month));
+        case Bank::TransilvaniaDbf: return writeAndList(card(payments));
+        case Bank::Ing: return show(ingSheet(order, payments, month));
         }
     }
 
@@ -61,30 +86,39 @@ private:
     // and its total beside what is owed, before anything is written.
     bool confirmed() const
     {
-        const std::string notice = omissionNotice(order, payments, omissionsOf(office.db(), order));
-        return notice.empty() || user.ask(notice, msg::warning + msg::yesNo);
+        return user.ask(omissionNotice(order, payments, omissionsOf(office.db(), order)),
+                        msg::warning + msg::yesNo);
     }
 
-    void show(const Workbook& workbook, const char* subject)
+    // Each month's file keeps its own name, so only a second run for the same month and payment
+    // meets one, which may already be at the bank.
+    bool mayReplace() const
     {
-        const ShownFile shown = showWorkbook(office, user, workbook, subject, order.month);
+        const Path file = bankFile(office, order);
+        return order.bank == Bank::Brd || !isFile(file) ||
+               user.ask(cat("Fisierul ", file.filename().string(), " exista deja in ",
+                            file.parent_path().string(), ".\nIl inlocuiti ?"),
+                        msg::question + msg::yesNo + msg::secondIsDefault);
+    }
+
+    void show(const Workbook& workbook)
+    {
+        const ShownFile shown = showWorkbook(office, user, workbook, subjectOf(order), order.month);
         files.push_back(shown.opened ? shown.file.string()
                                      : cat(shown.file.string(), " (nu l-a deschis niciun program)"));
     }
 
-    Path written(const DbaseTable& table, const char* name)
+    Path target()
     {
-        const Path file = office.companyFolder() / name;
-        writeDbase(file, table);
-        files.push_back(file.string());
-        return file;
+        makeFolder(office.dirdisc);
+        return bankFile(office, order);
     }
 
-    void copyOut(const Path& file, const std::string& name)
+    void written(const DbaseTable& table)
     {
-        if (!copyFis(user, file, name, office.dirdisc))
-            throw WriteFailure();
-        files.push_back((Path(office.dirdisc) / name).string());
+        const Path file = target();
+        writeDbase(file, table);
+        files.push_back(file.string());
     }
 
     Report list(const char* layout) const
@@ -101,18 +135,16 @@ private:
         return report;
     }
 
-    void listAndCopy(const DbaseTable& table, const char* name, const std::string& copyName)
+    void writeAndList(const DbaseTable& table)
     {
-        const Path file = written(table, name);
+        written(table);
         listeaza(office, user, list("cardb"));
-        if (order.copy)
-            copyOut(file, copyName);
     }
 
     void payThroughTransilvania()
     {
         const DbaseTable table = model(order, payments, month);
-        const Path file = written(table, "model.dbf");
+        written(table);
         Report report = list("cardtr");
         for (std::size_t row = 0; row < table.rows.size(); ++row)
             for (std::size_t column = 0; column < table.columns.size(); ++column)
@@ -120,36 +152,31 @@ private:
         if (order.month == denomination - 1)
             report.values.set("moneda", "lei");
         listeaza(office, user, std::move(report));
-        if (order.copy)
-            copyOut(file, "model.dbf");
     }
 
-    void writeText(const std::string& bytes, const char* name, const TextEditor& edit = {})
+    void writeText(const std::string& bytes, const TextEditor& edit = {})
     {
-        writeFile(office.folder / name, bytes);
-        files.push_back((office.folder / name).string());
+        const Path file = target();
+        writeFile(file, bytes);
+        files.push_back(file.string());
         if (edit)
-            edit(office.folder / name);
-        if (order.copy)
-            copyOut(office.folder / name, name);
-        order.copy = false;
+            edit(file);
+    }
+
+    void checkBrdFolder() const
+    {
+        if (order.month < firstBrdAgentFile)
+            throw Refusal("Formatul BRD dinainte de 10/2005 nu este disponibil !");
+        const std::string folder = brdFolderOf(order);
+        if (!isFile(Path(folder) / "gcs_brd.exe"))
+            throw Refusal("Setati directorul BRD !");
+        if (!office.salvvar("dirbrd", folder))
+            user.error(settingsNotSaved);
     }
 
     void payThroughBrd()
     {
-        if (order.month < firstBrdAgentFile)
-            throw Refusal("Formatul BRD dinainte de 10/2005 nu este disponibil !");
-        std::string typed = trim(order.brdFolder);
-        if (typed.size() > 1 && (typed.ends_with('\\') || typed.ends_with('/')))
-            typed.pop_back();
-        const Path folder = typed;
-        if (!isFile(folder / "gcs_brd.exe"))
-            throw Refusal("Setati directorul BRD !");
-        if (!office.salvvar("dirbrd", typed))
-            user.error(settingsNotSaved);
-        if (!confirmed())
-            return;
-
+        const Path folder = brdFolderOf(order);
         writeFile(folder / "agent.txt", brdText(order, payments));
         files.push_back((folder / "agent.txt").string());
         user.inform(cat("Generare fisier reusita :", padLeft(cat(payments.size()), 5), " angajati, ",
@@ -161,8 +188,11 @@ private:
         if (!order.copy)
             return;
         const Path chosen = user.chooseFile("Alegeti fisierul", "Fisier date (*.dat *.DAT)", folder);
-        if (!chosen.empty())
-            copyOut(chosen, chosen.filename().string());
+        if (!chosen.empty()) {
+            if (!copyFis(user, chosen, chosen.filename().string(), office.dirdisc))
+                throw WriteFailure();
+            files.push_back((Path(office.dirdisc) / chosen.filename()).string());
+        }
     }
 
     const Office& office;
@@ -180,6 +210,14 @@ bool carriesDocumentDate(const PaymentOrder& order)
 }
 
 } // namespace
+
+Path bankFile(const Office& office, const PaymentOrder& order)
+{
+    if (order.bank == Bank::Brd)
+        return Path(brdFolderOf(order)) / "agent.txt";
+    return Path(office.dirdisc) /
+           exportedName(office, subjectOf(order), order.month, extensionOf(order.bank));
+}
 
 PaymentOrder proposedPaymentOrder(const Office& office)
 {
@@ -207,6 +245,15 @@ void payThroughBank(const Office& office, Dialogue& user, PaymentOrder& order, c
         user.error(settingsNotSaved);
     if (order.documentDate.empty() && carriesDocumentDate(order))
         throw Refusal("Completati data !");
+    // A file without its payer, or with an account the bank would refuse, goes no further than the bank.
+    if (order.namesThePayer() && order.companyCode.empty())
+        throw Refusal(cat("Completati Cod/cont firma: fisierul ", bankName(order.bank), " il cuprinde !"));
+    const bool looksLikeAnIban =
+        order.companyCode.size() > 2 && std::isalpha(static_cast<unsigned char>(order.companyCode[0]));
+    if (order.namesThePayer() && (order.numbersItsDocument() || looksLikeAnIban) &&
+        !isIban(order.companyCode))
+        throw Refusal(cat("Contul firmei ", order.companyCode,
+                          " nu este un IBAN corect: cifrele de control nu se potrivesc !"));
     BankRun(office, user, order).pay(edit);
 }
 

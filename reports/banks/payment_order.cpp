@@ -1,5 +1,6 @@
 #include "reports/banks/payment_order.h"
 
+#include "platform/iban.h"
 #include "platform/report/report.h"
 #include "platform/text.h"
 #include "tables/arhiva.h"
@@ -8,13 +9,15 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace brv {
 namespace {
 
+// A Romanian IBAN has 24 characters; the bank's code stands in the four after the check digits.
 bool isRomanianIban(std::string_view account)
 {
-    return length(account) == 24 && account.starts_with("RO");
+    return length(account) == 24 && account.starts_with("RO") && isIban(account);
 }
 
 bool isBrdAccount(std::string_view account)
@@ -22,14 +25,17 @@ bool isBrdAccount(std::string_view account)
     return isRomanianIban(account) && account.substr(4, 4) == "BRDE";
 }
 
-/// Why the bank's file cannot carry that account; empty when it can.
+/// Why the bank's file cannot carry that account; empty when it can. A bank refuses the whole file
+/// for one account whose check digits fail, so such an account is never written.
 std::string refusalOf(Bank bank, std::string_view account)
 {
     if (account.empty())
         return "fara cont";
+    if (!isIban(account))
+        return "contul nu este un IBAN corect";
     switch (bank) {
     case Bank::Brd: return isBrdAccount(account) ? "" : "contul nu este la BRD";
-    case Bank::Ing: return isRomanianIban(account) ? "" : "contul nu este un IBAN RO de 24 de caractere";
+    case Bank::Ing: return isRomanianIban(account) ? "" : "contul nu este un IBAN din Romania";
     case Bank::Romexterra: return "";
     default: return isBrdAccount(account) ? "contul este la BRD" : "";
     }
@@ -48,8 +54,12 @@ Number owedFor(const Sal& row, const PaymentOrder& order)
 }
 
 /// Why the file leaves out somebody who is owed; empty when it pays him.
-std::string exclusionOf(const Sal& row, const PaymentOrder& order, std::string_view account)
+std::string exclusionOf(const Sal& row, const PaymentOrder& order, const Number& amount,
+                        std::string_view account)
 {
+    // What a person owes the company is settled with him, never through the bank.
+    if (amount < 0)
+        return "suma negativa, nu se plateste";
     if (order.kind == PaymentKind::RestToPay && order.bank == Bank::Brd && row.cm != "CM")
         return cat("contract ", row.cm, ", nu CM");
     if (order.kind == PaymentKind::Premiums && order.isWorkbook())
@@ -68,8 +78,8 @@ void walkOwed(const Reader& db, const PaymentOrder& order,
     const auto consider = [&](const Sal& row) {
         const Number amount = owedFor(row, order);
         const std::string& account = accounts[row.coda];
-        if (amount > 0)
-            visit({fullName(row), row.cnp, account, amount}, exclusionOf(row, order, account));
+        if (amount != 0)
+            visit({fullName(row), row.cnp, account, amount}, exclusionOf(row, order, amount, account));
     };
     if (order.kind == PaymentKind::RestToPay || order.isWorkbook())
         db.forEach<Arhiva1>(inMonth(order.month).orderBy("nume, prenume"), consider);
@@ -78,6 +88,22 @@ void walkOwed(const Reader& db, const PaymentOrder& order,
 }
 
 } // namespace
+
+const char* bankName(Bank bank)
+{
+    constexpr const char* names[] = {"Raiffeisen Huedin",
+                                     "BRD",
+                                     "Raiffeisen Cluj",
+                                     "BCR",
+                                     "Romaneasca",
+                                     "Transilvania",
+                                     "BancPost",
+                                     "Alpha Bank",
+                                     "Romexterra",
+                                     "Transilvania dbf",
+                                     "ING"};
+    return names[int(bank) - 1];
+}
 
 std::vector<Payment> paymentsOf(const Reader& db, const PaymentOrder& order)
 {
@@ -102,8 +128,6 @@ std::vector<Omission> omissionsOf(const Reader& db, const PaymentOrder& order)
 std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>& paid,
                            const std::vector<Omission>& leftOut)
 {
-    if (leftOut.empty())
-        return {};
     constexpr const char* owedAs[] = {"avansuri", "rest de plata pe statul de plata", "premii"};
     // A message taller than the screen would hide its question.
     constexpr std::size_t namedAtMost = 15;
@@ -119,10 +143,45 @@ std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>
     }
     if (leftOut.size() > namedAtMost)
         lines += cat("si inca ", leftOut.size() - namedAtMost, " cu ", printed(unnamed), " lei\n");
-    const std::size_t everybody = paid.size() + leftOut.size();
-    return cat("Fisierul nu cuprinde ", leftOut.size(), leftOut.size() == 1 ? " persoana" : " persoane",
-               " din ", everybody, ":\n", lines, "\nTotal in fisier: ", printed(totalOf(paid)), " lei, din ",
-               printed(owed), " lei ", owedAs[int(order.kind) - 1], ".\n\nScrieti fisierul fara ei ?");
+
+    // A person with two contracts is one person to the bank and to the user: he is left out when
+    // none of his sums is paid, and one of his contracts is when another is paid.
+    std::set<std::string> everybody, paidPersons;
+    const auto person = [](const Payment& payment) {
+        return payment.cnp.empty() ? payment.name : payment.cnp;
+    };
+    for (const Payment& payment : paid)
+        paidPersons.insert(person(payment));
+    everybody = paidPersons;
+    std::set<std::string> omitted;
+    std::size_t contracts = 0;
+    for (const Omission& omission : leftOut) {
+        everybody.insert(person(omission.owed));
+        if (paidPersons.contains(person(omission.owed)))
+            ++contracts;
+        else
+            omitted.insert(person(omission.owed));
+    }
+    const auto persons = [](std::size_t count) { return cat(count, count == 1 ? " persoana" : " persoane"); };
+    const std::string ofThePaid = contracts == 0
+                                      ? ""
+                                      : cat(contracts, contracts == 1 ? " contract al celor cuprinse"
+                                                                      : " contracte ale celor cuprinse");
+
+    std::string whom;
+    if (leftOut.empty())
+        whom = everybody.size() == 1 ? "Fisierul cuprinde persoana careia i se datoreaza.\n"
+                                     : cat("Fisierul cuprinde toate cele ", persons(everybody.size()),
+                                           " carora li se datoreaza.\n");
+    else if (omitted.empty())
+        whom = cat("Fisierul cuprinde toate cele ", persons(everybody.size()), ", dar nu ", ofThePaid, ":\n",
+                   lines);
+    else
+        whom = cat("Fisierul nu cuprinde ", persons(omitted.size()), " din ", everybody.size(),
+                   contracts == 0 ? "" : cat(", nici ", ofThePaid), ":\n", lines);
+    return cat(whom, "\nTotal in fisier: ", printed(totalOf(paid)), " lei, din ", printed(owed), " lei ",
+               owedAs[int(order.kind) - 1], ".\n\n",
+               leftOut.empty() ? "Scrieti fisierul ?" : "Scrieti fisierul fara ei ?");
 }
 
 Number totalOf(const std::vector<Payment>& payments)

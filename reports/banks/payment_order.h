@@ -20,6 +20,9 @@ enum class Bank {
 
 enum class PaymentKind { Advance = 1, RestToPay, Premiums };
 
+/// As the window lists it: "Raiffeisen Huedin", "BRD", ...
+const char* bankName(Bank bank);
+
 /// What the user asks of "Card Bancar".
 struct PaymentOrder {
     Bank bank = Bank::RaiffeisenHuedin;
@@ -37,6 +40,12 @@ struct PaymentOrder {
     bool withNetPremiums = false;
 
     bool numbersItsDocument() const { return bank == Bank::Transilvania || bank == Bank::Romexterra; }
+    /// Whether the file names the payer by "Cod/cont firma"; the two that number a document name his
+    /// account, which must then be an IBAN.
+    bool namesThePayer() const
+    {
+        return numbersItsDocument() || bank == Bank::Brd || bank == Bank::Bcr || bank == Bank::AlphaBank;
+    }
     bool isWorkbook() const { return bank == Bank::Romexterra || bank == Bank::Ing; }
 };
 
@@ -58,8 +67,8 @@ struct Omission {
 /// Those whom `paymentsOf` leaves out although they are owed, in name order.
 std::vector<Omission> omissionsOf(const Reader& db, const PaymentOrder& order);
 
-/// What the user is told before a file that leaves somebody out is written: who, with what amount and why,
-/// and the file's total beside the total owed. Empty when the file pays everybody.
+/// What the user is asked before any file is written: whom it leaves out, with what amount and why, or
+/// that it pays everybody, and the file's total beside the total owed.
 std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>& paid,
                            const std::vector<Omission>& leftOut);
 

@@ -477,6 +477,7 @@ struct CompanyOf : ListWalk {
             order.bank = bank;
             order.kind = PaymentKind::RestToPay;
             order.month = office.month;
+            order.companyCode = "RO88RNCB0000000000000009";
             watched([&](Dialogue& user) { payThroughBank(office, user, order, [](const Path&) {}); });
         }
     }

@@ -191,6 +191,7 @@ struct AYear : EmployeeDesk {
         type("spnLuna", cat(month.month));
         type("spnAn", cat(month.year));
         press("Lista");
+        EXPECT_TRUE(answer("Da").starts_with("Fisierul "));
         const Number total = amountIn(split(trim(shown("text")), ' ').back());
         press("Iesire");
         EXPECT_TRUE(answer().starts_with("Fisierul a fost scris in:\n"));

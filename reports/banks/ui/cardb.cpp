@@ -61,9 +61,9 @@ class BankDialog : public form_modal {
 public:
     BankDialog() : form_modal("frmCardB", "Card Bancar")
     {
-        const Choices banks = numberedFromOne({"Raiffeisen Huedin", "BRD", "Raiffeisen Cluj", "BCR",
-                                               "Romaneasca", "Transilvania", "BancPost", "Alpha Bank",
-                                               "Romexterra", "Transilvania dbf", "ING"});
+        Choices banks;
+        for (int bank = int(Bank::RaiffeisenHuedin); bank <= int(Bank::Ing); ++bank)
+            banks.push_back({bankName(Bank(bank)), bank});
         layOut({
             row({
                 group("Banca", {options("", numbered(&order.bank), banks).named("opgBanca")}),
@@ -97,10 +97,15 @@ private:
     Control file()
     {
         const auto numbersItsDocument = [this] { return order.numbersItsDocument(); };
+        const auto isBrd = [this] { return order.bank == Bank::Brd; };
         return group(
             "Fisier",
             {
-                folderBox("Director BRD", &order.brdFolder),
+                label([this] {
+                    return cat("Fisierul ", bankName(order.bank), ": ",
+                               bankFile(capp, order).filename().string());
+                }).named("fisier"),
+                folderBox("Director BRD", &order.brdFolder).enabledWhen(isBrd),
                 text("Cod/cont firma", &order.companyCode).named("txtCodFirma").maxLength(34).chars(34),
                 row({
                     text("Document : Tip", &order.documentType)
@@ -114,7 +119,8 @@ private:
                         .enabledWhen(numbersItsDocument),
                 }),
                 text("Data", &order.documentDate).named("txtDocD"),
-                check("Copiere pe discheta", &order.copy).named("chkDisk"),
+                // The other banks' files are written into the export folder itself.
+                check("Copiere pe discheta", &order.copy).named("chkDisk").enabledWhen(isBrd),
             });
     }
 
