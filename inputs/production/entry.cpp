@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace brv::production {
 namespace {
 
@@ -16,6 +18,25 @@ void expectSinglePhase(const Reader& db, const Faze& phase)
 {
     if (db.exists<Faze>(where("cod = ? AND nr = ? AND rowid <> ?", phase.cod, phase.nr, phase.rowid)))
         throw Refusal("Faza Dubla !!!");
+}
+
+void expectProductUnused(const Reader& db, const Produse& product, Month month)
+{
+    if (db.exists<Produse>(where("cod = ? AND rowid <> ?", product.cod, product.rowid)))
+        return;
+    const Query ofProduct = datedIn(month).is("codp", product.cod);
+    std::vector<std::string> orders;
+    db.forEach<Comenzi>(Query().is("codprod", product.cod).only("cod"),
+                        [&](const Comenzi& order) { orders.push_back(order.cod); });
+    int rows = db.count<Pontaj>(ofProduct) + db.count<Prodzi>(ofProduct);
+    db.forEach<Pontaje>(datedIn(month).only("codp"), [&](const Pontaje& row) {
+        // Where production goes through orders, a row names the order and the order the product.
+        rows += row.codp == product.cod || std::ranges::count(orders, row.codp);
+    });
+    if (rows)
+        throw Refusal(cat("Produsul ", product.cod, " ", product.nume, " are ", rows,
+                          rows == 1 ? " rand" : " randuri",
+                          " de productie in luna de lucru: nu poate fi sters!"));
 }
 
 std::string nextOrderCode(const Reader& db)

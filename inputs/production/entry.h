@@ -8,6 +8,10 @@ namespace brv::production {
 /// Throws a `Refusal` when another phase of the product has that number.
 void expectSinglePhase(const Reader& db, const Faze& phase);
 
+/// Throws a `Refusal`, which says why, when the month's production names the product and no other
+/// product of the same code would still give it a name on the lists.
+void expectProductUnused(const Reader& db, const Produse& product, Month month);
+
 /// The first code above those of the orders that no production row still names.
 std::string nextOrderCode(const Reader& db);
 

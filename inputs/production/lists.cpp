@@ -12,9 +12,16 @@
 namespace brv::production {
 namespace {
 
+// Printed to the ban, and summed as printed: a total that adds the unrounded values would differ from
+// the sum of the lines above it.
+Number toBani(const Number& value)
+{
+    return round(value, 2);
+}
+
 Value amount(const Number& value)
 {
-    return {value, 2};
+    return {toBani(value), 2};
 }
 
 Value rate(const Number& value)
@@ -65,7 +72,7 @@ Lists::MadeByPhase Lists::individualTotals(const Query& rows) const
             return;
         Made& total = totals[{catalogue.productOf(row), row.faza}];
         total.cant += row.cant;
-        total.value += catalogue.valueOf(row);
+        total.value += madeBy(row).value;
     });
     return totals;
 }
@@ -101,7 +108,7 @@ Report Lists::prod(int coda) const
     for (const Share& share : teamShares(db, office, office.month, catalogue, staff).shares) {
         if (share.coda != coda)
             continue;
-        fromTeams += share.bani;
+        fromTeams += toBani(share.bani);
         list.rows.push_back(Figures()
                                 .set("data", share.day)
                                 .set("formatie", teamName(share.team))
@@ -115,7 +122,7 @@ Report Lists::prod(int coda) const
                                 .set("spor", amount(share.premium)));
     }
     db.forEach<Pontaje>(datedIn(office.month).is("coda", coda),
-                        [&](const Pontaje& row) { individual += madeBy(row).value; });
+                        [&](const Pontaje& row) { individual += toBani(madeBy(row).value); });
     list.values.set("angajat", staff.nameOf(coda))
         .set("din_formatii", amount(fromTeams))
         .set("individual", amount(individual))
@@ -270,7 +277,7 @@ Report Lists::manlun(Month month) const
     std::map<int, Made> byWorker;
     db.forEach<Pontaje>(datedIn(month), [&](const Pontaje& row) {
         byWorker[row.coda].cant += row.cant;
-        byWorker[row.coda].value += madeBy(row).value;
+        byWorker[row.coda].value += toBani(madeBy(row).value);
     });
     Report list = report("manlun", month);
     for (const Worker& worker : staff.byName())

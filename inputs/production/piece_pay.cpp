@@ -4,6 +4,8 @@
 #include "personnel/workplaces.h"
 #include "tables/months.h"
 
+#include <set>
+
 namespace brv::production {
 namespace {
 
@@ -56,11 +58,28 @@ std::vector<std::string> payProduction(Transaction& tx, const Switches& company,
     const Staff staff(tx);
     std::map<int, Earned> earned;
 
-    if (mode == Teams)
-        tx.forEach<Oreform>(datedIn(month), [&](const Oreform& row) { earned[row.coda].addHours(row); });
-    else
-        tx.forEach<Pontaje>(datedIn(month), [&](const Pontaje& row) {
+    std::vector<std::string> warnings;
+    std::set<std::pair<int, std::string_view>> warned;
+    // Paid all the same, for the dates may be what is wrong; the first day tells the user where to look.
+    const auto expectEmployed = [&](int coda, const Date& day, std::string_view what) {
+        const Worker* worker = staff.find(coda);
+        if (worker && !worker->isEmployedOn(day) && warned.emplace(coda, what).second)
+            warnings.push_back(cat(worker->name, " ", what, " in ", day, ", in afara contractului: ",
+                                   worker->left.empty() || day < worker->left
+                                       ? cat("angajat ", worker->hired)
+                                       : cat("plecat ", worker->left)));
+    };
+    if (mode == Teams || mode == IndividualAndTeams)
+        tx.forEach<Oreform>(datedIn(month).orderBy("data"), [&](const Oreform& row) {
+            if (mode == Teams)
+                earned[row.coda].addHours(row);
+            if (row.oprod > 0)
+                expectEmployed(row.coda, row.data, "pontat in formatie");
+        });
+    if (mode != Teams)
+        tx.forEach<Pontaje>(datedIn(month).orderBy("data"), [&](const Pontaje& row) {
             earned[row.coda].amount += earnedBy(row, catalogue, mode);
+            expectEmployed(row.coda, row.data, "are productie");
         });
 
     TeamShares teams;
@@ -75,7 +94,8 @@ std::vector<std::string> payProduction(Transaction& tx, const Switches& company,
     for (const Worker& worker : staff.byName())
         if (workplaces[worker.locm].fel_loc == "M" && !worker.isOverhead)
             store(tx, worker, earned[worker.coda], mode, withOverhead);
-    return teams.warnings;
+    warnings.insert(warnings.end(), teams.warnings.begin(), teams.warnings.end());
+    return warnings;
 }
 
 } // namespace

@@ -18,6 +18,13 @@ struct Worker {
     Number retrib;
     Number coefr;
     bool isOverhead = false;
+    Date hired, left;
+
+    /// Whether the contract runs on that day.
+    bool isEmployedOn(const Date& day) const
+    {
+        return (hired.empty() || hired <= day) && (left.empty() || day <= left);
+    }
 };
 
 /// The current employees.

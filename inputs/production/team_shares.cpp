@@ -56,9 +56,16 @@ public:
             else if ((byWage ? share.oprod : share.weight) > 0)
                 warn(result, cat(called(*staff.find(share.coda)), " pontat fara productie in ", share.day));
         }
-        for (const auto& [teamDay, value] : cProd)
-            if (!cPont.contains(teamDay) && !(byWage && teamDay.first == servicesTeam))
+        for (const auto& [teamDay, value] : cProd) {
+            if (byWage && teamDay.first == servicesTeam)
+                continue;
+            if (!cPont.contains(teamDay))
                 warn(result, cat(teamDay.first, " productie fara pontaj in ", teamDay.second));
+            else if (!cPont[teamDay] && value)
+                warn(result, unshared(teamDay.first, value, cat(" in ", teamDay.second)));
+        }
+        if (byWage && servicesValue && !servicesWeight)
+            warn(result, unshared(servicesTeam, servicesValue, cat(" in luna")));
         for (const auto& [coda, serving] : cPont6)
             result.shares.push_back(paid(serving.share, servicesValue, servicesWeight,
                                          quotientOrZero(serving.opd, serving.share.oprod)));
@@ -101,6 +108,14 @@ private:
     std::string called(const Worker& worker) const
     {
         return byWage ? cat(worker.name, " (", worker.marca, ")") : worker.name;
+    }
+
+    // Shares are in proportion to the weights, so weights that add up to nothing leave the whole
+    // production to nobody.
+    static std::string unshared(const std::string& team, const Number& value, const std::string& when)
+    {
+        return cat(team, " productie de ", value.text(2), " lei nerepartizata", when,
+                   ": pontajul are ore productie sau coeficienti 0");
     }
 
     // A day with double and single hours is one day to the user.

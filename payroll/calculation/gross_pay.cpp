@@ -6,6 +6,8 @@ namespace brv::calculation {
 namespace {
 
 constexpr Number supportedShare = 75_pct;
+/// Codul muncii (Legea 53/2003) art. 159, art. 164 since its republication in 2011.
+constexpr Month guaranteedMinimumWage = {2003, 3};
 
 /// What the percent bonuses are in proportion to.
 struct BonusTime {
@@ -52,9 +54,8 @@ Number workedHoursPay(const PayCase& c, const Trial& trial, const Norm& norm, co
         return agreed(trial.amount);
     if (c.isService() && !c.isOverhead() && !addsToGross && !c.medicalDays())
         return agreed(pay.baseWage);
-    // The production calculation has put a piece worker's pay there.
-    if (c.isPieceWorker() && (c.company.pontaj != 0 || c.company.coop2))
-        return c.row.stoel;
+    if (paysProduction(c))
+        return max(c.row.stoel, guaranteedPieceWage(c));
     if (c.isPieceWorker() || c.company.coop2)
         return realizedHoursPay(c, pay.salo);
     return round(c.row.oel * pay.salo * overheadFactor(c));
@@ -211,6 +212,20 @@ Number total(const GrossPay& pay, const PayCase& c, const Trial& trial)
 }
 
 } // namespace
+
+bool paysProduction(const PayCase& c)
+{
+    return c.isPieceWorker() && (c.company.pontaj != 0 || c.company.coop2);
+}
+
+Number guaranteedPieceWage(const PayCase& c)
+{
+    const Sal& row = c.row;
+    const Number fullDay = row.fdsancas > 0 ? Number(row.fdsancas) : 8;
+    if (c.month < guaranteedMinimumWage || !c.isPieceWorker() || !row.imp_ca)
+        return 0;
+    return round(c.rates.salminim * row.oel / (fullDay * row.imp_ca));
+}
 
 GrossPay grossPay(const PayCase& c, const Trial& trial, const Norm& norm)
 {

@@ -31,6 +31,13 @@ struct GrossPay {
 
 GrossPay grossPay(const PayCase& c, const Trial& trial, const Norm& norm);
 
+/// The production calculation, or the user, has put a piece worker's pay in `stoel`.
+bool paysProduction(const PayCase& c);
+
+/// The employer guarantees in pay no less than the minimum gross wage of a full-time month, and for
+/// fewer hours worked its share by the hours: a piece worker who made less is paid that much.
+Number guaranteedPieceWage(const PayCase& c);
+
 /// The gross without the indemnities, the aids and the board allowance.
 Number contributionGross(const PayCase& c, const Trial& trial, const Number& salbrut);
 

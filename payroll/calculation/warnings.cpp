@@ -1,5 +1,6 @@
 #include "payroll/calculation/warnings.h"
 
+#include "payroll/calculation/gross_pay.h"
 #include "payroll/calculation/working_time.h"
 #include "platform/text.h"
 
@@ -50,6 +51,8 @@ const char* headingOf(Warnings::Kind kind)
     case Warnings::NoPersonalDeduction: return "Contract de baza fara deducere personala";
     case Warnings::TaxFreeAmountMissing: return "Suma neimpozabila necompletata";
     case Warnings::AverageOnFewMonths: return "Medie din mai putine luni";
+    case Warnings::GuaranteedMinimum: return "Realizat sub salariul minim garantat";
+    case Warnings::NegativeRest: return "Rest de plata negativ";
     }
     return "";
 }
@@ -80,6 +83,10 @@ void Warnings::examine(const PayCase& c)
             introduCaz(TimeOutsideEmployment, row, c.workplace,
                        cat(hours, " ore pontate, angajat ", employed, " zile"));
     }
+    if (const Number guaranteed = guaranteedPieceWage(c); paysProduction(c) && row.stoel < guaranteed)
+        introduCaz(GuaranteedMinimum, row, c.workplace,
+                   cat("Realizat ", Number(row.stoel).text(2), " lei in ", row.oel, " ore: platit ",
+                       guaranteed, " lei"));
     if (c.isEmployment() && c.paysTax() && row.coef < 1)
         introduCaz(NoPersonalDeduction, row, c.workplace, "Coeficient de deducere sub 1 (Calc coef)");
 
@@ -98,6 +105,9 @@ void Warnings::review(const Sal& row, const Locm& workplace, Month month)
 {
     if (hasEmptyTimesheet(row, workplace))
         introduCaz(EmptyTimesheet, row, workplace, "Pontaj gol!");
+    // What the deductions take beyond the net is owed by the employee, and no bank can pay it.
+    if (row.restpl < 0)
+        introduCaz(NegativeRest, row, workplace, cat("Rest de plata ", row.restpl, " lei"));
     if (row.imp_co == 0)
         introduCaz(NoHealthHouse, row, workplace, "Casa de sanatate necompletata!");
     const bool atMinimumWage =

@@ -21,7 +21,9 @@ public:
         TimeOutsideEmployment,
         NoPersonalDeduction,
         TaxFreeAmountMissing,
-        AverageOnFewMonths
+        AverageOnFewMonths,
+        GuaranteedMinimum,
+        NegativeRest,
     };
 
     void introduCaz(Kind kind, const Sal& row, const Locm& workplace, std::string explanation = {});

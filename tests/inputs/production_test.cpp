@@ -344,5 +344,93 @@ TEST_F(Production, TeamEntryByKeyboard)
     EXPECT_TRUE(has(printout(), "TOTAL 7,50 120,00"));
 }
 
+// Codul muncii art. 164: a full month of 168 hours is paid no less than the minimum wage of 4050 lei,
+// whatever was produced. A team-day whose members all weigh 0 pays its 122.50 lei to nobody, and
+// production outside a contract's dates is paid but questioned.
+TEST_F(Production, WhatProductionCannotPayIsWarnedAbout)
+{
+    const int idle = worker(5000), zero = worker(5000, 2, 0), gone = hire(5000, [](Sal&row) {
+                                                                         row.locm = 2;
+                                                                         row.data_plec = monday;
+                                                                         row.oel = 8;
+                                                                     }).coda;
+    const int late = hire(5000, [](Sal& row) {
+                         row.locm = 2;
+                         row.data_ang = tuesday;
+                         row.oel = 160;
+                     }).coda;
+    // No deduction above 6050 lei: 7000 less 25 %, 10 % and a tenth of the rest is 4095, less 5000.
+    const int indebted = hire(7000, [](Sal& row) { row.rate = 5000; }).coda;
+    store(Pontaj{monday, "F1", "A", 1, 12.25_n});
+    store(Oreform{zero, "F1", monday, 8});
+    for (const Pontaje& row : {Pontaje{tuesday, gone, "A", 1, 5}, Pontaje{{2025, 3, 20}, gone, "A", 1, 1},
+                               Pontaje{monday, late, "A", 1, 500}, Pontaje{tuesday, late, "A", 1, 500}})
+        store(row);
+    calculate(IndividualAndTeams);
+    EXPECT_EQ(
+        user.messages,
+        (Texts{"ANGAJAT000004 ION are productie in 03/03/2025, in afara contractului: angajat 04/03/2025",
+               "ANGAJAT000003 ION are productie in 04/03/2025, in afara contractului: plecat 03/03/2025",
+               "F1 productie de 122.50 lei nerepartizata in 03/03/2025: pontajul are ore productie sau "
+               "coeficienti 0"}));
+    EXPECT_EQ(contract(gone).stoel, 60);
+
+    user.messages.clear();
+    calculateMonth(office, user);
+    EXPECT_EQ(contract(idle).stoel, 4050);
+    EXPECT_EQ(contract(zero).stoel, 4050);
+    EXPECT_EQ(contract(late).stoel, 10000);
+    EXPECT_EQ(contract(indebted).restpl, 4095 - 5000);
+    const std::string warned = user.printouts.at(0).text;
+    EXPECT_TRUE(has(warned, "Realizat sub salariul minim garantat"));
+    EXPECT_TRUE(has(warned, "Realizat 0.00 lei in 168 ore: platit 4050 lei"));
+    // One day's 8 hours of 168: 4050 / 21 = 192.86, above the 60 lei made.
+    EXPECT_TRUE(has(warned, "Realizat 60.00 lei in 8 ore: platit 193 lei"));
+    EXPECT_FALSE(has(warned, "Realizat 10000"));
+    EXPECT_TRUE(has(warned, "Rest de plata -905 lei"));
+}
+
+TEST_F(Production, AProductThatTheMonthsProductionNamesIsNotDeleted)
+{
+    const int coda = worker(5000);
+    store(Produse{"B", "MASA", 20});
+    store(Pontaje{{2025, 2, 3}, coda, "B", 1, 5});
+    store(Pontaje{monday, coda, "A", 1, 5});
+    store(Pontaj{tuesday, "F1", "A", 1, 5});
+    office.pontaj = IndividualAndTeams;
+    start();
+    choose("Productie/Produse");
+    press("2 Consultare");
+    EXPECT_EQ(rowsOf("grdListare"), (Texts{"MASA|B|20.0000", "SCAUN|A|15.0000"}));
+    selectRow("grdListare", 1);
+    key("Ctrl+Del");
+    EXPECT_EQ(answer(), "Produsul A SCAUN are 2 randuri de productie in luna de lucru: nu poate fi sters!");
+    screenshot("actprod_in_use");
+    selectRow("grdListare", 0);
+    key("Ctrl+Del");
+    answer("Da");
+    EXPECT_EQ(db().count<Produse>(), 1) << "February's production no longer decides";
+}
+
+// A sheet adds what it prints: three equal shares of 100 lei are 33.33 each, and 99.99 together.
+TEST_F(Production, ASheetsTotalIsTheSumOfItsLines)
+{
+    const int x = worker(5000), y = worker(5000), z = worker(5000);
+    store(Pontaj{monday, "F1", "A", 1, 10});
+    for (const int coda : {x, y, z})
+        store(Oreform{coda, "F1", monday, 8});
+    store(Pontaje{monday, x, "A", 2, 1});
+    store(Pontaje{tuesday, x, "A", 2, 1});
+    office.pontaj = IndividualAndTeams;
+    const Lists lists(office);
+    EXPECT_TRUE(has(printed(lists.prod(x)), "Din productia formatiilor 33,33"));
+    EXPECT_TRUE(has(printed(lists.prod(x)), "Din productia individuala 0,66"));
+    EXPECT_TRUE(has(printed(lists.prod(x)), "Salariu realizat 33,99"));
+    EXPECT_TRUE(has(printed(lists.prodo(office.month, x)), "TOTAL 2,00 0,66"));
+    EXPECT_TRUE(has(printed(lists.prodc(office.month)), "TOTAL 2,00 0,66")) << "as the pay rounds each row";
+    office.pontaj = Teams;
+    EXPECT_TRUE(has(printed(Lists(office).prod(y)), "TOTAL 8,00 33,33 0,00"));
+}
+
 } // namespace
 } // namespace brv::test

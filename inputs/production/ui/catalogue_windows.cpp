@@ -25,6 +25,16 @@ public:
 private:
     static const char* key() { return capp.faza ? "cod" : "nume"; }
 
+    // Refused before the question, so that the user is not asked about what cannot be done.
+    bool sterge() override
+    {
+        if (hasRow() && !noua() &&
+            !guarded([this] { expectProductUnused(capp.db(), currentRow<Produse>(), capp.month); }))
+            return false;
+        return tavro_form_3paginis::sterge();
+    }
+    void deleting(Transaction& tx) override { expectProductUnused(tx, currentRow<Produse>(), capp.month); }
+
     void applyFilter() override
     {
         showRows(where("contains(nume, ?)", searches ? piece : "").orderBy(key()));

@@ -58,6 +58,23 @@ TEST_F(PayRules, TimeAndProduction)
     });
 }
 
+// Codul muncii (Legea 53/2003, in force from March 2003) guarantees in pay the minimum wage of a
+// full-time month, and its share for fewer hours: 4050 lei in 2025-03 over 21 days of 8 hours.
+TEST_F(PayRules, PieceWorkIsPaidAtLeastTheMinimumWageForItsHours)
+{
+    const std::string piece = "capp.pontaj=1 locm.fel_loc=M retrib=4200 ";
+    check({
+        {"nothing made in the whole month", march, piece + "oel=168", "stoel=4050"},
+        {"half time: 84 of 168 full-time hours", march, piece + "norma=0 tcimp1=4 oel=84", "stoel=2025"},
+        {"hired on the 17th: 88 hours, 4050 x 88 / 168 = 2121.43", march, piece + "data_ang=2025-03-17 oel=88",
+         "stoel=2121"},
+        {"more made than the minimum", march, piece + "oel=168 stoel=4051", "stoel=4051"},
+        {"overhead staff is paid by the hour", march, piece + "sfidelit=1 oel=168", "stoel=4200"},
+        {"the whole of March 2003, 21 days", {2003, 3}, piece + "retrib=3000000 oel=168", "stoel=2500000"},
+        {"February 2003", {2003, 2}, piece + "retrib=3000000 oel=160", "stoel=0"},
+    });
+}
+
 TEST_F(PayRules, BeforeTheReformOf2018)
 {
     check({
