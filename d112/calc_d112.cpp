@@ -51,7 +51,7 @@ void refreshAmountsWithoutExemption(Transaction& tx, MonthData& data)
             if (!amounts)
                 continue;
             amounts->id = idasig;
-            if (data.month >= since::healthExemptionEnded)
+            if (data.month >= healthExemptionEnded)
                 amounts->san = amounts->san1 = fullHealth(contract);
             tx.insert(*amounts);
         }

@@ -5,20 +5,6 @@
 namespace brv {
 namespace {
 
-constexpr Dated<Number> minimumWages[] = {
-    {{2019, 1}, 2080_lei, "HG 937/2018"},
-    {{2020, 1}, 2230_lei, "HG 935/2019"},
-    {{2021, 1}, 2300_lei, "HG 4/2021"},
-    {{2022, 1}, 2550_lei, "HG 1071/2021"},
-    {{2023, 1}, 3000_lei, "HG 1447/2022"},
-    {{2023, 10}, 3300_lei, "HG 900/2023"},
-    {{2024, 7}, 3700_lei, "HG 598/2024"},
-    {{2025, 1}, 4050_lei, "HG 1506/2024"},
-    {{2026, 7}, 4325_lei},
-};
-/// Later months take the wage that the user enters. Move this on with each row added above.
-constexpr Month lastKnownMinimumWage = {2026, 12};
-
 constexpr Dated<TaxFreePart> taxFreeParts[] = {
     {{0, 1}, {}},
     {untaxedWagePart, {200_lei, 4000_lei}, "OUG 168/2022"},
@@ -39,7 +25,8 @@ constexpr Dated<Number> guaranteeFund[] = {
 constexpr Dated<Number> workInsurance[] = {{{0, 1}, 0}, {contributionTransfer, 2.25_n, "OUG 79/2017"}};
 
 constexpr Dated<Number> exemptPensionPercent[] = {{{2019, 1}, 21.25_n}, {{2024, 1}, 20.25_n}};
-constexpr Dated<Number> exemptHealthPercent[] = {{{2019, 1}, 0}, {{2023, 11}, 10, "Legea 296/2023"}};
+constexpr Dated<Number> exemptHealthPercent[] = {{{2019, 1}, 0},
+                                                 {healthExemptionEnded, 10, "Legea 296/2023"}};
 constexpr Dated<Number> exemptionThreshold[] = {
     {{2019, 1}, 30000_lei, "OUG 114/2018"},
     {{2022, 8}, 10000_lei, "OG 16/2022"},
@@ -49,12 +36,6 @@ constexpr Month thresholdInProportion = {2024, 1};
 constexpr int standardPensionPercent = 25;
 
 } // namespace
-
-Number minimumWage(const Difproc& period, Month month)
-{
-    const bool entered = month < exemptSectorsStart || (month > lastKnownMinimumWage && period.salminim);
-    return entered ? Number(period.salminim) : inForce(minimumWages, month);
-}
 
 Difproc standardRates(Difproc period, Month month)
 {
@@ -81,7 +62,7 @@ Difproc contractRates(Difproc standard, const Sal& contract, Month month, Pass p
 Difproc ratesToStore(const Difproc& period, Month month)
 {
     Difproc stored = standardRates(period, month);
-    const Month firstUnknown = lastKnownMinimumWage + 1;
+    const Month firstUnknown = firstUnknownMinimumWage();
     const bool reachesUnknown =
         period.datamax.empty() || period.datamax > std::to_string(firstUnknown.yyyymm());
     if (month >= exemptSectorsStart && reachesUnknown)

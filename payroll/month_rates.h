@@ -2,6 +2,7 @@
 
 #include "tables/calendar.h"
 #include "tables/legal.h"
+#include "tables/minimum_wage.h"
 #include "tables/sal.h"
 
 // The legal values that the program itself knows, beside those that the user keeps in `difproc`.
@@ -20,6 +21,9 @@ constexpr Month exemptSectorsStart = {2019, 1};
 /// OUG 168/2022: a part of the minimum wage is free of tax and of contributions, and the minimum
 /// bases leave it out.
 constexpr Month untaxedWagePart = {2023, 1};
+/// Legea 296/2023: IT joins the exempt sectors, all of them pay for health again, and the tickets
+/// count towards the threshold.
+constexpr Month healthExemptionEnded = {2023, 11};
 /// OUG 115/2023 put tickets and indemnities, sick pay among them, under the health contribution.
 constexpr Month widerHealthBase = {2024, 1};
 
@@ -37,9 +41,6 @@ Difproc contractRates(Difproc standard, const Sal& contract, Month month, Pass p
 /// What a calculation of the month leaves in the stored row. A minimum wage that the user entered
 /// for months that the program knows nothing of is kept.
 Difproc ratesToStore(const Difproc& period, Month month);
-
-/// The national minimum gross wage: the program's own from 2019 to 2026, else the period's.
-Number minimumWage(const Difproc& period, Month month);
 
 /// The pension percent of an exempted employee.
 Number x21_25(const Sal& contract, Month month);

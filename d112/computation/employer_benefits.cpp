@@ -150,7 +150,7 @@ void addMedicalLeave(Declaration& declaration, const MonthData& data)
     c2.c2_t6 = c2.c2_10 = addLeaveKinds(c2, certificates, data.month);
     if (data.month >= since::pandemicIndemnities)
         addIsolationAndQuarantine(c2, certificates);
-    if (data.month >= since::sickPayByPercent)
+    if (data.month >= medical::payByLengthFrom)
         addIllnessByPercent(c2, certificates, data.month);
     settleWithFund(declaration, data);
 }

@@ -23,7 +23,7 @@ HealthContribution inSectionA(Insured& insured, const Person& person, Month mont
     const Number owed = a.a_12;
     const Number full = withoutExemption(person, &X2019::san);
     const bool split = a.scut_2019 && insured.a1;
-    if (month >= since::healthExemptionEnded) {
+    if (month >= healthExemptionEnded) {
         a.a_12 = full - when(split, a.a_12d);
         return {owed, 0};
     }
@@ -46,7 +46,7 @@ HealthContribution inSectionA(Insured& insured, const Person& person, Month mont
 HealthContribution inSectionB(Insured& insured, const Person& person, Month month)
 {
     AsiguratB4& b4 = *insured.b4;
-    if (month >= since::healthExemptionEnded) {
+    if (month >= healthExemptionEnded) {
         b4.b4_6 = sumIf(person.contracts, &Contract::isEmployment,
                         [](const Contract& row) { return row.fdsanimp + row.subv2017; });
         return {b4.b4_6, 0};

@@ -59,7 +59,7 @@ bool isInNomenclature(int code, Month month)
     case 625: return month >= since::sportsContracts;
     case 483:
     case 486: return MonthRange{exemptSectorsStart, lastExemptMonth}.contains(month);
-    case 488: return MonthRange{since::healthExemptionEnded, lastExemptMonth}.contains(month);
+    case 488: return MonthRange{healthExemptionEnded, lastExemptMonth}.contains(month);
     case 484:
     case 487: return month < untaxedWagePart;
     default: return true;

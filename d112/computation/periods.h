@@ -1,9 +1,11 @@
 #pragma once
 
+#include "inputs/medical/indemnity_codes.h"
 #include "payroll/month_rates.h"
 
 // The first month of each change in what the D112 declares. The months of the law that the
-// calculation shares are in `payroll/month_rates.h`.
+// calculation shares are in `payroll/month_rates.h`, those of medical leave in
+// `inputs/medical/indemnity_codes.h`.
 namespace brv::d112::since {
 
 constexpr Month incomeKindsApart = {2012, 7};
@@ -40,11 +42,6 @@ constexpr Month indemnitiesApart = {2021, 1};
 constexpr Month agricultureScheme = {2022, 6};
 /// OG 16/2022: the employer pays the top-ups to the minimum base, under codes of their own.
 constexpr Month topUpsApart = {2022, 8};
-/// Legea 296/2023: IT joins the exempt sectors, and all of them pay for health again.
-constexpr Month healthExemptionEnded = {2023, 11};
-/// Legea 141/2025 pays ordinary illness at 55, 65 or 75 % by its length, and from August 2025 the
-/// declaration holds the percent of each certificate and the totals at each percent.
-constexpr Month sickPayByPercent = {2025, 8};
 /// The differences that a continuation pays on the earlier days have totals of their own.
 constexpr Month sickPayDifferences = {2026, 7};
 

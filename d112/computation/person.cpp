@@ -72,7 +72,7 @@ int exemptSectorType(const MonthData& data)
     switch (data.firma.bifa_agcon) {
     case sector::construction: return type::construction;
     case sector::agriculture: return type::agriculture;
-    case sector::software: return data.month >= since::healthExemptionEnded ? type::software : type::employee;
+    case sector::software: return data.month >= healthExemptionEnded ? type::software : type::employee;
     default: return type::employee;
     }
 }

@@ -64,7 +64,7 @@ void applyRulesFrom2018(AsiguratA& a, const Contract& row, const MonthData& data
         a.a_13c = row.abc + row.cad2;
         a.a_13s = row.cad2;
     }
-    if (month >= since::healthExemptionEnded && among(a.a_1, {type::construction, type::agriculture}))
+    if (month >= healthExemptionEnded && among(a.a_1, {type::construction, type::agriculture}))
         a.a_8r = row.azl;
 }
 
@@ -93,7 +93,7 @@ AsiguratA1 undivided(const AsiguratA& a, const Contract& row, const MonthData& d
     (exempt ? split.a_13f : split.a_13i) = a.a_13;
     (exempt ? split.a_14f : split.a_14i) = a.a_14;
     (exempt && data.month < since::topUpsApart ? split.a_5f : split.a_5i) = a.a_5;
-    if (showsTopUps(row, data.month) && data.month < since::healthExemptionEnded) {
+    if (showsTopUps(row, data.month) && data.month < healthExemptionEnded) {
         const Number minimum = round(quotientOrZero(data.rates.salminim * row.azl, row.imp_ca));
         (exempt ? split.a_11fp : split.a_11ip) = minimum;
         (exempt ? split.a_13fp : split.a_13ip) = minimum;
@@ -115,7 +115,7 @@ AsiguratA1 exemptSplit(const AsiguratA& a, const Contract& row, const MonthData&
         split.a_13i += std::exchange(split.a_13f, 0);
         split.a_14i += std::exchange(split.a_14f, 0);
     }
-    if (data.month >= since::healthExemptionEnded)
+    if (data.month >= healthExemptionEnded)
         split.a_11i = split.a_12i = split.a_11f = split.a_12f = 0;
     return split;
 }

@@ -1,15 +1,10 @@
 #include "d112/computation/arithmetic.h"
 #include "d112/computation/periods.h"
 #include "d112/computation/section_b.h"
+#include "personnel/employee/contract_terms.h"
 
 namespace brv::d112 {
 namespace {
-
-constexpr Dated<Number> constructionMinimumWage[] = {
-    {{2019, 1}, 3000_lei},
-    {{2023, 1}, 4000_lei},
-    {{2023, 11}, 4582_lei},
-};
 
 /// From 2021 an exempted employee whose gross reaches the threshold is declared by rules of his own.
 bool isAboveThreshold(const WageTotals& totals, const MonthData& data)
@@ -21,8 +16,7 @@ bool isAboveThreshold(const WageTotals& totals, const MonthData& data)
 Number healthBaseAboveThreshold(const WageTotals& totals, Month month)
 {
     const Contract& last = totals.last;
-    const Number sickPay =
-        last.sumacm10 + last.sumacmcas + when(month >= since::healthExemptionEnded, last.banimat);
+    const Number sickPay = last.sumacm10 + last.sumacmcas + when(month >= healthExemptionEnded, last.banimat);
     return last.salbrut - sickPay < totals.threshold ? totals.absa : max(totals.absa, totals.threshold);
 }
 
@@ -113,7 +107,7 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
     const bool aboveThreshold = isAboveThreshold(totals, data);
     if (aboveThreshold) {
         b4.b4_5 = healthBaseAboveThreshold(totals, month);
-        b4.b4_6 = max(b4.b4_6, inForce(constructionMinimumWage, month));
+        b4.b4_6 = max(b4.b4_6, constructionMinimumWage(month));
     }
     b4.b4_5 += totals.som32;
     b4.b4_6 += healthOn(totals.som32);
@@ -133,8 +127,7 @@ AsiguratB4 contributionTotals(const Insured& insured, const WageTotals& totals, 
         b4.b4_7c = totals.abc + b2.b2_5s;
         b4.b4_7s = b2.b2_5s;
     }
-    if (month >= since::healthExemptionEnded &&
-        (aboveThreshold || totals.last.tips_2019 == staff::exemptSector))
+    if (month >= healthExemptionEnded && (aboveThreshold || totals.last.tips_2019 == staff::exemptSector))
         b4.b4_1r = b4.b4_1;
     return b4;
 }

@@ -118,7 +118,7 @@ AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
     split.b4_6i = health;
     split.b4_6f = healthOn(split.b4_5f);
     split.salbrut_b = contracts.back().retrib;
-    if (month >= since::healthExemptionEnded)
+    if (month >= healthExemptionEnded)
         split.b4_5i = split.b4_6i = split.b4_5f = split.b4_6f = 0;
     return split;
 }
@@ -152,7 +152,7 @@ AsiguratB41 undivided(const AsiguratB2& b2, const WageTotals& totals, const Mont
     if (!exempt)
         leaveOutIndemnities(split, totals, month);
 
-    if (!withTopUps && totals.par_cas > 0 && month < since::healthExemptionEnded) {
+    if (!withTopUps && totals.par_cas > 0 && month < healthExemptionEnded) {
         const Number minimum = round(quotientOrZero(data.rates.salminim * b2.b2_2, totals.last.imp_ca));
         (exempt ? split.b4_5fp : split.b4_5ip) = minimum;
         (exempt ? split.b4_7fp : split.b4_7ip) = minimum;
@@ -185,7 +185,7 @@ AsiguratB41 exemptSplit(const AsiguratB2& b2, const Contracts& contracts, const 
         split.b4_7i += std::exchange(split.b4_7f, 0);
         split.b4_8i += std::exchange(split.b4_8f, 0);
     }
-    if (data.month >= since::healthExemptionEnded)
+    if (data.month >= healthExemptionEnded)
         split.b4_5i = split.b4_6i = split.b4_5f = split.b4_6f = 0;
     return split;
 }

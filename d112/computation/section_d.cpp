@@ -42,7 +42,7 @@ AsiguratD declared(const Concmed& certificate, Month month)
     d.d_16a = d.d_14a + d.d_15a;
     d.d_20a = certificate.dif_20a;
     d.d_21a = certificate.dif_21a;
-    if (month >= since::sickPayByPercent && certificate.tip == ordinaryIllness)
+    if (month >= medical::payByLengthFrom && certificate.tip == ordinaryIllness)
         d.d_28 = certificate.procent.toInt();
     return d;
 }

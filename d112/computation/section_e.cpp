@@ -126,7 +126,7 @@ void addBreakdown(E3& e3, const Income& income, const Rows& rows, Month month)
     // from 2023-11 the capped benefits have a total of their own.
     e3.e3_69 += sum(rows, &Sal::neimp_69);
     const Number cappedBenefits = e3.e3_67 + e3.e3_68 + e3.e3_71 + e3.e3_76 + e3.e3_77 + e3.e3_78 + e3.e3_79;
-    if (month >= since::healthExemptionEnded)
+    if (month >= healthExemptionEnded)
         e3.e3_90 = cappedBenefits;
     else
         e3.e3_69 += cappedBenefits;

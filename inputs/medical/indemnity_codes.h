@@ -7,6 +7,9 @@ namespace brv::medical {
 
 /// OUG 158/2005 brought the codes of `tipcm`; those of `tipconc` served until then.
 constexpr Month presentCodesFrom = {2006, 1};
+/// Legea 141/2025 pays ordinary illness at 55, 65 or 75 % by its length, and the D112 holds the
+/// percent of each certificate and the totals at each percent.
+constexpr Month payByLengthFrom = {2025, 8};
 
 /// The codes of `tipcm` that have rules of their own.
 namespace code {

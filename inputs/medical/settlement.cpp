@@ -30,7 +30,6 @@ struct LengthBands {
         return days <= 7 ? upToAWeek : days <= 14 ? upToTwoWeeks : longer;
     }
 };
-constexpr Month payByLengthFrom = {2025, 8};
 constexpr Dated<LengthBands> ordinaryIllnessPay[] = {
     {presentCodesFrom, {75, 75, 75}},
     {payByLengthFrom, {55, 65, 75}, "Legea 141/2025"},

@@ -5,8 +5,6 @@ namespace {
 
 constexpr Month thresholdApplies = {2019, 7};
 constexpr Month supportedPayIsCharged = {2020, 4};
-/// Legea 296/2023 ended the exemption from the health contribution and counted the tickets.
-constexpr Month narrowedExemption = {2023, 11};
 
 constexpr int pensionPercent = 25, healthPercent = 10, taxPercent = 10;
 
@@ -56,7 +54,7 @@ std::optional<Exemption> sectorExemption(const PayCase& c, const GrossPay& pay, 
     if (const auto part = chargedPart(due.pension.abc, support, exemption.threshold))
         exemption.pension = split(due.pension.abc, *part, pensionPercent, x21_25(c.row, c.month));
     if (const auto part = chargedPart(due.health.absa, support, exemption.threshold)) {
-        const bool whole = c.month >= narrowedExemption && !support;
+        const bool whole = c.month >= healthExemptionEnded && !support;
         exemption.health =
             split(due.health.absa, whole ? due.health.absa : *part, healthPercent, healthPercent);
     }
@@ -76,7 +74,7 @@ std::optional<Number> taxBeyond(const Exemption& exemption, const PayCase& c, co
 {
     const Number base = due.pension.abc;
     const Number tickets = c.row.sumatic;
-    const bool inProportion = c.month >= narrowedExemption && base + tickets >= exemption.threshold;
+    const bool inProportion = c.month >= healthExemptionEnded && base + tickets >= exemption.threshold;
     if (!base || (!exemption.pension && !inProportion))
         return std::nullopt;
 

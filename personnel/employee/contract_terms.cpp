@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "tables/firma.h"
+#include "tables/minimum_wage.h"
 #include "tables/nomenclatures.h"
 #include "tables/periods.h"
 
@@ -14,31 +15,24 @@ constexpr int usualFullDay = 8;
 enum EmployeeKind { Ordinary = 1, Graduate, ExemptSector, CooperativeMember };
 enum Sector { Construction = 1, Agriculture };
 
-/// 0 where the law sets no wage of its own for the kind.
+/// The kind is owed the national minimum wage.
+constexpr int national = -1;
+
+/// 0 where the law sets no wage for the kind.
 struct MinimumWages {
     int ordinary, graduate, cooperative, construction, agriculture, otherSector;
 };
 
 constexpr Dated<MinimumWages> minimumWages[] = {
     {{0, 1}, {}},
-    {{2019, 1}, {2080, 2350, 0, 3000, 3000, 3000}},
-    {{2020, 1}, {2230, 2350, 0, 3000, 3000, 3000}},
-    {{2021, 1}, {2300, 2350, 0, 3000, 3000, 3000}},
-    {{2022, 1}, {2550, 2550, 0, 3000, 3000, 3000}},
-    {{2023, 1}, {3000, 3000, 3000, 4000, 4000, 4000}},
-    {{2023, 10}, {3300, 3300, 3300, 4000, 3000, 0}},
-    {{2023, 11}, {3300, 3300, 3300, 4582, 3436, 0}},
-    {{2024, 7}, {3700, 3700, 3700, 4582, 3436, 0}},
-    {{2025, 1}, {4050, 4050, 4050, 4582, 0, 0}},
-    {{2026, 7}, {4325, 4325, 4325, 4582, 0, 0}},
+    {{2019, 1}, {national, 2350, 0, 3000, 3000, 3000}, "OUG 114/2018"},
+    {{2022, 1}, {national, national, 0, 3000, 3000, 3000}},
+    {{2023, 1}, {national, national, national, 4000, 4000, 4000}, "OUG 168/2022"},
+    {{2023, 10}, {national, national, national, 4000, 3000, 0}},
+    {{2023, 11}, {national, national, national, 4582, 3436, 0}, "OUG 93/2023"},
+    // OUG 156/2024: agriculture and the food industry have no minimum wage of their own.
+    {{2025, 1}, {national, national, national, 4582, national, 0}},
 };
-
-/// OUG 156/2024: from 2025 agriculture and the food industry have no minimum wage of their own, and
-/// their employees are owed the national one.
-constexpr Month agricultureTakesNationalWage = {2025, 1};
-
-/// From here on the general minimum wage is the one that the user keeps in the period table.
-constexpr Month beyondKnownLaw = {2027, 1};
 
 int wageOf(const MinimumWages& wages, int kind, int sector)
 {
@@ -141,16 +135,17 @@ Sal underExemptionLaw(Sal contract, Month month)
 
 std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector)
 {
-    const bool national =
-        kind != ExemptSector || (sector == Agriculture && month >= agricultureTakesNationalWage);
-    const int wage =
-        wageOf(inForce(minimumWages, month), national && kind == ExemptSector ? Ordinary : kind, sector);
+    const int wage = wageOf(inForce(minimumWages, month), kind, sector);
     if (wage == 0)
         return std::nullopt;
-    if (month >= beyondKnownLaw && national)
-        if (const auto period = cautaLuna<Difproc>(db, month); period && period->salminim)
-            return Number(period->salminim);
+    if (wage == national)
+        return minimumWage(cautaLuna<Difproc>(db, month).value_or(Difproc()), month);
     return wage;
+}
+
+Number constructionMinimumWage(Month month)
+{
+    return std::max(wageOf(inForce(minimumWages, month), ExemptSector, Construction), 0);
 }
 
 bool isForeignCnp(std::string_view cnp, bool whileTyped)

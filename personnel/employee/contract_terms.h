@@ -42,6 +42,8 @@ Sal underExemptionLaw(Sal contract, Month month);
 /// The minimum wage of an employee kind (`tips_2019`) in a company of that sector (`bifa_agcon`);
 /// nothing where the law sets none of its own.
 std::optional<Number> differentiatedMinimumWage(const Reader& db, Month month, int kind, int sector);
+/// The minimum wage of construction's exempted employees; 0 outside their scheme's months.
+Number constructionMinimumWage(Month month);
 
 /// Stored codes of residents from abroad begin with 7 or 8; one being typed may also begin with 9.
 bool isForeignCnp(std::string_view cnp, bool whileTyped = false);
