@@ -11,6 +11,10 @@ namespace brv {
 /// The first month declared on the D112, which took the place of the separate declarations and
 /// brought the contribution bases into the archive.
 constexpr Month firstD112 = {2011, 1};
+/// Legea 76/2002 insures against unemployment those who work under a labour contract or hold a public
+/// post, and an administrator's mandate is neither: from this month the tax office refuses an
+/// unemployment base on a mandate, in the calculation and in the D112 alike.
+constexpr Month mandatesUninsured = {2012, 1};
 /// The last month in which the bases were limited to `casmax` average wages (OUG 3/2017).
 constexpr Month lastMonthWithCeiling = {2017, 1};
 /// OUG 79/2017: the contributions pass from the employer to the employee, and the employer's own

@@ -42,6 +42,8 @@ struct Contract : Arhiva1 {
 
     bool isEmployment() const { return tipcps == activity::dependent; }
     bool isDayLabour() const { return imp_co == dayLabourerHouse; }
+    /// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of such a contract alone.
+    bool isLabourContract() const { return cm != "PS" && !isDayLabour(); }
 
     std::vector<Concmed> certificates;
     /// Those who have a personal code, with the `fel` and `asig` of the month.

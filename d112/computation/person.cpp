@@ -161,8 +161,16 @@ Date leavingDate(const Contracts& contracts, Month month)
     return latest < Month::fromLn(0).first() ? Date() : latest;
 }
 
-void setCover(Asigurat& record, const Contracts& contracts, Month month)
+/// An administrator's post is given by a mandate, not by a labour contract; in a cooperative whose
+/// members are not its employees, so is any of its contracts.
+bool isMandate(const Contract& row, const MonthData& data)
 {
+    return row.admin && (row.cm == "PS" || data.craftCooperative);
+}
+
+void setCover(Asigurat& record, const Contracts& contracts, const MonthData& data)
+{
+    const Month month = data.month;
     bool forLeave = contracts.front().tipcps == activity::sport;
     bool forUnemployment = false;
     const bool employed = !isPaidOnlyCompensation(contracts) && !isPaidOnlyNotToCompete(contracts, month);
@@ -170,8 +178,9 @@ void setCover(Asigurat& record, const Contracts& contracts, Month month)
         if (!employed || row.la2 || row.isDayLabour() || (row.cm == "PS" && row.bcenzor))
             continue;
         const bool dependent = row.cm != "PS" || row.isEmployment();
+        const bool mandate = isMandate(row, data) && month >= mandatesUninsured;
         forLeave |= dependent;
-        forUnemployment |= row.san == "D" && (dependent || month < since::incomeKindsApart);
+        forUnemployment |= row.san == "D" && !mandate && (dependent || month < since::incomeKindsApart);
     }
     record.asigci = forLeave ? covered : notCovered;
     record.asigso = forUnemployment ? covered : notCovered;
@@ -206,7 +215,7 @@ Asigurat recordOf(const Contracts& contracts, int idasig, const MonthData& data)
     // employer's house.
     if (first.isDayLabour() && data.month < since::uninsuredHouse)
         record.casasn = data.firma.casa_san;
-    setCover(record, contracts, data.month);
+    setCover(record, contracts, data);
     record.asigscu = exemptionOf(first, data);
     record.bifa_platanerezident = first.bifa_platanerezident;
     if (data.month >= since::topUpsApart) {

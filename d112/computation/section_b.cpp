@@ -24,7 +24,7 @@ std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTota
         return min(max(0, base - totals.fondcascm), data.lastYearAverageWage);
     };
     const auto employerBase = [&](const Contract& row) -> Number {
-        const bool raised = data.month >= since::employerMinimumBase && !row.admin1;
+        const bool raised = data.month >= since::employerMinimumBase && !row.admin1 && row.isLabourContract();
         return raised ? max(row.abc, data.minimumWageFor(row.azl)) : Number(row.abc);
     };
     AsiguratB11 b11;
@@ -71,7 +71,7 @@ AsiguratB2 workByConditions(const WageTotals& totals, const MonthData& data)
     case Conditions::Unknown: break;
     }
     b2.b2_5s = when(data.month >= since::exemptSplit, totals.cad2);
-    b2.admin1 = last.admin1;
+    b2.admin1 = totals.excepted;
     b2.scut_2019 = last.scut_2019;
     return b2;
 }

@@ -31,7 +31,7 @@ AsiguratB4 plainTotals(const AsiguratB2& b2, const WageTotals& totals)
     b4.b4_7 = totals.abc;
     b4.b4_8 = totals.strei;
     b4.b4_14 = totals.abfg;
-    b4.admin1 = totals.last.admin1;
+    b4.admin1 = totals.excepted;
     b4.scut_2019 = totals.last.scut_2019;
     return b4;
 }

@@ -1,5 +1,7 @@
 #include "d112/computation/wage_totals.h"
 
+#include <algorithm>
+
 #include "payroll/month_rates.h"
 
 namespace brv::d112 {
@@ -41,6 +43,7 @@ WageTotals::WageTotals(const Contracts& contracts, const MonthData& data)
 {
     // The archive counts the days of leave that the employer pays as days worked.
     Number days;
+    excepted = last.admin1 || std::ranges::none_of(contracts, &Contract::isLabourContract);
     for (const Contract& row : contracts) {
         if (row.isEmployment()) {
             for (const auto& [total, field] : summed)

@@ -28,6 +28,9 @@ struct WageTotals {
     /// From the certificates of all the person's contracts.
     Number leaveDays, leaveDifferences;
     Number workedDays;
+    /// Excepted from the employer's minimum base: the last contract's exception, or a person without a
+    /// labour contract.
+    bool excepted = false;
 };
 
 } // namespace brv::d112

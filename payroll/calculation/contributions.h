@@ -51,8 +51,7 @@ struct Contributions {
 };
 
 bool owesContributions(const PayCase& c, const GrossPay& pay);
-/// Whether the employer tops this contract's contributions up to those of the minimum wage. Only work
-/// is topped up: author rights, leases, sports and the other civil contracts are insured on what they pay.
+/// Whether the employer tops this contract's contributions up to those of the minimum wage.
 bool owesMinimum(const PayCase& c);
 /// The wages whose share of the month the minimum bases are, for pension and for health.
 Number minimumPensionWage(const PayCase& c);

@@ -105,10 +105,13 @@ Number minimumPensionWage(const PayCase& c)
     return wage - x_200(c.month);
 }
 
+// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone: a
+// mandate, a censor's post, a day labourer and every other contract without one are insured on
+// what they pay.
 bool owesMinimum(const PayCase& c)
 {
     return c.month >= contributionTransfer && !withoutMinimumBases.contains(c.month) && !c.row.admin1 &&
-           !c.isCivilContract() && c.row.tipcps != tipcps::lease && c.row.tipcps != tipcps::sports;
+           c.isLabourContract() && c.row.tipcps != tipcps::lease && c.row.tipcps != tipcps::sports;
 }
 
 Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, const GrossPay& pay)

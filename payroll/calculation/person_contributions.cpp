@@ -70,11 +70,14 @@ std::size_t adjustedOf(const Contracts& contracts, std::size_t base,
     return contracts.size() - 1;
 }
 
-/// The employer tops up at the base function.
+/// The employer tops up at the base function, else at the first labour contract.
 std::size_t toppedUpOf(const Contracts& contracts)
 {
     for (std::size_t i = 0; i < contracts.size(); ++i)
         if (contracts[i].cm == "CM")
+            return i;
+    for (std::size_t i = 0; i < contracts.size(); ++i)
+        if (contracts[i].cm != "PS" && contracts[i].imp_co != dayLabourerHouse)
             return i;
     return 0;
 }
@@ -93,13 +96,14 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     MinimumBases minimum;
     Number healthRate;
     const std::size_t toppedUp = toppedUpOf(contracts);
-    bool everyOneOwes = true;
+    bool owes = false, excepted = false;
     // The pass without the exemption archived its contracts as a tax payer's already.
     const Pass ratesOf = pass == Pass::WithExemption ? pass : Pass::Only;
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         const Arhiva1& row = contracts[i];
         const PayCase c(period, row, ratesOf);
-        everyOneOwes = everyOneOwes && owesMinimum(c);
+        owes = owes || owesMinimum(c);
+        excepted = excepted || row.admin1;
         if (i == toppedUp) {
             minimum = {minimumPensionWage(c), minimumHealthWage(c), c.month >= untaxedWagePart};
             healthRate = c.rates.sanom;
@@ -109,8 +113,8 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
         if (given.back().pensionRate != given.front().pensionRate)
             return;
     }
-    // The exception from the minimum bases is the person's.
-    if (!everyOneOwes)
+    // The minimum bases are owed for a labour contract, and the exception from them is the person's.
+    if (!owes || excepted)
         minimum = {};
 
     const auto fromNet = [&](const Arhiva1& row) {

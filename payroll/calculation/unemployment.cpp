@@ -46,7 +46,8 @@ bool hasGuaranteeFund(const PayCase& c)
 Unemployment unemployment(const PayCase& c, const Norm& norm, const WorkingTime& time, const GrossPay& pay)
 {
     Number base = wholeBase(c, pay);
-    const bool insured = c.row.san == "D" && !(c.isService() && c.row.bcenzor);
+    const bool insured = c.row.san == "D" && !(c.isService() && c.row.bcenzor) &&
+                         !(c.isMandate() && c.month >= mandatesUninsured);
     if (!insured)
         return {.abfg = onlyIf(hasGuaranteeFund(c), base)};
 

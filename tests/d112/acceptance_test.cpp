@@ -38,6 +38,11 @@ protected:
             row.cm = "CF";
             row.dif = 10;
         });
+        // An employee who is also the company's administrator, and a censor paid under the minimum wage:
+        // neither post is a labour contract.
+        const Sal manager = employ("MANAGER", 2 * minimum);
+        employ("MANAGER", minimum, [&](Sal& row) { row.cnp = manager.cnp, row.cm = "PS", row.admin = true; });
+        employ("REVIZOR", minimum / 2, [](Sal& row) { row.cm = "PS", row.asig = true, row.bcenzor = true; });
         fallIll(employ("BOLNAV", 2 * minimum));
         employ("TICHETE", 2 * minimum, [](Sal& row) {
             row.nrtic = 20;

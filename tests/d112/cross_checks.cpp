@@ -207,6 +207,12 @@ private:
             if (!isExempt(person))
                 rate("A_14 is 25 % of A_13", a["A_14"], a["A_13"] * 25_pct);
             rate("A_12 is 10 % of A_11", a["A_12"], a["A_11"] * 10_pct);
+            // Only a labour contract is topped up to the minimum wage: a censor's and an administrator's
+            // contributions are their rates of what they are paid (S25.1, S27).
+            if (month >= from2018 && isBoardPost(a["A_1"].toInt())) {
+                same("S25.1: A_14 = 25 % of A_13", a["A_14"], round(a["A_13"] * 25_pct));
+                same("S27: A_12 = 10 % of A_11", a["A_12"], round(a["A_11"] * 10_pct));
+            }
             if (!person.all("asiguratA1").empty())
                 same("A_14 = A_14i + A_14f", a["A_14"], total(person, "A_14i A_14f"));
             atMost("A_8 <= the working days", a["A_8"], workingDays);
@@ -236,9 +242,27 @@ private:
         same("B4_1 = the days of B2", person.sum("B4_1"), total(person, "B2_2 B2_3 B2_4"));
         same("B4_7 = its parts", person.sum("B4_7"), total(person, "B2_5 B2_6 B2_7 B3_7"));
         same("B4_3 = B1_10", person.sum("B4_3"), person.sum("B1_10"));
+        if (month >= Month{2012, 1})
+            mandates(person);
         same("B4_14 = B1_5", person.sum("B4_14"), person.sum("B1_5"));
         atMost("days worked and of leave <= the working days", total(person, "B4_1 B3_1 B3_2 B3_3"),
                workingDays);
+    }
+
+    /// From 2012 an administrator's mandate bears no unemployment contribution: its B1_10 is 0 (S38.3),
+    /// and the unemployment base of B4_3 adds the B1_10 of the employees and the other insured alone
+    /// (S69, in the months that the validator judges).
+    void mandates(const Element& person)
+    {
+        Number employees;
+        for (const Element* b1 : person.all("asiguratB1")) {
+            const int type = (*b1)["B1_1"].toInt();
+            if (type == 6)
+                same("S38.3: an administrator's B1_10 is 0", (*b1)["B1_10"], 0);
+            employees += type == 1 || type == 3 ? (*b1)["B1_10"] : 0;
+        }
+        if (month < Month{2019, 1})
+            same("S69: B4_3 = B1_10 of types 1 and 3", person.sum("B4_3"), employees);
     }
 
     void contract(const Element& row, const std::string& section)
@@ -310,6 +334,8 @@ private:
     }
 
     static bool isExempt(const Element& person) { return person["asigScu"] > 1; }
+    /// A censor's or an administrator's post, which no labour contract gives.
+    static bool isBoardPost(int type) { return type == 4 || type == 6; }
 
     const Element& obligation(int code) const
     {

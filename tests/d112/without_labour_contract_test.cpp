@@ -1,0 +1,150 @@
+#include "app/calculation.h"
+#include "d112/filing/xml_file.h"
+#include "support/company.h"
+#include "tables/arhiva.h"
+#include "tables/months.h"
+#include "written_xml.h"
+
+namespace brv::test {
+namespace {
+
+/// Posts that no labour contract gives, from the contract to the file that the tax office reads.
+class WithoutLabourContract : public Company {
+protected:
+    Sal administrator(const Number& wage, const std::function<void(Sal&)>& adjust = {})
+    {
+        return hire(wage, [&](Sal& row) {
+            row.cm = "PS", row.admin = true, row.san = "D";
+            if (adjust)
+                adjust(row);
+        });
+    }
+
+    Element declare()
+    {
+        EXPECT_TRUE(calculateMonth(office, user));
+        faDecl112(office, office.month, file);
+        return readXml(file);
+    }
+
+    Arhiva1 archived(int coda) const
+    {
+        return db().first<Arhiva1>(inMonth(office.month).is("coda", coda)).value();
+    }
+
+    static const Element& person(const Element& declaration, const std::string& name)
+    {
+        for (const Element* insured : declaration.all("asigurat"))
+            if (insured->text("numeAsig") == name)
+                return *insured;
+        return declaration.first("none");
+    }
+
+    static Number due(const Element& declaration, int code)
+    {
+        for (const Element* row : declaration.all("angajatorA"))
+            if ((*row)["A_codOblig"] == code)
+                return (*row)["A_datorat"];
+        return -1;
+    }
+
+    const Path file = installation.path / "d112.xml";
+};
+
+// Legea 76/2002 insures against unemployment the work of a labour contract: from 2012 an administrator's
+// mandate bears no unemployment contribution. A 2000 lei labour contract and a 1000 lei mandate of one
+// person, at 0.5 %, owe 10 lei on 2000, where both together would owe 15 on 3000; a lone mandate
+// makes nobody insured against unemployment. From 2018 the employee owes none, and the base stays
+// the labour contract's.
+TEST_F(WithoutLabourContract, AnAdministratorsMandateBearsNoUnemploymentContributionFrom2012)
+{
+    const struct {
+        Month month;
+        int wage;
+        Number mandateBase, mandateContribution, b4_3, b4_4, loneCover, loneBase;
+    } cases[] = {
+        {{2011, 12}, 2000, 1000, 5, 3000, 15, 1, 3000}, {{2012, 1}, 2000, 0, 0, 2000, 10, 2, 0},
+        {{2017, 12}, 2000, 0, 0, 2000, 10, 2, 0},       {{2018, 1}, 2000, 0, 0, 2000, 0, 2, 0},
+        {{2025, 3}, 5000, 0, 0, 5000, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        workIn(c.month);
+        const Sal employee = hire(c.wage, [](Sal& row) { row.nume = "ANGAJAT"; });
+        const Sal mandate =
+            administrator(1000, [&](Sal& row) { row.nume = "ANGAJAT", row.cnp = employee.cnp; });
+        administrator(3000, [](Sal& row) { row.nume = "ADMINISTRATOR", row.asig = true; });
+
+        const Element declaration = declare();
+        EXPECT_EQ(archived(mandate.coda).abso, c.mandateBase);
+        EXPECT_EQ(archived(mandate.coda).sunu, c.mandateContribution);
+        const Element& both = person(declaration, "ANGAJAT");
+        EXPECT_EQ(both.first("asiguratB4")["B4_3"], c.b4_3);
+        EXPECT_EQ(both.first("asiguratB4")["B4_4"], c.b4_4);
+        EXPECT_EQ(both["asigSO"], 1);
+        const Element& alone = person(declaration, "ADMINISTRATOR");
+        EXPECT_EQ(alone["asigSO"], c.loneCover);
+        EXPECT_EQ(alone.first("asiguratA")["A_9"], c.loneBase);
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
+// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone. In
+// 2017-08 to 2017-12 the employer's own contributions were owed on no less than the minimum wage: 15.8 %
+// pension and 5.2 % health on 1450 (the part-time employee's 950 raised), 600 (the censor) and 600
+// (the administrator) are 419 and 138, where raising all three would give 687 and 226; before 2017-08
+// 2150 lei give 340 and 112. From 2018 the employee's own contributions are topped up instead: on
+// 600 lei a censor and an administrator owe 150 and 60, and the employee's 950 are raised to the
+// minimum wage.
+TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
+{
+    const struct {
+        Month month;
+        Number employerPension, employerHealth;
+        bool employeeToppedUp;
+    } cases[] = {
+        {{2017, 7}, 340, 112, false}, {{2017, 8}, 419, 138, false}, {{2017, 12}, 419, 138, false},
+        {{2018, 1}, -1, -1, true},    {{2019, 12}, -1, -1, true},   {{2020, 1}, -1, -1, false},
+        {{2022, 8}, -1, -1, true},    {{2025, 3}, -1, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        workIn(c.month);
+        const Sal employee = hire(950, [&](Sal& row) {
+            row.nume = "PARTIAL", row.norma = false, row.tcimp1 = 4, row.oel = office.zilel * 4;
+        });
+        const Sal censor = hire(
+            600, [](Sal& row) { row.nume = "CENZOR", row.cm = "PS", row.asig = true, row.bcenzor = true; });
+        // Not insured for health in his own right, he is declared in section B.
+        const Sal mandate =
+            administrator(600, [](Sal& row) { row.nume = "ADMINISTRATOR", row.asig = false; });
+
+        const Element declaration = declare();
+        EXPECT_EQ(due(declaration, 411), c.employerPension);
+        EXPECT_EQ(due(declaration, 431), c.employerHealth);
+        EXPECT_EQ(archived(employee.coda).par_cas > 0, c.employeeToppedUp);
+        EXPECT_EQ(archived(employee.coda).par_cass > 0, c.employeeToppedUp);
+        for (const Sal& post : {censor, mandate}) {
+            EXPECT_EQ(archived(post.coda).par_cas, 0) << post.nume;
+            EXPECT_EQ(archived(post.coda).par_cass, 0) << post.nume;
+        }
+        if (c.month >= Month{2018, 1}) {
+            const Element& a = person(declaration, "CENZOR").first("asiguratA");
+            EXPECT_EQ(a["A_14"], 150);
+            EXPECT_EQ(a["A_12"], 60);
+            const Element& b4 = person(declaration, "ADMINISTRATOR").first("asiguratB4");
+            EXPECT_EQ(b4["B4_8"], 150);
+            EXPECT_EQ(b4["B4_6"], 60);
+        }
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
+} // namespace
+} // namespace brv::test
