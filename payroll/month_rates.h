@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/arhiva.h"
 #include "tables/calendar.h"
 #include "tables/legal.h"
 #include "tables/minimum_wage.h"
@@ -69,6 +70,22 @@ Number workInsurancePercent(Month month);
 
 /// The gross up to which the exemption holds; from 2024 in proportion for a part of a month.
 Number x_30000(const Sal& contract, Month month, const Calendar& calendar);
+
+/// The threshold bounds a person's exempt wages from the employer together, whatever the number of his
+/// contracts: his exempted contracts of the month take it in the order of their codes, each as much as
+/// its pension base. What it leaves to `contract`, out of the person's contracts as the month's archive
+/// holds them (the later ones and `contract` itself count for nothing). The calculation and the D112
+/// both split by it, so that calculating any of the contracts alone changes no figure.
+template <typename PersonsContracts>
+Number thresholdLeft(const Sal& contract, Month month, const Calendar& calendar,
+                     const PersonsContracts& archived)
+{
+    Number taken;
+    for (const Arhiva1& row : archived)
+        if (row.scut_2019 && row.coda < contract.coda)
+            taken += row.abc;
+    return max(x_30000(contract, month, calendar) - taken, 0);
+}
 
 inline bool hiredOrLeftIn(const Sal& contract, Month month)
 {

@@ -22,7 +22,10 @@ std::vector<Contracts> readPersons(const Reader& db, Month month)
 {
     // A blank personal code says nothing of who it is: each such contract is a person of its own.
     std::map<std::pair<std::string, RowId>, Contracts> byCode;
-    db.forEach<Arhiva1>(inMonth(month), [&](const Arhiva1& row) {
+    // In the order of the codes, which a calculation of some of the contracts leaves as it was: the
+    // first and the last of a person's contracts speak for him, and they take the exemption's threshold
+    // in that order.
+    db.forEach<Arhiva1>(inMonth(month).orderBy("coda"), [&](const Arhiva1& row) {
         if (row.cm == "PS" && !isDeclared(row.tipcps, month))
             return;
         Contract& contract = byCode[{row.cnp, row.cnp.empty() ? row.rowid : 0}].emplace_back(row);

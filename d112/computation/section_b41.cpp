@@ -76,27 +76,24 @@ AsiguratB41 splitByContract(const Contracts& contracts, const WageTotals& totals
     return split;
 }
 
-/// Each contract on its own side, the exempted ones above the threshold on both: the threshold
-/// bounds the person's exempt wages from the employer together, taken in the order of his contracts,
-/// as the calculation took it.
+/// Each contract on its own side, the exempted ones above the threshold on both, split as the
+/// calculation split them.
 AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
 {
     const Month month = data.month;
     const bool withTopUps = month < since::topUpsApart;
     AsiguratB41 split;
-    Number taken, strei, withheld, health;
+    Number strei, withheld, health;
     for (const Contract& row : contracts) {
         if (!row.isEmployment())
             continue;
         strei += row.strei + when(withTopUps, row.par_cas);
         withheld += row.strei;
         health += row.fdsanimp + row.subv2017 + when(withTopUps, row.par_cass);
-        const Number threshold = max(x_30000(row, month, data.calendar) - taken, 0);
+        const Number threshold = thresholdLeft(row, month, data.calendar, contracts);
         const Number exempt = when(row.scut_2019, min(row.abc, threshold));
         const Number exemptFund = when(row.scut_2019, min(row.abfg, threshold));
         const Number exemptHealth = when(row.scut_2019, min(row.absa, threshold));
-        if (row.scut_2019)
-            taken += row.abc;
         split.b4_5i += row.absa - exemptHealth;
         split.b4_5f += exemptHealth;
         split.b4_7i += row.abc - exempt;

@@ -14,7 +14,8 @@ constexpr Number largestExtraGross = 99'999'999_lei;
 PayCase::PayCase(const PayMonth& period, Sal contract, Pass pass)
     : period(period), month(period.month), company(period.company),
       row(underExemptionLaw(std::move(contract), period.month)), pass(pass),
-      rates(contractRates(period.rates, row, month, pass))
+      rates(contractRates(period.rates, row, month, pass)),
+      exemptionThreshold(x_30000(row, month, period.calendar))
 {
     if (pass == Pass::WithoutExemption && row.scut_2019 && month >= exemptSectorsStart)
         row.maj ^= maj::notTaxPayer;

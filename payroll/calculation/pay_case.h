@@ -56,8 +56,9 @@ struct PayCase {
     /// Of the person, for a certificate of the month that is not a continuation.
     AverageBasis medicalBasis;
     bool startsMedicalLeave = false;
-    /// What the person's earlier exempted contracts of the month took of the exemption's threshold.
-    Number thresholdTaken;
+    /// What the person's earlier exempted contracts of the month left of the exemption's threshold:
+    /// by default the whole of it.
+    Number exemptionThreshold;
     Certificates certificates;
     /// The union dues withheld from the same person's other functions, which only the base function
     /// deducts; 0 on any other contract.

@@ -42,12 +42,10 @@ bool exemptedApart(const Contracts& contracts, const PayMonth& period)
 {
     if (std::ranges::none_of(contracts, &Arhiva1::scut_2019))
         return false;
-    Number taken;
     for (const Arhiva1& row : contracts) {
-        taken += row.abc;
         const bool supported = row.som32 + row.scop12 + row.scop37 + row.scop39 != 0;
         if (!row.scut_2019 || supported || isOnLeave(row) ||
-            taken >= x_30000(row, period.month, period.calendar))
+            row.abc >= thresholdLeft(row, period.month, period.calendar, contracts))
             return true;
     }
     return false;
@@ -199,7 +197,8 @@ void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
         inMonth(period.month)
             .where("cnp IN (SELECT cnp FROM arhiva1 WHERE an = ? AND luna = ? AND deleted = 0 AND cnp <> '' "
                    "GROUP BY cnp HAVING COUNT(*) > 1)",
-                   period.month.year, period.month.month);
+                   period.month.year, period.month.month)
+            .orderBy("coda");
     tx.forEach<Arhiva1>(severalContracts, [&](const Arhiva1& row) {
         PersonMonth& person = people[row.cnp];
         if (row.cm != "CM")

@@ -79,7 +79,8 @@ Findings runPasses(const Office& office, Dialogue& user, Selection selection, co
     expectOpen(office);
     storeRates(tx, office.month);
     const MonthInputs inputs(office, tx, ofContractsIn(selection));
-    const std::vector<Sal> contracts = tx.select<Sal>(selection.narrow());
+    // In the order of their codes, in which a person's contracts take the exemption's threshold.
+    const std::vector<Sal> contracts = tx.select<Sal>(selection.narrow().orderBy("coda"));
     std::set<int> walked;
     for (const Sal& contract : contracts)
         walked.insert(contract.coda);

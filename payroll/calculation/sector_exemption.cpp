@@ -45,8 +45,7 @@ std::optional<Exemption> sectorExemption(const PayCase& c, const GrossPay& pay, 
     if (c.pass != Pass::WithExemption || !c.row.scut_2019 || c.month < thresholdApplies)
         return std::nullopt;
 
-    // The threshold bounds the person's exempt wages from the employer, not each contract's.
-    Exemption exemption{max(x_30000(c.row, c.month, c.period.calendar) - c.thresholdTaken, 0)};
+    Exemption exemption{c.exemptionThreshold};
     if (!owesContributions(c, pay))
         return exemption;
 

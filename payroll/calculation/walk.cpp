@@ -1,6 +1,7 @@
 #include "payroll/calculation/walk.h"
 
 #include "platform/text.h"
+#include "tables/months.h"
 
 #include <map>
 #include <utility>
@@ -20,6 +21,10 @@ public:
     Walk(Transaction& tx, Dialogue& user, const MonthInputs& inputs, Pass pass)
         : tx(tx), user(user), inputs(inputs), pass(pass)
     {
+        // The contracts outside the selection keep their rows of the month.
+        const Query exempted = inMonth(inputs.period.month).is("scut_2019", true).where("cnp <> ''");
+        tx.forEach<Arhiva1>(exempted.only("coda, cnp, scut_2019, abc"),
+                            [&](const Arhiva1& row) { exemptedOfPerson[row.cnp].push_back(row); });
     }
 
     /// Returns the contract as the walk leaves it.
@@ -28,16 +33,16 @@ public:
         PayCase c = inputs.caseOf(contract, pass);
         const bool sharesThreshold = c.row.scut_2019 && !c.row.cnp.empty();
         if (sharesThreshold)
-            c.thresholdTaken = thresholdTaken[c.row.cnp];
+            c.exemptionThreshold =
+                thresholdLeft(c.row, c.month, c.period.calendar, exemptedOfPerson[c.row.cnp]);
         if (const auto obstacle = obstacleOf(c)) {
             passOver(c, *obstacle);
         } else {
             if (pass != Pass::WithoutExemption)
                 warnings.examine(c);
-            const Lsv lsv = compute(c);
-            store(c, lsv);
+            const Arhiva1 archived = store(c, compute(c));
             if (sharesThreshold)
-                thresholdTaken[c.row.cnp] += lsv.due.pension.abc;
+                exemptedOfPerson[c.row.cnp].push_back(archived);
         }
         return std::move(c.row);
     }
@@ -78,12 +83,14 @@ private:
                             cat("Netul difera cu ", solution.miss, " lei"));
     }
 
-    void store(PayCase& c, const Lsv& lsv)
+    Arhiva1 store(PayCase& c, const Lsv& lsv)
     {
         lsv.writeInto(c.row);
         update(c.row, computedFields);
-        tx.insert(lsv.archived(c.row, c.month));
+        Arhiva1 archived = lsv.archived(c.row, c.month);
+        tx.insert(archived);
         storeCertificateMarks(tx, lsv);
+        return archived;
     }
 
     // The declarations must still learn of somebody who came or went without earning anything.
@@ -110,8 +117,8 @@ private:
             tx.update(row, fields);
     }
 
-    /// By personal code: the exempt wages of the contracts calculated so far.
-    std::map<std::string, Number> thresholdTaken;
+    /// By personal code: the exempted contracts of the month archived so far, which share the threshold.
+    std::map<std::string, std::vector<Arhiva1>> exemptedOfPerson;
     Transaction& tx;
     Dialogue& user;
     const MonthInputs& inputs;
