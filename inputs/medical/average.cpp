@@ -16,19 +16,19 @@ namespace {
 constexpr Dated<int> decimalsOfAverage[] = {{{2001, 1}, 4}, {{2011, 2}, 2}};
 // What a whole month without production adds to the base.
 constexpr Dated<Number> idleMonthCredit[] = {{personalBaseFrom, 2230_lei}, {{2020, 1}, 2300_lei}};
-// OUG 158/2005 art. 10.
+// OUG 158/2005 art. 10: the last six months with income among the twelve before the leave, so
+// that a month without income makes way for an earlier one.
 constexpr std::size_t monthsInBase = 6;
 constexpr int minimumWagesInCeiling = 12;
 constexpr int overtimeIsProductionMode = 2;
 
 using Months = std::map<Month, BaseMonth, std::greater<>>;
 
-// Counted on YYYYMM, not on the calendar: where the start names no month, as it does from August
-// on with six months skipped, the window reaches back to January.
-Query yearBefore(Month working, int skipped = 0)
+// The twelve calendar months before the working month, across a year's end.
+Query yearBefore(Month working)
 {
-    return where("an * 100 + luna BETWEEN ? AND ? AND luna BETWEEN 1 AND 12",
-                 working.yyyymm() - 100 + skipped, working.yyyymm() - 1);
+    return where("an * 100 + luna BETWEEN ? AND ? AND luna BETWEEN 1 AND 12", working.yyyymm() - 100,
+                 working.yyyymm() - 1);
 }
 
 BaseMonth& rowOf(Months& months, Month month)
@@ -146,10 +146,9 @@ Number insuredPay(const Arhiva1& row, const Calendar& calendar)
            round(inForce(idleMonthCredit, row.month()) * idleShare);
 }
 
-Months personMonths(const Office& office, const Calendar& calendar, int coda, const std::string& cnp,
-                    const BaseChoice& choice)
+Months personMonths(const Office& office, const Calendar& calendar, int coda, const std::string& cnp)
 {
-    const Query window = yearBefore(office.month, choice.months);
+    const Query window = yearBefore(office.month);
     const Query ofContract = window.where("coda = ?", coda);
 
     Months months;
@@ -175,13 +174,13 @@ Months personMonths(const Office& office, const Calendar& calendar, int coda, co
     return months;
 }
 
-IncomeBase personBase(const Office& office, int coda, const std::string& cnp, const BaseChoice& choice)
+IncomeBase personBase(const Office& office, int coda, const std::string& cnp)
 {
     const Calendar calendar(office.db());
     const Ceilings ceilings(office.db());
 
     IncomeBase base;
-    for (auto [month, row] : personMonths(office, calendar, coda, cnp, choice)) {
+    for (auto [month, row] : personMonths(office, calendar, coda, cnp)) {
         row.zile = min(calendar.zileLucru(month), row.zile);
         if (row.sal <= 0 || row.zile <= 0)
             continue;
@@ -210,7 +209,7 @@ Number medie(const Number& base, const Number& days, Month working)
 IncomeBase incomeBase(const Office& office, int coda, const std::string& cnp, const BaseChoice& choice)
 {
     IncomeBase base = office.month < personalBaseFrom ? contractBase(office, coda, choice)
-                                                      : personBase(office, coda, trim(cnp), choice);
+                                                      : personBase(office, coda, trim(cnp));
     base.medie = medie(base.baza, base.zile, office.month);
     return base;
 }

@@ -22,9 +22,10 @@ struct IncomeBase {
     Number baza, zile, medie;
 };
 
+/// Has a say only before `personalBaseFrom`: from then on the law fixes the base.
 struct BaseChoice {
+    /// The newest months kept of the twelve before.
     int months = 6;
-    /// Has a say only before `personalBaseFrom`.
     bool withoutMedicalLeave = false;
 };
 

@@ -41,16 +41,35 @@ TEST(LeaveAverageRounding, FourDecimalsUntilJanuary2011)
     EXPECT_EQ(medie(1000, 0, {2011, 2}), 0);
 }
 
-TEST_F(LeaveAverage, WindowIsSixMonthsButReachesJanuaryInAutumn)
+// OUG 158/2005 art. 10: the last six months with income of the twelve before the leave, however
+// the months without income fall.
+TEST_F(LeaveAverage, SixMonthsWithIncomeAreTakenFromTheTwelveBefore)
 {
     for (const Month month : {Month{2009, 8}, {2009, 9}, {2010, 1}, {2010, 3}})
         archive(person, month, 10, month.month * 100);
 
     workIn({2010, 3});
-    EXPECT_EQ(base(), "1000 20 50");
-    EXPECT_EQ(base({.months = 5}), "1800 30 60");
+    EXPECT_EQ(base(), "1800 30 60");
+    EXPECT_EQ(base({.months = 1}), "1800 30 60") << "the law, not the spinner, counts the months";
     workIn({2010, 9});
-    EXPECT_EQ(base(), "400 20 20");
+    EXPECT_EQ(base(), "1300 30 43.3333");
+}
+
+// A thousand lei over 10 days in every month from 2006-07 to 2007-07 but March and May 2007. Both
+// rule sets look back over twelve months and skip the two gaps; the personal base from 2007-08 no
+// longer leaves the choice of months to the user.
+TEST_F(LeaveAverage, MonthsWithoutIncomeMakeWayForEarlierOnesOnBothSidesOfAugust2007)
+{
+    for (Month month = {2006, 7}; month <= Month{2007, 7}; month = month + 1)
+        if (month != Month{2007, 3} && month != Month{2007, 5})
+            archive(person, month, 10, 1000);
+
+    workIn({2007, 7});
+    EXPECT_EQ(base(), "6000 60 100");
+    EXPECT_EQ(base({.months = 3}), "3000 30 100");
+    workIn({2007, 8});
+    EXPECT_EQ(base(), "6000 60 100");
+    EXPECT_EQ(base({.months = 3}), "6000 60 100");
 }
 
 TEST_F(LeaveAverage, SixMonthsThatCountAreTakenNewestFirst)

@@ -37,7 +37,11 @@ Control IncomePanel::controls()
         group("Venituri calculate", {baseMonths(), label(total).named("lblTot").bold()}),
         group("Media zilnica",
               {
-                  spinner("luni", &choice.months).named("spnLuni").range(0, 12).onChange(recompute),
+                  spinner("luni", &choice.months)
+                      .named("spnLuni")
+                      .range(0, 12)
+                      .enabledWhen(keepsLeaveApart)
+                      .onChange(recompute),
                   check("fara Concedii Medicale", &choice.withoutMedicalLeave)
                       .enabledWhen(keepsLeaveApart)
                       .onChange(recompute),
