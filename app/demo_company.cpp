@@ -270,39 +270,60 @@ void foundCompany(Office& office, Month firstMonth)
     tx.commit();
 }
 
-void enterEvents(Transaction& tx, const Office& office, Sal& row, bool isLatest)
+int turnOf(const Office& office, const Sal& row)
 {
-    const int turn = office.month.month + row.coda;
-    if (turn % 6 == 0 && row.norma && row.coda != Storekeeper) {
+    return office.month.month + row.coda;
+}
+
+/// What keeps somebody from work is entered first, as the help tells, so that the automatic
+/// timesheet leaves its days out of the hours worked.
+void enterAbsences(Transaction& tx, const Office& office, Sal& row, bool isLatest)
+{
+    if (turnOf(office, row) % 6 == 0 && row.norma && row.coda != Storekeeper)
         row.zco = 5;
-        row.oel -= row.zco * 8;
-    }
-    if (row.coda == Joiner || row.coda == Setter)
+    if (row.coda == Storekeeper && isLatest)
+        fallIll(office, tx, row, office.month.first() + 7, office.month.first() + 22);
+    // A short illness too, which from August 2025 pays less than a long one.
+    if (row.coda == Engineer && isLatest)
+        fallIll(office, tx, row, office.month.first() + 1, office.month.first() + 5);
+}
+
+/// The rest is typed after it: a meal ticket for each day worked, and overtime twice, among the
+/// hours worked, which pay the hour itself, and apart, which pays its bonus.
+void enterExceptions(const Office& office, Sal& row)
+{
+    const int turn = turnOf(office, row);
+    row.nrtic = row.oel / (row.norma ? 8 : Number(row.tcimp1));
+    row.sumatic = row.nrtic * office.valtic;
+    if (row.coda == Joiner || row.coda == Setter) {
         row.osup100 = 4 + turn % 3 * 4;
+        row.oel += row.osup100;
+    }
     if (row.coda == Agent)
         row.premii = 600 + turn % 4 * 250;
     if (row.coda == Driver)
         row.rate = 350;
-    if (row.coda == Storekeeper && isLatest)
-        fallIll(tx, row, office.month.first() + 7, office.month.first() + 22);
-    // A short illness too, which from August 2025 pays less than a long one.
-    if (row.coda == Engineer && isLatest)
-        fallIll(tx, row, office.month.first() + 1, office.month.first() + 5);
-    row.nrtic = row.oel / (row.norma ? 8 : Number(row.tcimp1));
-    row.sumatic = row.nrtic * office.valtic;
 }
 
 void enterMonth(Office& office, Dialogue& user, Month month, bool isLatest)
 {
     moveTo(office, month);
     descl(office, user, certificateSum());
+    {
+        Transaction tx(office.db());
+        for (Sal& row : tx.select<Sal>()) {
+            enterAbsences(tx, office, row, isLatest);
+            tx.update(row);
+        }
+        tx.commit();
+    }
     pontAuto(office, user);
     recalcul(office, user);
     computeAdvances(office, user, {.percent = 25, .step = 10});
 
     Transaction tx(office.db());
     for (Sal& row : tx.select<Sal>()) {
-        enterEvents(tx, office, row, isLatest);
+        enterExceptions(office, row);
         tx.update(row);
     }
     tx.commit();

@@ -6,6 +6,7 @@
 #include "frame/national_lists.h"
 #include "inputs/medical/certificates.h"
 #include "inputs/medical/indemnity_codes.h"
+#include "payroll/calculation/certificates.h"
 #include "personnel/cnp.h"
 #include "platform/text.h"
 #include "tables/calendar.h"
@@ -122,9 +123,9 @@ Sal ordinaryContract(int coda)
     return row;
 }
 
-void fallIll(Transaction& tx, Sal& contract, Date first, Date last)
+void fallIll(const Office& office, Transaction& tx, Sal& contract, Date first, Date last)
 {
-    const Month month = first.yearMonth();
+    const Month month = office.month;
     const Calendar calendar(tx);
     Concmed certificate{.cod = tx.largest(Concmed::table(), "cod").toInt() + 1,
                         .coda = contract.coda,
@@ -134,18 +135,27 @@ void fallIll(Transaction& tx, Sal& contract, Date first, Date last)
                         .data3 = last,
                         .serie = "CCMAT",
                         .numar = zeroFata(contract.coda, 7),
-                        .tip = medical::code::ordinaryIllness,
+                        .tip = medical::ordinaryIllnessIn(month),
                         .loc = medical::FamilyDoctor,
                         .cod_urg1 = "512"};
+    // A longer leave than a family doctor may grant comes from a specialist.
+    if (medical::beyondFamilyDoctor(certificate))
+        certificate.loc = medical::Clinic;
     certificate.procent = medical::percentOf(medical::indemnityCodes(tx, month), certificate.tip);
-    certificate.baza = contract.retrib * 6;
-    certificate.zmed = calendar.zileLucru((month - 6).first(), (month - 1).last());
-    certificate.medie = medical::medie(certificate.baza, certificate.zmed, month);
+    medical::IncomeBase base = medical::incomeBase(office, contract.coda, contract.cnp);
+    if (!base.zile) {
+        base.baza = contract.retrib * 6;
+        base.zile = calendar.zileLucru((month - 6).first(), (month - 1).last());
+        base.medie = medical::medie(base.baza, base.zile, month);
+    }
+    medical::takeBase(certificate, base);
     medical::Settlement(calendar, month, {}).startChanged(certificate);
     tx.insert(certificate);
 
     medical::totalsOf({certificate}, medical::codeTableOf(month)).writeInto(contract);
-    contract.oel -= certificate.zilelucr * 8;
+    constexpr int fullDay = 8;
+    const int away = calculation::workingDaysAway({certificate}, month, calendar);
+    contract.oel = max(contract.oel - away * fullDay, 0);
 }
 
 std::string ordinaryCnp(int number)

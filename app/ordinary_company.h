@@ -26,9 +26,12 @@ Locm ordinaryWorkplace(int locm, int workingDays);
 /// A full-time contract on workplace 1, without wage or hours, with a personal code of its own.
 Sal ordinaryContract(int coda);
 
-/// Stores a certificate of ordinary illness for those days, and takes them out of the hours that
-/// the full-time contract worked. The caller stores the contract.
-void fallIll(Transaction& tx, Sal& contract, Date first, Date last);
+/// Stores a certificate of ordinary illness for those days of the working month, with the code that
+/// the month's table gives ordinary illness and the base that the certificates dialog proposes, and
+/// takes every working day that it covers, paid or not, out of the hours that the full-time contract
+/// worked. Where the archive holds no month of the person, six months of the wage stand in, as
+/// earlier incomes typed by hand would. The caller stores the contract.
+void fallIll(const Office& office, Transaction& tx, Sal& contract, Date first, Date last);
 
 /// A valid personal code, another for each number.
 std::string ordinaryCnp(int number);

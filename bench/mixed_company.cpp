@@ -74,7 +74,7 @@ void addContract(Transaction& tx, const Office& office, const Coefded& coefficie
     } else if (coda % 11 == 0) {
         workPartTime(row, 4);
     } else if (coda % 17 == 0) {
-        fallIll(tx, row, {2025, 3, 3}, {2025, 3, 14});
+        fallIll(office, tx, row, {2025, 3, 3}, {2025, 3, 14});
     }
     if (coda % 7 == 0 && row.norma)
         row.osup100 = 8;

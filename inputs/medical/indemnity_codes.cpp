@@ -6,8 +6,14 @@ namespace brv::medical {
 namespace {
 
 constexpr Month quarantinePaidInFullFrom = {2020, 10};
+constexpr int ordinaryIllnessBefore2006 = 2;
 
 } // namespace
+
+int ordinaryIllnessIn(Month working)
+{
+    return working < presentCodesFrom ? ordinaryIllnessBefore2006 : code::ordinaryIllness;
+}
 
 bool hasEmployerDays(int tip)
 {

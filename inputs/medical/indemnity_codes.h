@@ -19,6 +19,9 @@ constexpr int maternalRisk = 15, cancerPatientCare = 17, isolation = 51;
 constexpr int gravelyIllChild = 91, quarantinedChild = 92;
 } // namespace code
 
+/// Ordinary illness bears code 2 among the codes of `tipconc`, which give code 1 to child raising.
+int ordinaryIllnessIn(Month working);
+
 /// The employer bears the first days of these; the fund bears all days of the others.
 bool hasEmployerDays(int tip);
 bool isTaxFree(int tip);

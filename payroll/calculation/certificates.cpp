@@ -88,6 +88,20 @@ void dateForHealth(Certificates& result, const std::vector<Concmed>& all, Month 
 
 } // namespace
 
+int workingDaysAway(const std::vector<Concmed>& certificates, Month month, const Calendar& calendar)
+{
+    int days = 0;
+    for (const Concmed& certificate : certificates) {
+        if (certificate.luna != month.serial() || certificate.data.empty() || certificate.data3.empty())
+            continue;
+        const Date first = std::max(certificate.data, month.first());
+        const Date last = std::min(certificate.data3, month.last());
+        if (first <= last)
+            days += calendar.zileLucru(first, last);
+    }
+    return days;
+}
+
 Certificates classify(const std::vector<Concmed>& certificates, Month month)
 {
     Certificates result;

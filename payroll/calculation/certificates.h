@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/calendar.h"
 #include "tables/medical.h"
 
 namespace brv::calculation {
@@ -23,6 +24,10 @@ Certificates classify(const std::vector<Concmed>& certificates, Month month);
 /// The fields that `classify` reads.
 constexpr std::string_view classifiedFields =
     "coda, luna, tip, contin, serie, numar, seriei, numari, data2, data3, zilelucr, sumafirma, sumacas";
+
+/// The working days of the month that its certificates cover, those that nobody pays included: the
+/// unpaid first day of an illness is a day away from work all the same.
+int workingDaysAway(const std::vector<Concmed>& certificates, Month month, const Calendar& calendar);
 
 /// From this month the certificates tell which rule holds; before it the contract's totals do.
 constexpr Month certificatesAreMarked = {2018, 7};

@@ -64,7 +64,8 @@ MonthInputs::MonthInputs(const Office& office, const Reader& db, const Query& se
                                              selected.where("coda IN (SELECT coda FROM sal WHERE zco <> 0)"),
                                              office.month, office, workplaces))
 {
-    db.forEach<Concmed>(selected.only(classifiedFields),
+    // The start too, for the days that the certificates keep the contract away.
+    db.forEach<Concmed>(selected.only(cat(classifiedFields, ", data")),
                         [&](const Concmed& row) { certificates[row.coda].push_back(row); });
     carriedDues = duesCarriedToBaseFunction(db, office.month);
 
@@ -99,6 +100,7 @@ PayCase MonthInputs::caseOf(const Sal& contract, Pass pass) const
         c.carriedDues = dues->second;
     if (const auto own = certificates.find(contract.coda); own != certificates.end()) {
         c.certificates = classify(own->second, period.month);
+        c.certificateDays = workingDaysAway(own->second, period.month, period.calendar);
         c.startsMedicalLeave = std::ranges::any_of(own->second, [&](const Concmed& certificate) {
             return certificate.luna == period.month.serial() && !certificate.contin;
         });

@@ -56,6 +56,8 @@ struct PayCase {
     /// Of the person, for a certificate of the month that is not a continuation.
     AverageBasis medicalBasis;
     bool startsMedicalLeave = false;
+    /// The working days of the month under its certificates, paid or not.
+    Number certificateDays;
     /// What the person's earlier exempted contracts of the month left of the exemption's threshold:
     /// by default the whole of it.
     Number exemptionThreshold;

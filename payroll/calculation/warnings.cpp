@@ -14,11 +14,21 @@ namespace {
 /// (OUG 158/2005 art. 10).
 constexpr int holidayMonths = 3, medicalMonths = 6;
 
-/// Everything of the month that is not work, in days.
-Number daysAway(const Sal& row)
+/// Everything of the month that is not work, in days. The certificates keep the contract away on
+/// each of their working days, also on those that nobody pays and that its totals leave out.
+Number daysAway(const PayCase& c)
 {
-    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcmfp + row.zcmcas + row.zcm +
-           row.zmat + row.zcmambp + row.zcmamf + row.zilegpn + row.zcfs + row.zsussom + row.dzev + row.dzdon;
+    const Sal& row = c.row;
+    const Number medical = max(row.zcmfp + row.zcmcas + row.zcm, c.certificateDays);
+    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + medical + row.zmat + row.zcmambp +
+           row.zcmamf + row.zilegpn + row.zcfs + row.zsussom + row.dzev + row.dzdon;
+}
+
+/// Law 165/2018 art. 2 gives one meal ticket for each day worked. Counted generously, every hour at
+/// work overtime included, so that no ticket that a day worked earned is questioned.
+Number mostDaysWorked(const PayCase& c, const Norm& norm)
+{
+    return roundUp(c.hoursAtWork() / norm.hoursPerDay);
 }
 
 /// The working days of the month between the contract's hiring and its leaving.
@@ -53,6 +63,7 @@ const char* headingOf(Warnings::Kind kind)
     case Warnings::AverageOnFewMonths: return "Medie din mai putine luni";
     case Warnings::GuaranteedMinimum: return "Realizat sub salariul minim garantat";
     case Warnings::NegativeRest: return "Rest de plata negativ";
+    case Warnings::TicketsBeyondDaysWorked: return "Tichete de masa peste zilele lucrate";
     }
     return "";
 }
@@ -72,7 +83,7 @@ void Warnings::examine(const PayCase& c)
         // Overtime is beyond the norm by its nature, whatever mode pays it. Its hours are also
         // typed among those worked when only its bonus is paid apart, so they may pass the norm.
         const Number hours =
-            row.oel + row.oreg + daysAway(row) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
+            row.oel + row.oreg + daysAway(c) * norm->hoursPerDay + c.absenceHours(norm->hoursPerDay);
         const Number overtime = row.osup100 + row.osup50;
         if (hours > norm->hoursPerMonth + overtime)
             introduCaz(TimeBeyondNorm, row, c.workplace,
@@ -82,6 +93,9 @@ void Warnings::examine(const PayCase& c)
         if (employedHours < norm->hoursPerMonth && hours > employedHours + overtime)
             introduCaz(TimeOutsideEmployment, row, c.workplace,
                        cat(hours, " ore pontate, angajat ", employed, " zile"));
+        if (const Number days = mostDaysWorked(c, *norm); row.nrtic > days)
+            introduCaz(TicketsBeyondDaysWorked, row, c.workplace,
+                       cat(row.nrtic, " tichete de masa, ", days, " zile lucrate"));
     }
     if (const Number guaranteed = guaranteedPieceWage(c); paysProduction(c) && row.stoel < guaranteed)
         introduCaz(GuaranteedMinimum, row, c.workplace,

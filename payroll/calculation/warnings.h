@@ -24,6 +24,7 @@ public:
         AverageOnFewMonths,
         GuaranteedMinimum,
         NegativeRest,
+        TicketsBeyondDaysWorked
     };
 
     void introduCaz(Kind kind, const Sal& row, const Locm& workplace, std::string explanation = {});

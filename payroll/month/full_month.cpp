@@ -1,13 +1,13 @@
 #include "payroll/month/full_month.h"
 
-#include "frame/codes.h"
+#include "payroll/calculation/certificates.h"
 #include "payroll/calculation/readiness.h"
 #include "personnel/workplaces.h"
 #include "tables/calendar.h"
 #include "tables/medical.h"
 #include "tables/months.h"
 
-#include <set>
+#include <map>
 
 namespace brv {
 namespace {
@@ -27,6 +27,20 @@ Number daysAway(const Sal& row)
            row.zilegpn + row.zcmambp + row.zcmamf + row.dzev + row.dzdon;
 }
 
+/// The hours of the norm on the days that are left to work.
+Number hoursLeft(const Sal& row, const Locm& workplace, const Office& office, const Number& days)
+{
+    const Number full = fullMonthHours(row, workplace, office.zilel);
+    const Number perDay = office.zilel ? full / office.zilel : Number(0);
+    // The hours of the norm already typed otherwise: those paid by time beside the piece rate, which
+    // the calculation adds to the hours worked, and absence.
+    const Number hoursTyped =
+        row.oreg + row.zinv * (office.oreinv ? 1 : perDay) + row.znem * (office.orenem ? 1 : perDay);
+    if (days == office.zilel && !hoursTyped)
+        return full;
+    return round(max(perDay * days - hoursTyped, 0));
+}
+
 void fillMonth(Sal& row, const Locm& workplace, const Office& office, int days)
 {
     const bool childCare = bool(row.zmat);
@@ -38,16 +52,16 @@ void fillMonth(Sal& row, const Locm& workplace, const Office& office, int days)
         row.oel = 0;
         return;
     }
-    const Number full = fullMonthHours(row, workplace, office.zilel);
-    const Number perDay = office.zilel ? full / office.zilel : Number(0);
-    // The hours of the norm already typed otherwise: those paid by time beside the piece rate, which
-    // the calculation adds to the hours worked, and absence.
-    const Number hoursTyped =
-        row.oreg + row.zinv * (office.oreinv ? 1 : perDay) + row.znem * (office.orenem ? 1 : perDay);
-    const Number hours = days == office.zilel && !daysAway(row) && !hoursTyped
-                             ? full
-                             : round(max(perDay * (days - daysAway(row)) - hoursTyped, 0));
-    row.oel = hours;
+    row.oel = hoursLeft(row, workplace, office, days - daysAway(row));
+}
+
+/// A certificate keeps its days, the child care and the unpaid leave as entered, and the contract
+/// works the rest: every working day that a certificate covers, paid or not, is one not worked.
+void fillAroundCertificates(Sal& row, const Locm& workplace, const Office& office, int days,
+                            int certificateDays)
+{
+    const Number medical = max(row.zcmfp + row.zcmcas + row.zcm, certificateDays);
+    row.oel = hoursLeft(row, workplace, office, max(days - daysAway(row) - medical, 0));
 }
 
 } // namespace
@@ -70,13 +84,18 @@ void pontAuto(const Office& office, Dialogue& user)
     Transaction tx(office.db());
     const Workplaces workplaces(tx);
     const Calendar calendar(tx);
-    const auto ill = codesIn(tx, Concmed::table(), "coda", where("luna = ?", office.month.serial()));
-    const std::set<int> withCertificate(ill.begin(), ill.end());
+    std::map<int, std::vector<Concmed>> certificates;
+    tx.forEach<Concmed>(where("luna = ?", office.month.serial()).only("coda, luna, data, data3"),
+                        [&](const Concmed& row) { certificates[row.coda].push_back(row); });
     // Holiday, overtime and absence already typed stand: the month is filled around them.
     for (Sal& row : tx.select<Sal>()) {
-        if (withCertificate.contains(row.coda))
-            continue;
-        fillMonth(row, workplaces[row.locm], office, employedDays(row, office.month, calendar));
+        const Locm& workplace = workplaces[row.locm];
+        const int days = employedDays(row, office.month, calendar);
+        if (const auto ill = certificates.find(row.coda); ill != certificates.end())
+            fillAroundCertificates(row, workplace, office, days,
+                                   calculation::workingDaysAway(ill->second, office.month, calendar));
+        else
+            fillMonth(row, workplace, office, days);
         tx.update(row);
     }
     tx.commit();

@@ -1,5 +1,6 @@
 #include "reports/lists/sick_leave_lists.h"
 
+#include "inputs/medical/indemnity_codes.h"
 #include "platform/text.h"
 #include "reports/employer_contributions.h"
 #include "reports/lists/list_rows.h"
@@ -33,10 +34,12 @@ Figures certificateRow(const Concmed& certificate, const ListRequest& request)
         .set("sumacas", inLeiOfRange(certificate.sumacas, month, request));
 }
 
-/// Codes 2 to 4 are borne by the work-accident fund (Legea 346/2002), not by the health fund.
+/// Codes 2 to 4 are borne by the work-accident fund (Legea 346/2002), not by the health fund. The
+/// codes before 2006 had none of their own, and their code 2 is ordinary illness.
 bool isWorkAccident(const Concmed& certificate)
 {
-    return certificate.tip >= 2 && certificate.tip <= 4;
+    return Month::fromSerial(certificate.luna) >= medical::presentCodesFrom && certificate.tip >= 2 &&
+           certificate.tip <= 4;
 }
 
 } // namespace

@@ -271,7 +271,7 @@ TEST_F(SickPay, IsBookedOnceWhateverTheWageFundHoldsOfIt)
         ill.oel = office.zilel * 8;
         Transaction tx(db());
         tx.erase<Concmed>({});
-        fallIll(tx, ill, month.first() + 2, month.first() + 15);
+        fallIll(office, tx, ill, month.first() + 2, month.first() + 15);
         tx.set<Concmed>({{"tip", code}});
         tx.update(ill);
         tx.commit();

@@ -76,7 +76,7 @@ TEST_P(LargestValues, OfTheOtherInputsOverflowNothing)
 {
     Sal ill = hire(5000);
     Transaction tx(db());
-    fallIll(tx, ill, office.month.first() + 2, office.month.first() + 15);
+    fallIll(office, tx, ill, office.month.first() + 2, office.month.first() + 15);
     tx.update(ill);
     tx.commit();
     calculateWithEachFieldOf(db().first<Concmed>().value());

@@ -203,7 +203,7 @@ TEST_F(FormerFilings, TheLeaveOfACalculatedMonthIsDeclaredInTheFormOfItsTime)
         Sal ill = contract(1);
         ill.oel = office.zilel * 8;
         Transaction tx(db());
-        fallIll(tx, ill, expected.firstDay, expected.firstDay + 11);
+        fallIll(office, tx, ill, expected.firstDay, expected.firstDay + 11);
         tx.update(ill);
         tx.commit();
         user.answers = {Yes};

@@ -131,7 +131,8 @@ TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDaysAroundWhatIsTyped
         {"40 hours by time typed: 128 less 40", [](Sal& row) { row.oreg = 40; }, 0, 88, 0, 0, 0, 5},
         {"unpaid leave", [](Sal& row) { row.zcfs = 2; }, 0, 0, 0, 21, 0, 5},
         {"child care wins", [](Sal& row) { row.zmat = row.zcfs = 3; }, 0, 0, 21, 0, 0, 5},
-        {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 10, 0, 2, 5, 5},
+        // 21 days less 5 of holiday, 2 unpaid and the 5 of the certificate.
+        {"ill this month", [](Sal& row) { row.zcfs = 2; }, 3, 72, 0, 2, 5, 5},
         {"ill last month", [](Sal&) {}, 2, 128, 0, 0, 0, 5},
         // Monday the 17th to Monday the 31st: 11 days.
         {"hired on the 17th",
@@ -177,6 +178,28 @@ TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDaysAroundWhatIsTyped
             std::vector<Number>({row.oel, row.zmat, row.zcfs, row.zcmfp, row.osup100, row.zco, row.ono2}),
             std::vector<Number>({c.oel, c.zmat, c.zcfs, c.zcmfp, 5, c.zco, 5}))
             << c.name;
+    }
+}
+
+// OUG 91/2025 leaves unpaid the first working day of a certificate issued from February 2026, and
+// the certificate's totals leave it out; the day is not worked all the same. Monday to Friday
+// away, January 2026 has 18 working days and February 20 to fill; the certificate of the daily
+// timesheet's "CM" button brings no totals.
+TEST_F(MonthOperations, TheAutomaticTimesheetLeavesOutEveryWorkingDayOfACertificate)
+{
+    const struct {
+        Date monday;
+        int zilel, zcmfp;
+    } cases[] = {{{2026, 1, 12}, 18, 5}, {{2026, 2, 9}, 20, 4}, {{2026, 2, 9}, 20, 0}};
+    for (const auto& c : cases) {
+        workIn(c.monday.yearMonth());
+        ASSERT_EQ(office.zilel, c.zilel);
+        const Sal row = hire(5000, [&](Sal& row) { row.zcmfp = c.zcmfp; });
+        store(Concmed{
+            .coda = row.coda, .luna = office.month.serial(), .data = c.monday, .data3 = c.monday + 4});
+        pontAuto(office, user);
+        EXPECT_EQ(contract(row.coda).oel, (c.zilel - 5) * 8) << c.monday;
+        EXPECT_EQ(contract(row.coda).zcmfp, c.zcmfp) << c.monday;
     }
 }
 

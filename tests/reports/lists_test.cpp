@@ -67,7 +67,7 @@ struct Lists : Desk {
         });
         Sal ill = hire(5200 * leu, [](Sal& row) { row.nume = "BOLNAV"; });
         Transaction tx(db());
-        fallIll(tx, ill, office.month.first() + 9, office.month.first() + 20);
+        fallIll(office, tx, ill, office.month.first() + 9, office.month.first() + 20);
         tx.update(ill);
         tx.commit();
     }

@@ -1,5 +1,7 @@
 #include "calculating.h"
 
+#include "inputs/medical/certificates.h"
+#include "inputs/medical/indemnity_codes.h"
 #include "payroll/calculation/month_inputs.h"
 #include "payroll/calculation/readiness.h"
 #include "payroll/calculation/solvers.h"
@@ -386,6 +388,15 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
          ""},
         {"a basic contract without coefficient", [](Sal& row) { row.coef = 0; },
          "Coeficient de deducere sub 1 (Calc coef)"},
+        // Law 165/2018 art. 2: a meal ticket for each day worked.
+        {"a ticket for each working day", [](Sal& row) { row.nrtic = 21; }, ""},
+        {"tickets for 5 days of unpaid leave too",
+         [](Sal& row) { row.oel = 128, row.zcfs = 5, row.nrtic = 21; },
+         "21 tichete de masa, 16 zile lucrate"},
+        {"a Saturday of overtime earns its ticket",
+         [](Sal& row) { row.oel = 176, row.osup100 = 8, row.nrtic = 22; }, ""},
+        {"a ticket on a part-time contract's every day",
+         [](Sal& row) { row.norma = false, row.tcimp1 = 4, row.oel = 84, row.nrtic = 21; }, ""},
         {"a second contract without coefficient", [](Sal& row) { row.cm = "CF", row.coef = 0; }, ""},
     };
     for (const auto& c : cases) {
@@ -398,6 +409,53 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
         for (const auto& entry : warnings.nepont().rows)
             explanations.push_back(entry.find("tip_explic")->text());
         EXPECT_EQ(join(explanations, "|"), c.warnings);
+    }
+}
+
+// A certificate keeps the contract away on each of its working days, also on the first one, which
+// OUG 91/2025 leaves unpaid for certificates issued from February 2026 to December 2027 and the
+// totals of the certificate leave out. Monday to Friday away and one day too many worked: the
+// hours pass the norm by 8 on either side of both ends of the rule.
+TEST_F(CalculationRun, HoursBesideACertificateCountItsUnpaidDay)
+{
+    using namespace calculation;
+    const struct {
+        Date monday;
+        int zcmfp;
+    } cases[] = {{{2026, 1, 12}, 5}, {{2026, 2, 9}, 4}, {{2027, 12, 6}, 4}, {{2028, 1, 10}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.monday);
+        workIn(c.monday.yearMonth());
+        for (const int daysWorked : {office.zilel - 5, office.zilel - 4}) {
+            Sal row = hire(5000, [&](Sal& row) { row.oel = daysWorked * 8; });
+            Concmed certificate{.coda = row.coda,
+                                .luna = office.month.serial(),
+                                .data = c.monday,
+                                .data2 = c.monday,
+                                .data3 = c.monday + 4,
+                                .tip = medical::code::ordinaryIllness,
+                                .loc = medical::FamilyDoctor,
+                                .medie = 200,
+                                .procent = 75};
+            medical::Settlement(Calendar(db()), office.month, {}).startChanged(certificate);
+            store(certificate);
+            medical::totalsIn({certificate}, office.month).writeInto(row);
+            store(row);
+            EXPECT_EQ(row.zcmfp, c.zcmfp);
+
+            const MonthInputs inputs(office, db(), where("coda = ?", row.coda));
+            Warnings warnings;
+            warnings.examine(inputs.caseOf(row, Pass::Only));
+            Texts explanations;
+            for (const auto& entry : warnings.nepont().rows)
+                if (entry.find("tip")->text() == cat(int(Warnings::TimeBeyondNorm)))
+                    explanations.push_back(entry.find("tip_explic")->text());
+            const bool beyond = daysWorked + 5 > office.zilel;
+            EXPECT_EQ(join(explanations, "|"),
+                      beyond
+                          ? cat((office.zilel + 1) * 8, " ore lucrate si absente, norma ", office.zilel * 8)
+                          : "");
+        }
     }
 }
 
