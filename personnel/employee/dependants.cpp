@@ -13,6 +13,17 @@ int largestNumber(const Reader& db, int coda)
     return db.largest(Sal2::table(), "codp", ofEmployee(coda).withDeleted()).toInt();
 }
 
+// Every change of the persons in care moves the deduction at once, as a save of the contract does:
+// a coefficient left as it was would deduct for the family of before.
+void updateCoefficient(Transaction& tx, int coda, const Coefficient& coefficient)
+{
+    std::optional<Sal> contract = tx.first<Sal>(where("coda = ?", coda));
+    if (!contract)
+        return;
+    contract->coef = coefficient(*contract, tx.select<Sal2>(ofEmployee(coda)));
+    tx.update(*contract, "coef");
+}
+
 } // namespace
 
 std::vector<Sal2> PendingDependants::of(int coda) const
@@ -57,15 +68,16 @@ void PendingDependants::markFormer(const Sal2& shown)
     change(shown, former);
 }
 
-void PendingDependants::store(Database& database)
+void PendingDependants::store(Database& database, const Coefficient& coefficient, int heldBack)
 {
     Transaction tx(database);
-    writeInto(tx, 0);
+    writeInto(tx, 0, coefficient, heldBack);
     tx.commit();
     std::erase_if(changes, [](const auto& employee) { return employee.first != 0; });
 }
 
-void PendingDependants::writeInto(Transaction& tx, int newcomer) const
+void PendingDependants::writeInto(Transaction& tx, int newcomer, const Coefficient& coefficient,
+                                  int saved) const
 {
     for (const auto& [coda, rows] : changes) {
         const int owner = coda ? coda : newcomer;
@@ -82,6 +94,8 @@ void PendingDependants::writeInto(Transaction& tx, int newcomer) const
             }
             tx.store(row);
         }
+        if (owner != saved)
+            updateCoefficient(tx, owner, coefficient);
     }
 }
 
@@ -96,10 +110,11 @@ std::vector<Sal2> formerDependants(const Reader& db, int coda)
     return db.select<Sal2>(ofEmployee(coda).onlyDeleted());
 }
 
-void takeBackIntoCare(Database& db, int coda, int codp)
+void takeBackIntoCare(Database& db, int coda, int codp, const Coefficient& coefficient)
 {
     Transaction tx(db);
     tx.set<Sal2>({{"deleted", false}}, ofEmployee(coda).is("codp", codp).onlyDeleted());
+    updateCoefficient(tx, coda, coefficient);
     tx.commit();
 }
 

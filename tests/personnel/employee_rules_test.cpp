@@ -1,3 +1,4 @@
+#include "payroll/dependants.h"
 #include "personnel/employee/contract_terms.h"
 #include "personnel/employee/dependants.h"
 #include "personnel/employee/employment.h"
@@ -31,6 +32,9 @@ struct EmployeeRules : Company {
     }
 
     PendingDependants dependants{db()};
+    const Coefficient coefficient = [this](const Sal& contract, const std::vector<Sal2>& family) {
+        return calcCoef_x(db(), office.month, contract, family);
+    };
 };
 
 TEST_F(EmployeeRules, DifferentiatedMinimumWageFollowsMonthKindAndSector)
@@ -87,15 +91,54 @@ TEST_F(EmployeeRules, DependantNumbersAreNeverGivenTwice)
     const int coda = hire(5000).coda;
     for (int i = 0; i < 3; ++i)
         dependants.add(coda);
-    dependants.store(db());
+    dependants.store(db(), coefficient);
     dependants.markFormer(dependants.of(coda).back());
     dependants.add(coda);
     store(Sal2{.coda = coda, .codp = 4, .nume = "OF ANOTHER USER"});
-    dependants.store(db());
+    dependants.store(db(), coefficient);
     EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 4, 5}));
 
-    takeBackIntoCare(db(), coda, formerDependants(db(), coda).at(0).codp);
+    takeBackIntoCare(db(), coda, formerDependants(db(), coda).at(0).codp, coefficient);
     EXPECT_EQ(numbersOf(coda), (std::vector{1, 2, 3, 4, 5}));
+}
+
+// From 2018 each person in care adds 0.3137 to the coefficient of a basic contract (160 of the 510
+// lei of the deduction without dependants), one who left the care in an earlier month nothing,
+// and a second function has none. Each change moves it when it is stored.
+TEST_F(EmployeeRules, EveryChangeOfTheDependantsMovesTheCoefficient)
+{
+    const int coda = hire(5000).coda;
+    const int second = hire(3000, [](Sal& row) { row.cm = "CF", row.coef = 0; }).coda;
+    const auto edit = [&](int owner, int index, const std::function<void(Sal2&)>& adjust) {
+        const Sal2 shown = dependants.of(owner).at(index);
+        Sal2 edited = shown;
+        adjust(edited);
+        dependants.change(shown, edited);
+    };
+    const auto coefficientOf = [&](int owner) {
+        dependants.store(db(), coefficient);
+        return Number(contract(owner).coef).text();
+    };
+
+    dependants.add(coda);
+    edit(coda, 0, [](Sal2& row) { row.fel = 2, row.datai = {2020, 1, 1}; });
+    dependants.add(second);
+    edit(second, 0, [](Sal2& row) { row.fel = 2; });
+    EXPECT_EQ(coefficientOf(coda), "1.3137") << "a child added";
+    EXPECT_EQ(contract(second).coef, 0) << "a second function";
+    dependants.add(coda);
+    edit(coda, 1, [](Sal2& row) { row.fel = 1; });
+    EXPECT_EQ(coefficientOf(coda), "1.6274") << "a spouse added";
+    edit(coda, 1, [](Sal2& row) { row.datae = {2025, 2, 28}; });
+    EXPECT_EQ(coefficientOf(coda), "1.3137") << "out of care since February";
+    dependants.markFormer(dependants.of(coda).at(0));
+    EXPECT_EQ(coefficientOf(coda), "1") << "the child removed";
+    takeBackIntoCare(db(), coda, 1, coefficient);
+    EXPECT_EQ(Number(contract(coda).coef).text(), "1.3137") << "the child taken back";
+
+    dependants.markFormer(dependants.of(coda).at(0));
+    dependants.store(db(), coefficient, coda);
+    EXPECT_EQ(Number(contract(coda).coef).text(), "1.3137") << "held back by the window";
 }
 
 TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableHoldsIt)

@@ -96,6 +96,43 @@ TEST_F(EmployeeWindow, DependantsOfAStoredEmployeeWaitForTheNextSaveOrUndo)
     EXPECT_EQ(rowsOf("grdRand").size(), 1);
 }
 
+// Codul fiscal art. 77: from 2018 each person in care adds 0.3137 to the coefficient, 160 of the
+// 510 lei of the deduction without dependants.
+TEST_F(EmployeeWindow, EveryChangeOfTheDependantsMovesTheCoefficient)
+{
+    hireNamed("POP");
+    openEmployees();
+    const auto addChild = [&](const std::string& name) {
+        addDependant(name);
+        const int row = static_cast<int>(rowsOf("grdRand").size()) - 1;
+        typeCell("grdRand", row, 3, "c");
+        typeCell("grdRand", row, 6, "01012010");
+    };
+    const auto shownCoefficient = [&] { return Number::parse(shown("coef")).value().text(); };
+
+    addChild("ana");
+    press("cmdSave");
+    EXPECT_EQ(Number(contract(1).coef).text(), "1.3137") << "a child added after the first save";
+    EXPECT_EQ(shownCoefficient(), "1.3137");
+
+    type("retrib", "6000");
+    addChild("ilie");
+    press("cmdSave");
+    EXPECT_EQ(cat(contract(1).retrib, " ", contract(1).coef), "5000 1.3137") << "waits with the wage";
+    EXPECT_EQ(shownCoefficient(), "1.6274");
+    save();
+    EXPECT_EQ(cat(contract(1).retrib, " ", contract(1).coef), "6000 1.6274");
+
+    press("cmdDel");
+    press("cmdSave");
+    EXPECT_EQ(Number(contract(1).coef).text(), "1.3137") << "a child removed";
+    choose("Actualizare/1. Personal/2. Reluare persoana aflata in intretinere");
+    press("Trece la intretinere");
+    press("Iesire");
+    EXPECT_EQ(Number(contract(1).coef).text(), "1.6274") << "a former dependant taken back";
+    EXPECT_EQ(shownCoefficient(), "1.6274");
+}
+
 TEST_F(EmployeeWindow, ClosingAsksForTheDependantsOfAStoredEmployee)
 {
     hireNamed("POP");

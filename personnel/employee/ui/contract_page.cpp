@@ -11,6 +11,12 @@
 #include "tables/nomenclatures.h"
 
 namespace brv::employee {
+
+Number deductionCoefficient(const Sal& contract, const std::vector<Sal2>& dependants)
+{
+    return capp.doform<Number>(CoefficientOf::name, CoefficientOf{contract, dependants});
+}
+
 namespace {
 
 constexpr int listWidth = 30;
@@ -209,8 +215,7 @@ void computeCoefficient(Draft& draft)
     if (!user().ask("Calculati coeficientul ?"))
         return;
     user().note("Asteptati : recalcularea a inceput");
-    const CoefficientOf person{draft.contract, draft.dependants.of(draft.contract.coda)};
-    draft.contract.coef = capp.doform<Number>(CoefficientOf::name, person);
+    draft.contract.coef = deductionCoefficient(draft.contract, draft.dependants.of(draft.contract.coda));
     user().note("Recalculare terminata");
 }
 

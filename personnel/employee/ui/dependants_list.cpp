@@ -5,7 +5,7 @@
 
 namespace brv::employee {
 
-Control DependantsList::controls(Action added)
+Control DependantsList::controls(Action added, Action save)
 {
     const std::vector<Column> columns = {
         Column("Nume", "nume").editable().capitals().chars(22),
@@ -28,7 +28,7 @@ Control DependantsList::controls(Action added)
     const Controls actions = {
         button("Adauga", addRow).named("cmdAdd").chars(width).tip("Adauga un nou rand"),
         button("Sterge", [this] { markFormer(); }).named("cmdDel").chars(width).tip("Sterge rand"),
-        button("Salveaza", [this] { store(); })
+        button("Salveaza", std::move(save))
             .named("cmdSave")
             .chars(width)
             .tip("Salvare Date Persoane Intretinute"),
@@ -60,13 +60,6 @@ void DependantsList::markFormer()
         return;
     draft.dependants.markFormer(rows[current]);
     read();
-}
-
-void DependantsList::store()
-{
-    draft.dependants.store(capp.db());
-    read();
-    warnAboutPersonalCodes(draft);
 }
 
 void warnAboutPersonalCodes(const Draft& draft)

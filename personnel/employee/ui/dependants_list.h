@@ -11,15 +11,14 @@ public:
 
     explicit DependantsList(Draft& draft) : draft(draft) {}
 
-    /// `added` is told when a new row waits to be typed into.
-    Control controls(Action added);
+    /// `added` is told when a new row waits to be typed into; `save` stores the dependants.
+    Control controls(Action added, Action save);
     /// Shows the current employee's dependants, from the first.
     void read();
 
 private:
     void add();
     void markFormer();
-    void store();
 
     Draft& draft;
     std::vector<Sal2> rows;

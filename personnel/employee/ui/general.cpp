@@ -92,7 +92,8 @@ private:
 
     Control innerPages()
     {
-        const Control dependantsList = dependants.controls([this] { focus(DependantsList::gridName, 0); });
+        const Control dependantsList = dependants.controls([this] { focus(DependantsList::gridName, 0); },
+                                                           [this] { storeDependants(); });
         return tabs({
             page("Informatii Generale", contractPage(draft)),
             page("Date Personale", personalPage(draft)),
@@ -127,15 +128,11 @@ private:
             contract.coef = coefficient();
         if (noua())
             contract.coda = freeContractCode(tx, capp.soc);
-        draft.dependants.writeInto(tx, noua() ? contract.coda : 0);
+        draft.dependants.writeInto(tx, noua() ? contract.coda : 0, deductionCoefficient, contract.coda);
     }
 
     /// As "Calc coef" computes it, with the dependants as the window holds them.
-    Number coefficient() const
-    {
-        return capp.doform<Number>(CoefficientOf::name,
-                                   CoefficientOf{contract, draft.dependants.of(contract.coda)});
-    }
+    Number coefficient() const { return deductionCoefficient(contract, draft.dependants.of(contract.coda)); }
 
     bool storeDependantsAlone()
     {
@@ -143,8 +140,21 @@ private:
             if (hasRow())
                 expectWorkplace(capp.db(), contract);
             if (draft.dependants.hasChanges())
-                draft.dependants.store(capp.db());
+                draft.dependants.store(capp.db(), deductionCoefficient);
         });
+    }
+
+    /// "Salveaza" beside the dependants: each contract gets the coefficient that they give it. The
+    /// shown one takes it into the window when it has other changes, which wait for their own save.
+    void storeDependants()
+    {
+        const bool heldBack = hasRow() && !noua() && tavro_form::datemodificate();
+        if (heldBack && draft.dependants.hasChanges(contract.coda))
+            contract.coef = coefficient();
+        draft.dependants.store(capp.db(), deductionCoefficient, heldBack ? contract.coda : 0);
+        dependants.read();
+        catchUp();
+        warnAboutPersonalCodes(draft);
     }
 
     void filterEntered() override { filter.presetFrom(contract); }

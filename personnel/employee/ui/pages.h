@@ -17,6 +17,9 @@ struct Draft {
     const Locm& workplace() const { return workplaces[contract.locm]; }
 };
 
+/// As "Calc coef" computes it in the working month.
+Number deductionCoefficient(const Sal& contract, const std::vector<Sal2>& dependants);
+
 /// Said by the buttons that need a contract with a code.
 inline const std::string saveEmployeeFirst =
     "Completati datele angajatului si salvati-le inainte de folosi aceasta optiune!";

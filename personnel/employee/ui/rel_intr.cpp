@@ -1,5 +1,6 @@
 #include "frame/ui/paged_forms.h"
 #include "personnel/employee/dependants.h"
+#include "personnel/employee/ui/pages.h"
 #include "personnel/ui/windows.h"
 #include "personnel/workplaces.h"
 
@@ -61,8 +62,8 @@ private:
     {
         if (selected < 0)
             return;
-        takeBackIntoCare(capp.db(), employee.coda, former[selected].codp);
-        arrived();
+        takeBackIntoCare(capp.db(), employee.coda, former[selected].codp, employee::deductionCoefficient);
+        reread();
     }
 
     const Sal& employee = currentRow<Sal>();
