@@ -69,6 +69,23 @@ TEST_F(DemoCompany, ItsMonthCalculatesWithoutAWarning)
     }
 }
 
+// Its holidays, overtime and certificates fall differently from month to month: none of them
+// raises a warning in the months of the rules that its certificates meet, the percents by length
+// from 2025-08, the unpaid first day from 2026-02 and its exceptions from 2026-06.
+TEST_F(DemoCompany, NoMonthOfItsYearRaisesAWarning)
+{
+    for (const Month month : {Month{2025, 7}, {2025, 8}, {2026, 1}, {2026, 5}, {2026, 6}, {2026, 12}}) {
+        const TemporaryFolder elsewhere;
+        Office other;
+        other.open(elsewhere.path);
+        openDemoCompany(other, month);
+        ScriptedUser user;
+        ASSERT_TRUE(calculateMonth(other, user)) << month;
+        EXPECT_TRUE(user.printouts.empty())
+            << month << (user.printouts.empty() ? "" : user.printouts[0].text);
+    }
+}
+
 // Law 141/2025 pays an ordinary illness of up to 7 days at 55 %. Monday 2 to Friday 6 November
 // 2026: the first working day is unpaid (OUG 91/2025) and the employer pays the other 4. The
 // base is the gross of May to October 2026, over their 129 working days (20, 21, 23, 21, 22 and
