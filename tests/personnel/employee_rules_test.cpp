@@ -139,6 +139,15 @@ TEST_F(EmployeeRules, EveryChangeOfTheDependantsMovesTheCoefficient)
     dependants.markFormer(dependants.of(coda).at(0));
     dependants.store(db(), coefficient, coda);
     EXPECT_EQ(Number(contract(coda).coef).text(), "1.3137") << "held back by the window";
+
+    // In 2016-2017 a person in care added 100 lei to the 300 of the deduction.
+    for (const auto& [month, withChild] : {std::pair(Month{2017, 12}, "1.3333"), {{2018, 1}, "1.3137"}}) {
+        workIn(month);
+        const int parent = hire(5000).coda;
+        dependants.add(parent);
+        edit(parent, 0, [](Sal2& row) { row.fel = 2; });
+        EXPECT_EQ(coefficientOf(parent), withChild) << month;
+    }
 }
 
 TEST_F(EmployeeRules, RemovalErasesOneContractAndItsCodeStaysTakenWhileAnyTableHoldsIt)
