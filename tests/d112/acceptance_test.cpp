@@ -208,8 +208,6 @@ class D112Schemas : public D112Acceptance, public testing::WithParamInterface<Fi
 // Names, order, required attributes and types are those of the published schemas, once repaired.
 TEST_P(D112Schemas, FitTheFileOfAMixedCompany)
 {
-    if (!haveSchemas())
-        GTEST_SKIP() << "the tax office's schemas are not beside the checkout";
     hireMixedStaff(GetParam().month);
     if (GetParam().builders)
         hireBuilders();

@@ -57,14 +57,15 @@ std::string currentTest()
     return test ? cat(test->test_suite_name(), ".", test->name()) : "";
 }
 
-Path facts()
+/// What the tax office accepts, kept in the checkout.
+Path acceptance()
 {
-    return sourceFile("../shared/facts");
+    return sourceFile("tests/data/d112");
 }
 
 Path schemas()
 {
-    return sourceFile("../shared/data/xsd");
+    return acceptance();
 }
 
 /// The months in which the tax office knows each attribute of each element.
@@ -72,21 +73,23 @@ class AttributeMonths {
 public:
     AttributeMonths()
     {
-        const auto text = readFile(facts() / "d112-attributes.csv");
+        const auto text = readFile(file);
         if (!text)
             return;
         const auto rows = parseCsv(*text);
+        const auto ln = [](const std::string& yyyymm) {
+            const int value = std::stoi(yyyymm);
+            return Month{value / 100, value % 100}.ln();
+        };
         for (auto row = rows.begin() + 1; row < rows.end(); ++row) {
             const auto& cells = *row;
-            const int first = std::stoi(cells.at(5));
-            const int last = cells.at(6).empty() ? 9999 : std::stoi(cells.at(6));
+            const int first = ln(cells.at(2));
+            const int last = cells.at(3).empty() ? 9999 : ln(cells.at(3));
             spans[{cells.at(0), cells.at(1)}].push_back({first, last});
-            if (cells.at(7) == "yes")
+            if (cells.at(4) == "T")
                 required[cells.at(0)].push_back({cells.at(1), {first, last}});
         }
     }
-
-    bool loaded() const { return !spans.empty(); }
 
     /// The attributes that the tax office first knew after the month.
     std::vector<std::string> laterThan(Month month) const
@@ -100,6 +103,11 @@ public:
 
     void check(const Element& root, Month month, std::vector<std::string>& broken) const
     {
+        // A check that cannot be made must not pass every file.
+        if (spans.empty()) {
+            broken.push_back(cat("attributes: ", file.string(), " is missing"));
+            return;
+        }
         const int ln = month.ln();
         for (const Element* element : root.all()) {
             if (const auto ofElement = required.find(element->name); ofElement != required.end())
@@ -121,6 +129,7 @@ public:
     }
 
 private:
+    const Path file = acceptance() / "attribute_months.csv";
     std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, int>>> spans;
     /// Of each element, the attributes written even when 0, and their months.
     std::map<std::string, std::vector<std::pair<std::string, std::pair<int, int>>>> required;
@@ -153,12 +162,12 @@ constexpr Month lastSchema = {2023, 12};
 /// The schema of the month, repaired once for the whole run.
 std::optional<Path> schemaOf(Month month)
 {
-    if (month < Month{2023, 1} || !haveSchemas())
+    if (month < Month{2023, 1})
         return std::nullopt;
     static const TemporaryFolder repaired;
     const char* name = month < schemaOf2023_11 ? "d112_15022023.xsd" : "d112_13122023.xsd";
     const Path schema = repaired.path / name;
-    if (!isFile(schema))
+    if (!isFile(schema) && isFile(schemas() / name))
         python(repair, {(schemas() / name).string(), schema.string()});
     return schema;
 }
@@ -178,8 +187,7 @@ std::vector<std::string> d112Faults(const Path& file, const Element& root)
     const Month month{root["an_r"].toInt(), root["luna_r"].toInt()};
     // The holidays are the company's table; the weekdays bound the days of any calendar.
     std::vector<std::string> broken = brokenCrossChecks(root, Calendar().zileLucru(month));
-    if (attributeMonths().loaded())
-        attributeMonths().check(root, month, broken);
+    attributeMonths().check(root, month, broken);
     for (const std::string& fault : schemaFaults(file, month))
         broken.push_back(fault);
     return broken;
@@ -232,16 +240,13 @@ std::vector<std::string> declarationFaults(const Path& file)
     return faults;
 }
 
-bool haveSchemas()
-{
-    return isFolder(schemas());
-}
-
 std::vector<std::string> schemaFaults(const Path& file, Month month)
 {
     const auto schema = schemaOf(month);
     if (!schema)
         return {};
+    if (!isFile(*schema))
+        return {cat("schema: ", schema->filename().string(), " is missing from ", schemas().string())};
     // The schemas known are of v6. A later file is held to them in their namespace, without the
     // attributes that came after them.
     Path checked = file;

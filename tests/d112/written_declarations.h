@@ -22,11 +22,8 @@ void checkWrittenDeclaration(const Path& file);
 /// The rules of the tax office that a D112 or D205 file breaks; nothing for any other file.
 std::vector<std::string> declarationFaults(const Path& file);
 
-/// What the published schema of its month says against a D112 file, or nothing when it fits (or when
-/// the schemas are not beside the checkout, or no schema covers the month).
+/// What the published schema of its month says against a D112 file, or nothing when it fits or no
+/// schema covers the month. A schema missing from the checkout is a fault of every file.
 std::vector<std::string> schemaFaults(const Path& file, Month month);
-
-/// Whether the tax office's schemas are beside the checkout.
-bool haveSchemas();
 
 } // namespace brv::test

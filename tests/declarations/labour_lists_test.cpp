@@ -82,6 +82,12 @@ struct Variant {
     std::string layouts, personFields, summaryFields;
 };
 
+/// The test's listing shows the parameter beside the name: the month and its forms, not its bytes.
+void PrintTo(const Variant& variant, std::ostream* out)
+{
+    *out << variant.month << " " << variant.layouts;
+}
+
 struct LabourVariants : LabourLists, testing::WithParamInterface<Variant> {
     /// The field names, and the sum of one field.
     Texts read(const std::string& file, const std::string& field) const
@@ -191,8 +197,13 @@ const Variant variants[] = {
      withLaw72 + " tara mail ntasca sca tcidacc"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Months, LabourVariants, testing::ValuesIn(variants),
-                         [](const auto& test) { return cat(test.param.month.yyyymm()); });
+// By the month and its forms. A name of digits alone would be taken for the case's index by the test
+// discovery, which puts the printed parameter in its place.
+INSTANTIATE_TEST_SUITE_P(Months, LabourVariants, testing::ValuesIn(variants), [](const auto& test) {
+    const Month month = test.param.month;
+    return cat(month.year, "_", month.month < 10 ? "0" : "", month.month, "_",
+               replaceAll(test.param.layouts, " ", "_"));
+});
 
 TEST_F(LabourLists, Before2004PaymentsAreDeclared)
 {

@@ -128,7 +128,9 @@ TEST_F(CodeWindows, ThePublishedListsLoadAndCanBeSearched)
 {
     const Path published = sourceFile("../shared/data/nomenclatoare");
     if (!isFolder(published))
-        GTEST_SKIP() << "The national lists are not beside this checkout.";
+        GTEST_SKIP()
+            << "The national lists are third-party data that the repository leaves out, and they are not "
+               "beside this checkout.";
     loadNationalLists(db(), user, published);
     EXPECT_EQ(user.messages, Texts());
     start();
