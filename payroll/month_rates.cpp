@@ -95,6 +95,12 @@ Number workInsurancePercent(Month month)
     return inForce(workInsurance, month);
 }
 
+Number wageFundBase(const Arhiva1& row)
+{
+    const Number fund = row.abfg;
+    return idleDaysBorneByState.contains(row.month()) ? fund - min(row.somt2020, max(fund, 0)) : fund;
+}
+
 Number x_30000(const Sal& contract, Month month, const Calendar& calendar)
 {
     const Number whole = inForce(exemptionThreshold, month);

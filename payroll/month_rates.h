@@ -29,6 +29,11 @@ constexpr Month untaxedWagePart = {2023, 1};
 /// Legea 296/2023: IT joins the exempt sectors, all of them pay for health again, and the tickets
 /// count towards the threshold.
 constexpr Month healthExemptionEnded = {2023, 11};
+/// OUG 30/2020 art. XI and the ordinances that prolonged it: the unemployment budget bore the
+/// indemnity of idle days, and no work insurance was owed on it, from the state of emergency of
+/// March 2020 to the end of the state of alert in March 2022. Before and after, idle days are wages
+/// that the employer pays, and owes work insurance on.
+constexpr MonthRange idleDaysBorneByState = {{2020, 3}, {2022, 3}};
 /// OUG 115/2023 put tickets and indemnities, sick pay among them, under the health contribution.
 constexpr Month widerHealthBase = {2024, 1};
 
@@ -67,6 +72,9 @@ Number x_200(Month month);
 /// then the work insurance that took its place; 0 where none was owed.
 Number guaranteeFundPercent(Month month);
 Number workInsurancePercent(Month month);
+/// What an archived row adds to the base of those two: its wage fund `abfg`, without the idle days'
+/// indemnity that the state bore. The D112 and the employer's lists both take it from here.
+Number wageFundBase(const Arhiva1& row);
 
 /// The gross up to which the exemption holds; from 2024 in proportion for a part of a month.
 Number x_30000(const Sal& contract, Month month, const Calendar& calendar);

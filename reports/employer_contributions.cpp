@@ -28,7 +28,7 @@ void addStoredBases(Bases& bases, const Arhiva1& row)
     bases.accidents += row.bbc + row.fondcascm;
     bases.unemployment += row.abso;
     bases.health += row.absa;
-    bases.guarantee += row.abfg;
+    bases.guarantee += wageFundBase(row);
 }
 
 void addBasesFromPay(Bases& bases, const Arhiva1& row)

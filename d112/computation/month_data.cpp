@@ -33,8 +33,7 @@ std::vector<Contracts> readPersons(const Reader& db, Month month)
         contract.scut_2019 = contract.scut_2019 && exemptSectorsInForce.contains(month);
         // The idle days that the state bore owe no work insurance, so they are in no section's base of
         // it: C4_baza stays the sum of A_5 and B4_14, and B4_14 that of B1_5.
-        if (since::idleDaysBorneByState.contains(month))
-            contract.abfg = contract.abfg - min(contract.somt2020, max(contract.abfg, 0));
+        contract.abfg = wageFundBase(contract);
     });
     std::vector<Contracts> persons;
     for (auto& [code, contracts] : byCode)

@@ -30,11 +30,6 @@ constexpr Month exemptIncomeShown = {2019, 4};
 constexpr Month cooperativeMembers = {2019, 5};
 /// Sections A.1 and B.4.1 split an employee's figures into a normal and an exempt part.
 constexpr Month exemptSplit = {2019, 7};
-/// OUG 30/2020 art. XI and the ordinances that prolonged it: the unemployment budget bore the
-/// indemnity of idle days, and no work insurance was owed on it, from the state of emergency of
-/// March 2020 to the end of the state of alert in March 2022. Before and after, idle days are wages
-/// that the employer pays, and owes work insurance on.
-constexpr MonthRange idleDaysBorneByState = {{2020, 3}, {2022, 3}};
 constexpr Month pandemicIndemnities = {2020, 10};
 /// The indemnities for reduced time and for parents' days leave the wage's own bases.
 constexpr Month indemnitiesApart = {2021, 1};

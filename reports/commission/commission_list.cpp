@@ -63,6 +63,13 @@ void declareCommission(ListRun& run)
     if (!stored || run.user.ask("Refaceti declaratia ?", msg::question + msg::yesNo + msg::secondIsDefault)) {
         row = computed(office, firma.pr_comis, month);
         row.rowid = stored ? stored->rowid : 0;
+        // The commission is the fund at the company's own rate, and never less than a leu: a rate that
+        // nobody typed would file that leu every month in silence.
+        if (!firma.pr_comis && row.fond > 0)
+            run.user.warn(
+                "Cota comisionului pentru cartile de munca este 0 (Intretinere / Setari, \"Carti "
+                "munca\"): comisionul datorat este minimul de 1 leu. Completati cota firmei si refaceti "
+                "declaratia.");
         row.tip = stored && labour::asksForRectification(run.user);
         run.user.browse(
             {"Date Declaratie Comision", row, {{"fond"}, editableColumn("cdat"), editableColumn("cachit")}});

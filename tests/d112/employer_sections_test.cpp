@@ -3,8 +3,10 @@
 #include "d112/calc_d112.h"
 #include "d112/computation/employer_sections.h"
 #include "d112/entries/entries.h"
+#include "reports/employer_contributions.h"
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
+#include "tables/months.h"
 #include "tables/nomenclatures.h"
 #include "tables/organisation.h"
 
@@ -332,7 +334,8 @@ TEST_F(EmployerSections, ConstructionOwedAReducedWorkInsuranceOnItsExemptWagesIn
 // The unemployment budget bore the indemnity of idle days only under the support of 2020 to 2022;
 // otherwise the employer pays those days as wages and owes work insurance on them. Of a gross of
 // 5000, 988 are for idle days: 2.25 % of 4012 is 90.27, of 5000 112.5. The employee's A_5 leaves them
-// out with C.4, so that C4_baza stays the sum of the A_5.
+// out with C.4, so that C4_baza stays the sum of the A_5. The employer's list of contributions, which
+// knows nothing of the exemptions, owes the ordinary rate on the same base.
 TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem)
 {
     joinConstruction("4120");
@@ -360,6 +363,10 @@ TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem
             declaration.c5.empty() ? "none" : valuesOf(declaration.c5.at(0), "c5_baza c5_ct");
         EXPECT_EQ(exempt, c.exemptWorkInsurance) << c.month << c.exempt;
         EXPECT_EQ(declaration.insured.at(0).a->a_5, c.employeesBase) << c.month << c.exempt;
+        const auto listed =
+            employerContributions(db(), c.month, db().select<Arhiva1>(inMonth(c.month))).workInsurance;
+        EXPECT_EQ(cat(listed.base, " ", listed.amount), c.employeesBase == 5000 ? "5000 113" : "4012 90")
+            << c.month << c.exempt;
     }
 }
 

@@ -301,6 +301,7 @@ TEST_F(FormerFilings, TheCommissionIsKeptUntilItIsRebuilt)
 TEST_F(FormerFilings, AMonthIsOfferedForTheFileOnceItIsDeclared)
 {
     archive({2009, 3}, "salbrut=4000");
+    changeIdentity({{"pr_comis", 0.75_n}});
     start();
     choose("Actualizare/7. Declaratie comision");
     EXPECT_EQ(entries("Luna"), Texts{});
@@ -318,10 +319,29 @@ TEST_F(FormerFilings, AMonthIsOfferedForTheFileOnceItIsDeclared)
 }
 
 // A rebuild would put the computed payment back over the one typed: Enter keeps it.
+// A fund of 150 lei at a rate that nobody typed owes the least commission, 1 leu, and says why; at
+// 0.75 % it owes 1.125, rounded to the same leu, without a word.
+TEST_F(FormerFilings, ACommissionRateOfZeroIsSaid)
+{
+    const Month month = {2009, 3};
+    archive(month, "salbrut=150");
+    changeIdentity({{"pr_comis", 0}});
+    run(commission, month);
+    EXPECT_EQ(storedCommission(month), "1 150 1 1 Nu");
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_TRUE(has(user.messages[0], "Cota comisionului pentru cartile de munca este 0"));
+
+    changeIdentity({{"pr_comis", 0.75_n}});
+    run(commission, month, {Yes, No});
+    EXPECT_EQ(storedCommission(month), "1 150 1 1 Nu");
+    EXPECT_EQ(user.messages.size(), 2u) << "the two questions alone";
+}
+
 TEST_F(FormerFilings, EnterOnRebuildingTheCommissionKeepsWhatWasTyped)
 {
     const Month march = {2009, 3};
     archive(march, "salbrut=4000");
+    changeIdentity({{"pr_comis", 0.75_n}});
     start();
     choose("Liste/l. Declaratii lunare/4. Comision Carnete de Munca");
     press("Corect");
