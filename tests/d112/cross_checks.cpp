@@ -11,6 +11,9 @@ namespace {
 constexpr Month from2018 = {2018, 1};
 // From here on the employer's top-up to the minimum-wage base is declared apart.
 constexpr Month topUpApart = {2022, 8};
+constexpr Month autumn2017Form = {2017, 10};
+/// The months that the validator judges in which types 3, 15, 17 and 22 are insured for health alone.
+constexpr MonthRange healthAlone = {autumn2017Form, {2018, 12}};
 
 Number total(const Element& element, std::string_view attributes)
 {
@@ -107,6 +110,13 @@ private:
         if (month < Month{2017, 10})
             same("C1_11 = the uncapped bases", root.sum("C1_11"), total(root, "A_20 B2_5"));
         same("422 = A_10 + B4_4", due(422), total(root, "A_10 B4_4"));
+        // The form of 2017-10 insures the other categories, type 3, for health alone (A21.16).
+        if (month >= autumn2017Form) {
+            Number others;
+            for (const Element* a : root.all("asiguratA"))
+                others += (*a)["A_1"] == 3 ? (*a)["A_10"] : 0;
+            same("A21.16: 422 counts no A_10 of type 3", others, 0);
+        }
         same("C6_baza = A_9 + B4_3", root.sum("C6_baza"), total(root, "A_9 B4_3"));
         same("421 = C6_ct", due(421), root.sum("C6_ct"));
         same("C7_baza = A_5 + B4_14", root.sum("C7_baza"), total(root, "A_5 B4_14"));
@@ -216,6 +226,8 @@ private:
             if (!person.all("asiguratA1").empty())
                 same("A_14 = A_14i + A_14f", a["A_14"], total(person, "A_14i A_14f"));
             atMost("A_8 <= the working days", a["A_8"], workingDays);
+            if (healthAlone.contains(month) && std::set<int>{3, 15, 17, 22}.contains(a["A_1"].toInt()))
+                same("V62.1: A_13 is 0 for the insured of health alone", a["A_13"], 0);
             contract(a, "A");
             for (const std::string amount : {"A_12", "A_14"})
                 if (a.has(amount + "P"))

@@ -92,6 +92,30 @@ TEST_F(WithoutLabourContract, AnAdministratorsMandateBearsNoUnemploymentContribu
     }
 }
 
+// In a cooperative whose members are not its employees, the administrator's post is a mandate whatever
+// the contract's kind.
+TEST_F(WithoutLabourContract, ACooperativesAdministratorHoldsAMandate)
+{
+    Settings& settings = office;
+    settings.coop = settings.coopa = true;
+    for (const Month month : {Month{2011, 12}, Month{2012, 1}}) {
+        SCOPED_TRACE(month);
+        workIn(month);
+        const Sal president = hire(2000, [](Sal& row) { row.nume = "PRESEDINTE", row.admin = true; });
+        const Sal member = hire(2000);
+
+        const Element declaration = declare();
+        const Number insured = month < Month{2012, 1} ? 2000 : 0;
+        EXPECT_EQ(archived(president.coda).abso, insured);
+        EXPECT_EQ(person(declaration, "PRESEDINTE").first("asiguratA")["A_9"], insured);
+        EXPECT_EQ(archived(member.coda).abso, 2000);
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
 // Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone. In
 // 2017-08 to 2017-12 the employer's own contributions were owed on no less than the minimum wage: 15.8 %
 // pension and 5.2 % health on 1450 (the part-time employee's 950 raised), 600 (the censor) and 600
