@@ -190,7 +190,10 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
 
 void settlePersons(Transaction& tx, const PayMonth& period, Pass pass)
 {
-    if (period.month < contributionTransfer)
+    // The D112 declares a person's contributions together from its first month, and the tax office
+    // checks them on the person's bases (S72.1, S74); the declarations before it took each contract
+    // apart.
+    if (period.month < firstD112)
         return;
     std::map<std::string, PersonMonth> people;
     const Query severalContracts =

@@ -48,7 +48,7 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
                                              const MinimumBases& minimum, const Number& healthRate,
                                              const Bearers& bearers);
 
-/// Applies it to the month's archive from 2018, before the D112 reads it, and to the contracts in
+/// Applies it to the month's archive from 2011, before the D112 reads it, and to the contracts in
 /// `sal` unless the pass is made for the D112 alone.
 void settlePersons(Transaction& tx, const PayMonth& period, Pass pass);
 

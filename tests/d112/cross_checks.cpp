@@ -215,8 +215,8 @@ private:
         for (const Element* row : person.all("asiguratA")) {
             const Element& a = *row;
             if (!isExempt(person))
-                rate("A_14 is 25 % of A_13", a["A_14"], a["A_13"] * 25_pct);
-            rate("A_12 is 10 % of A_11", a["A_12"], a["A_11"] * 10_pct);
+                rate("A_14 is the pension percent of A_13", a["A_14"], a["A_13"] * pensionPercent());
+            rate("A_12 is the health percent of A_11", a["A_12"], a["A_11"] * healthPercent());
             // Only a labour contract is topped up to the minimum wage: a censor's and an administrator's
             // contributions are their rates of what they are paid (S25.1, S27).
             if (month >= from2018 && isBoardPost(a["A_1"].toInt())) {
@@ -245,10 +245,12 @@ private:
             if (!indemnities.contains(b1->text("B1_1")))
                 atMost("a contract states its hours", 1, total(*b1, "B1_6 B1_7"));
         }
-        // Sick pay kept its old rate for a part of 2018.
+        // Sick pay kept its old rate for a part of 2018. Before, the validator takes both percents of the
+        // person's bases together (S72.1, S74).
         if (!isExempt(person) && !(month.year == 2018 && person.sum("B3_7")))
-            rate("B4_8 is 25 % of B4_7", person.sum("B4_8"), person.sum("B4_7") * 25_pct);
-        rate("B4_6 is 10 % of B4_5", person.sum("B4_6"), person.sum("B4_5") * 10_pct);
+            rate("B4_8 is the pension percent of B4_7", person.sum("B4_8"),
+                 person.sum("B4_7") * pensionPercent());
+        rate("B4_6 is the health percent of B4_5", person.sum("B4_6"), person.sum("B4_5") * healthPercent());
         if (!person.all("asiguratB41").empty())
             same("B4_8 = B4_8i + B4_8f", person.sum("B4_8"), total(person, "B4_8i B4_8f"));
         same("B4_1 = the days of B2", person.sum("B4_1"), total(person, "B2_2 B2_3 B2_4"));
@@ -367,11 +369,18 @@ private:
         same(cat(key, " appears once"), keys.size(), root.all(element).size());
     }
 
+    /// The employee's percents: 10.5 and 5.5 of the bases up to 2017, 25 and 10 from 2018 (OUG 79/2017).
+    Number pensionPercent() const { return month < from2018 ? 10.5_pct : 25_pct; }
+    Number healthPercent() const { return month < from2018 ? 5.5_pct : 10_pct; }
+
     /// While the top-up was part of the contribution, the contribution could be more than its rate.
+    /// Before 2018 a positive base paid at least one leu.
     void rate(const std::string& rule, const Number& contribution, const Number& exact)
     {
-        if (month < from2018)
-            return;
+        if (month < from2018) {
+            const Number owed = exact > 0 ? max(round(exact), 1) : round(exact);
+            return expect(contribution == owed, rule, contribution, owed);
+        }
         expect(month < topUpApart ? contribution >= round(exact) : contribution == round(exact), rule,
                contribution, round(exact));
     }

@@ -81,6 +81,8 @@ TEST_F(CalculatingSubsets, CalculatingAnyOfTheContractsLeavesEveryFigureAsCalcul
         Month month;
         Date hired;
     } months[] = {
+        // Before the exemptions a person's contributions are still rounded once.
+        {{2016, 3}, {}},
         {{2019, 7}, {}},
         // From 2024 the threshold of a contract hired in the month is in proportion to its days.
         {{2024, 3}, Date(2024, 3, 18)},
