@@ -6,7 +6,8 @@
 #include <set>
 
 // What the user enters for the declaration by hand. Each is stored whole or not at all, and
-// reaches a month's declaration when that is next computed.
+// reaches a month's declaration when that is next computed. They stay open after the month is closed:
+// a rectifying declaration of a closed month is made of them and of the archive that the closing keeps.
 namespace brv::d112 {
 
 std::set<int> fiscalVector(const Reader& db);

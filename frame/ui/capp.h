@@ -6,6 +6,8 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace brv {
 
@@ -36,6 +38,14 @@ public:
     }
 
     bool knows(const std::string& name) const { return actions.contains(name); }
+    /// Every name that `doform` knows.
+    std::vector<std::string> offered() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, action] : actions)
+            names.push_back(name);
+        return names;
+    }
 
     /// Calls by name, which is how a room reaches those above it. The types of the argument and of
     /// the result must be exactly the function's; without an argument it gets a blank one.

@@ -2,6 +2,7 @@
 
 #include "payroll/calculation/walk.h"
 #include "platform/text.h"
+#include "tables/months.h"
 
 namespace brv {
 namespace {
@@ -22,6 +23,8 @@ const char* labelOf(Unknown unknown)
 void showGrossForNet(const Office& office, Dialogue& user, int coda, const Number& net)
 {
     Transaction tx(office.db());
+    // Like any calculation it completes the timesheet and marks the certificates it counted.
+    expectOpen(tx, office.soc, office.month);
     const Query ofContract = Query().is("coda", coda);
     const auto contract = tx.first<Sal>(ofContract);
     if (!contract)

@@ -1,7 +1,6 @@
 #include "payroll/month/full_month.h"
 
 #include "payroll/calculation/certificates.h"
-#include "payroll/calculation/readiness.h"
 #include "personnel/workplaces.h"
 #include "tables/calendar.h"
 #include "tables/medical.h"
@@ -78,10 +77,8 @@ Number fullMonthHours(const Sal& contract, const Locm& workplace, const Number& 
 
 void pontAuto(const Office& office, Dialogue& user)
 {
-    if (isClosed(office.db(), office.soc, office.month))
-        return mesaje(user, Hindrance::MonthClosed);
-
     Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
     const Workplaces workplaces(tx);
     const Calendar calendar(tx);
     std::map<int, std::vector<Concmed>> certificates;

@@ -2,9 +2,13 @@
 #include "support/desk.h"
 #include "tables/arhiva.h"
 #include "tables/catalogue.h"
+#include "tables/installation.h"
 #include "tables/medical.h"
 #include "tables/months.h"
 #include "tables/production.h"
+
+#include <map>
+#include <set>
 
 namespace brv::test {
 namespace {
@@ -65,29 +69,30 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
 
     const struct {
         const char* name;
+        const char* command;
         std::function<void()> slip;
         std::string refusal = closedText;
     } writers[] = {
-        {"contract calculation, before any question",
+        {"contract calculation, before any question", "general",
          [&] {
              choose("Actualizare/1. Personal/1. General");
              type("premii", "100");
              press("Calcul salar");
          }},
-        {"saving the month's inputs", [&] { key("Ctrl+S"); }},
-        {"adding a certificate",
+        {"saving the month's inputs", "general", [&] { key("Ctrl+S"); }},
+        {"adding a certificate", "general",
          [&] {
              key("Ctrl+Z");
              press("Concedii Medicale");
              press("adaugaCertificat");
          }},
-        {"deleting a certificate",
+        {"deleting a certificate", "general",
          [&] {
              press("Sterge");
              answer("Da");
          }},
-        {"changing a certificate", [&] { type("numar", "2"); }},
-        {"daily timesheet",
+        {"changing a certificate", "general", [&] { type("numar", "2"); }},
+        {"daily timesheet", "pz",
          [&] {
              key("Esc");
              key("Esc");
@@ -95,38 +100,39 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              typeOn("8");
              key("Return");
          }},
-        {"tickets of the month",
+        {"tickets of the month", "altetic",
          [&] {
              press("Iesire");
              choose("Diverse/l. Alte tichete");
              type("Valoare", "5");
              press("Seteaza");
          }},
-        {"production",
+        {"production", "calc_p",
          [&] {
              key("Esc");
              choose("Productie/Calcul productie");
          }},
-        {"production entered",
+        {"production entered", "actpont",
          [&] {
              choose("Productie/Productie individuala");
              key("Ctrl+Del");
              answer("Da");
          }},
-        {"dependants' snapshot",
+        {"dependants' snapshot", "s_coef",
          [&] { choose("Actualizare/1. Personal/5. Salvare date persoane intretinute"); }},
-        {"dependants' coefficients", [&] { choose("Actualizare/1. Personal/3. Recalculare coeficient"); }},
-        {"settlement month opening", [&] { choose("Diverse/2. Deschidere luna lichidare"); }},
-        {"advance month opening", [&] { choose("Diverse/3. Deschidere luna avans"); }},
-        {"restoring the saved month", [&] { choose("Intretinere/d. Recuperare date salvate"); }},
-        {"archive upkeep", [&] { choose("Intretinere/7. Stergere luna"); }, archiveClosedText},
-        {"recovering a contract from the archive",
+        {"dependants' coefficients", "recalcul",
+         [&] { choose("Actualizare/1. Personal/3. Recalculare coeficient"); }},
+        {"settlement month opening", "descl", [&] { choose("Diverse/2. Deschidere luna lichidare"); }},
+        {"advance month opening", "desca", [&] { choose("Diverse/3. Deschidere luna avans"); }},
+        {"restoring the saved month", "rec_date", [&] { choose("Intretinere/d. Recuperare date salvate"); }},
+        {"archive upkeep", "st_luna", [&] { choose("Intretinere/7. Stergere luna"); }, archiveClosedText},
+        {"recovering a contract from the archive", "recupstat",
          [&] {
              key("Esc");
              choose("Intretinere/i. Recuperare date din statul de plata");
              press("Recupereaza");
          }},
-        {"switching the kind of an archived contract",
+        {"switching the kind of an archived contract", "complet",
          [&] {
              key("Esc");
              choose("Diverse/d. Completare angajare/lichidare/tip functie");
@@ -135,28 +141,132 @@ TEST_F(ClosedMonth, EveryWriterRefusesItAndChangesNothing)
              for (const char* stroke : {"End", "Left", "Space"})
                  key(stroke);
          }},
-        {"achievement coefficients",
+        {"achievement coefficients", "coefrealiz",
          [&] {
              key("Esc");
              choose("Diverse/k. Coeficienti realizare");
              press("adauga_locuri");
          }},
-        {"evening out the bases of conventions",
+        {"evening out the bases of conventions", "egalizare",
          [&] {
              key("Esc");
              choose("Diverse/m. Egalizare baze contributii conventii/drepturi");
          }},
-        {"month calculation",
+        {"month calculation", "calcSal",
          [&] {
              key("Esc");
              choose("Actualizare/3. Calcul");
          }},
+        {"gross for a net, which completes the timesheet as a calculation does", "invers",
+         [&] {
+             choose("Diverse/4. Calcul invers");
+             type("Salariu net", "3000");
+             press("Corect");
+         }},
+        {"full-month timesheet", "pontAuto",
+         [&] {
+             key("Esc");
+             choose("Diverse/e. Pontaj automat");
+         }},
+        {"tax-payer mark", "bifa_impozit",
+         [&] { choose("Actualizare/b. Bifa platitor impozit pt constructii"); }},
+        {"indexation, before its question", "sal_plus",
+         [&] {
+             choose("Intretinere/8. Indexare salarii");
+             press("Indexeaza");
+         }},
+        {"advances", "avans",
+         [&] {
+             key("Esc");
+             choose("Diverse/5. Calcul avans");
+             press("Calcul");
+         }},
+        {"moving or deleting an archived contract", "modarhiva",
+         [&] {
+             key("Esc");
+             choose("Intretinere/g. Modificare arhiva");
+         },
+         archiveClosedText},
     };
+    std::set<std::string> walked;
     for (const auto& writer : writers) {
         writer.slip();
         EXPECT_EQ(answer(), writer.refusal) << writer.name;
         EXPECT_EQ(everything(), before) << writer.name;
+        walked.insert(writer.command);
     }
+
+    // Every other command of the menus, and every procedure that a window reaches by name, says why it
+    // needs no guard; a new one fails here until it is walked above or named below.
+    const std::map<std::string, std::string> unguarded = {
+        {"calculSalar", "the employee window's \"Calcul salar\", walked above"},
+        {"omcm", "the employee window's certificates, walked above"},
+        {"calcCoef_x", "computes a coefficient for the employee window, which stores it"},
+        {"vector", "the declaration's own inputs stay open for a rectifying declaration"},
+        {"decl112", "its extra taxes and subsidies stay open for a rectifying declaration"},
+        {"rectifcm", "its marks say which certificates a rectifying declaration carries"},
+        {"actdoc", "a declaration before 2011, rectified in its own window"},
+        {"actdm", "a declaration before 2011, rectified in its own window"},
+        {"comis", "a declaration file"},
+        {"decl100", "a declaration file"},
+        {"alteven", "incomes for the yearly declaration, which no monthly closing covers"},
+        {"rapcm", "which certificates were reported to the health insurance, not the month"},
+        {"actponts", "the dated window of individual production, walked above"},
+        {"actom", "the dated window of individual production, walked above"},
+        {"prodzi", "the dated window of individual production, walked above"},
+        {"actprod", "a catalogue"},
+        {"actfaze", "a catalogue"},
+        {"actform", "a catalogue"},
+        {"comenz", "a catalogue"},
+        {"actlocm", "a catalogue"},
+        {"district", "a catalogue"},
+        {"roluri", "a catalogue"},
+        {"setari", "the legal parameters of every period"},
+        {"rel_intr", "the people, not their month: the month's dependants are its snapshot"},
+        {"reangaj", "the people, not their month"},
+        {"revisal", "the people, not their month"},
+        {"alegecor", "a picker"},
+        {"alegesiruta", "a picker"},
+        {"validare", "closes and opens months"},
+        {"initializare", "wipes what its user names, after its own questions"},
+        {"salvLuna", "copies the month into a save of its own"},
+        {"cardb", "writes files"},
+        {"ncmain", "writes files"},
+        {"cons_2019", "writes files"},
+        {"costuri", "writes files"},
+        {"raport", "reads"},
+        {"viz_arh", "reads"},
+        {"listpro", "reads"},
+        {"listprod", "reads"},
+        {"oresup", "reads"},
+        {"tichete", "reads"},
+        {"verCNP", "reads"},
+        {"zileco", "reads"},
+        {"listalfa", "reads"},
+        {"lsemn", "reads"},
+        {"setsoc", "the company, not its month"},
+        {"firma", "the company, not its month"},
+        {"setfirma", "the company, not its month"},
+        {"contab", "the company, not its month"},
+        {"lunaprel", "the company, not its month"},
+        {"dirdisc", "settings"},
+        {"formnume", "settings"},
+        {"setImp", "settings"},
+        {"logon", "users"},
+        {"users", "users"},
+        {"reindex", "rebuilds indexes"},
+        {"documentatie", "opens the help"},
+        {"about", "the program"},
+        {"updatej", "the program"},
+        {"iesire", "the program"},
+    };
+    std::vector<std::string> commands;
+    act([&] { commands = capp.offered(); });
+    for (const Meniu& entry : db().select<Meniu>())
+        if (!entry.comanda.empty())
+            commands.push_back(split(entry.comanda, ' ').front());
+    for (const std::string& command : commands)
+        EXPECT_TRUE(walked.contains(command) || unguarded.contains(command)) << command;
 }
 
 using ClosedArchive = Desk;

@@ -207,8 +207,7 @@ TEST_F(MonthOperations, TheAutomaticTimesheetRefusesAClosedMonth)
 {
     hire(5000, [](Sal& row) { row.oel = 10; });
     store(Valid{.firma = office.soc, .ln = office.month.ln()});
-    pontAuto(office, user);
-    EXPECT_EQ(user.messages, Texts{"Luna a fost inchisa! Nu se pot reface calculele."});
+    EXPECT_THROW(pontAuto(office, user), MonthClosed);
     EXPECT_EQ(contract(1).oel, 10);
 }
 
