@@ -29,6 +29,11 @@ void Office::open(const Path& installation)
 
     readSetup(IniFile(settingsFile()), folder);
     enterMonth(Date::today().yearMonth());
+    // Down to the months saved in each company's folder, and to the company and month folders of the
+    // declarations.
+    clearDrafts(folder, 3);
+    for (const std::string& exports : {dirdisc, dir112})
+        clearDrafts(Path(exports), 2);
 }
 
 void Office::close()

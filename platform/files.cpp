@@ -5,11 +5,37 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
+
+#include <chrono>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace brv {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+const Path draftsName = ".ciorne";
+
+void hide([[maybe_unused]] const Path& folder)
+{
+#ifdef _WIN32
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_HIDDEN);
+#endif
+}
+
+bool isDraft(const Path& file)
+{
+    return file.parent_path().filename() == draftsName;
+}
+
+} // namespace
 
 Path programFolder()
 {
@@ -52,11 +78,17 @@ void makeFolder(const Path& folder)
 
 void writeFile(const Path& file, std::string_view bytes)
 {
-    // Without the flush, `commit` would rename a file whose last buffer did not fit on the disk.
-    QSaveFile out(QString::fromStdU16String(file.u16string()));
+    // A draft is itself written in place: it replaces nothing.
+    std::optional<PendingFile> pending;
+    if (!isDraft(file))
+        pending.emplace(file);
+    QFile out(pending ? pending->path() : file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes) ||
-        !out.flush() || !out.commit())
+        !reachesTheDisk(out))
         throw WriteFailure();
+    out.close();
+    if (pending)
+        pending->commit();
 }
 
 void copyFile(const Path& source, const Path& target)
@@ -67,6 +99,17 @@ void copyFile(const Path& source, const Path& target)
     writeFile(target, *bytes);
 }
 
+bool reachesTheDisk(QFile& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef _WIN32
+    return _commit(file.handle()) == 0;
+#else
+    return fsync(file.handle()) == 0;
+#endif
+}
+
 bool appendToFile(const Path& file, std::string_view bytes)
 {
     QFile out(file);
@@ -74,9 +117,45 @@ bool appendToFile(const Path& file, std::string_view bytes)
            out.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes);
 }
 
-PendingFile::PendingFile(Path file) : target(std::move(file)), draft(target)
+Path draftsFolderOf(const Path& folder)
 {
-    draft.replace_filename("~" + std::to_string(QRandomGenerator::system()->generate()));
+    return folder / draftsName;
+}
+
+void clearDrafts(const Path& folder, int depth)
+{
+    using namespace std::chrono_literals;
+    std::error_code unreadable;
+    const auto written = fs::file_time_type::clock::now() - 10min;
+    for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        if (!entry->is_directory(unreadable))
+            continue;
+        if (entry->path().filename() != draftsName) {
+            if (depth > 0)
+                clearDrafts(entry->path(), depth - 1);
+            continue;
+        }
+        std::error_code gone;
+        for (fs::directory_iterator draft(entry->path(), gone); !gone && draft != end; draft.increment(gone))
+            if (draft->last_write_time(unreadable) < written && !unreadable)
+                fs::remove_all(draft->path(), unreadable);
+        // Only once it is empty.
+        fs::remove(entry->path(), gone);
+    }
+}
+
+PendingFile::PendingFile(Path file) : target(std::move(file))
+{
+    // The target's own folder is the caller's to make.
+    const Path drafts = draftsFolderOf(target.parent_path());
+    if (!isFolder(drafts)) {
+        std::error_code failure;
+        if (!isFolder(target.parent_path()) || (!fs::create_directory(drafts, failure) && !isFolder(drafts)))
+            throw WriteFailure();
+        hide(drafts);
+    }
+    draft = drafts / ("~" + std::to_string(QRandomGenerator::system()->generate()));
     draft += target.filename();
 }
 
@@ -84,6 +163,8 @@ PendingFile::~PendingFile()
 {
     std::error_code alreadyGone;
     fs::remove(draft, alreadyGone);
+    // Only once it is empty: the folder shows in no listing while nothing is being written.
+    fs::remove(draft.parent_path(), alreadyGone);
 }
 
 void PendingFile::commit()

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class QFile;
+
 namespace brv {
 
 using Path = std::filesystem::path;
@@ -30,11 +32,21 @@ void makeFolder(const Path& folder);
 void writeFile(const Path& file, std::string_view bytes);
 /// Like `writeFile`, with the bytes of another file.
 void copyFile(const Path& source, const Path& target);
+/// Flushes the file and waits until its bytes are on the disk: renamed before, it could stand there cut
+/// short.
+bool reachesTheDisk(QFile& file);
 /// In a single write, so that the lines of several running copies never mix.
 bool appendToFile(const Path& file, std::string_view bytes);
 
-/// A file that a library writes by name: built beside its target, renamed into place by `commit`
-/// and removed otherwise.
+/// Where the drafts of a folder's files are written: a hidden folder inside it, on the same file system
+/// so that the rename into place stays atomic, and out of sight of every file chooser.
+Path draftsFolderOf(const Path& folder);
+/// Removes what writers stopped halfway left among the drafts of the folder and of those below it, down
+/// to `depth` levels. A draft written within the last minutes may be another running copy's, and stays.
+void clearDrafts(const Path& folder, int depth);
+
+/// A file that a library writes by name: built among the drafts of its target's folder, renamed into
+/// place by `commit` and removed otherwise. Throws `WriteFailure` when the drafts cannot be made.
 class PendingFile {
 public:
     explicit PendingFile(Path target);

@@ -1,6 +1,6 @@
 #include "platform/output_file.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 namespace brv {
 namespace {
@@ -11,10 +11,20 @@ void expectWritten(bool written)
         throw Refusal("Fisierul nu poate fi scris!");
 }
 
+PendingFile draftOf(const Path& target)
+{
+    try {
+        return PendingFile(target);
+    } catch (const WriteFailure&) {
+        throw Refusal("Fisierul nu poate fi creat!");
+    }
+}
+
 } // namespace
 
 OutputFile::OutputFile(const Path& target)
-    : draft(std::make_unique<QSaveFile>(QString::fromStdU16String(target.u16string())))
+    : pending(draftOf(target)),
+      draft(std::make_unique<QFile>(QString::fromStdU16String(pending.path().u16string())))
 {
     if (!draft->open(QIODevice::WriteOnly))
         throw Refusal("Fisierul nu poate fi creat!");
@@ -29,8 +39,13 @@ void OutputFile::write(std::string_view bytes)
 
 void OutputFile::commit()
 {
-    // Left to itself, `commit` renames a file whose last buffer did not fit on the disk.
-    expectWritten(draft->flush() && draft->commit());
+    expectWritten(reachesTheDisk(*draft));
+    draft->close();
+    try {
+        pending.commit();
+    } catch (const WriteFailure&) {
+        expectWritten(false);
+    }
 }
 
 } // namespace brv

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class QFile;
 
 namespace brv {
 
@@ -19,7 +19,8 @@ public:
     void commit();
 
 private:
-    std::unique_ptr<QSaveFile> draft;
+    PendingFile pending;
+    std::unique_ptr<QFile> draft;
 };
 
 } // namespace brv
