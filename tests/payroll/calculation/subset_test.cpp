@@ -83,9 +83,12 @@ TEST_F(CalculatingSubsets, CalculatingAnyOfTheContractsLeavesEveryFigureAsCalcul
     } months[] = {
         // Before the exemptions a person's contributions are still rounded once.
         {{2016, 3}, {}},
+        // The threshold shares out a person's exempt wages from 2019-07 to the end of the exemptions.
+        {{2019, 6}, {}},
         {{2019, 7}, {}},
         // From 2024 the threshold of a contract hired in the month is in proportion to its days.
-        {{2024, 3}, Date(2024, 3, 18)},
+        {{2024, 12}, Date(2024, 12, 16)},
+        {{2025, 1}, Date(2025, 1, 16)},
     };
     for (const auto& m : months) {
         SCOPED_TRACE(m.month);
