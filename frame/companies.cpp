@@ -115,6 +115,38 @@ void renameCompany(const Office& office, int company, const std::string& name)
     change(office, company, "denumire", shortName(name));
 }
 
+void checkNameIsFree(const Office& office, const std::string& name, int except)
+{
+    for (const Soc& other :
+         office.db().select<Soc>(where("denumire = ? AND cod <> ?", shortName(name), except)))
+        throw Refusal(cat("Societatea ", other.denumire, " (nr. ", other.cod, other.inv ? ", invalidata" : "",
+                          ") este deja in lista.\nAlegeti-o pe ea sau dati un alt nume."));
+}
+
+std::string fiscalCodeOf(const Office& office, const Soc& company)
+{
+    if (company.cod == office.soc)
+        return trim(office.firma().codfisc);
+    try {
+        const Database own(Office::databaseIn(office.folderOf(company)), schemaOf(Home::Company));
+        return trim(own.first<Firma>().value_or(Firma()).codfisc);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+void checkFiscalCodeIsFree(const Office& office, const std::string& code)
+{
+    if (trim(code).empty())
+        return;
+    for (const Soc& other : office.db().select<Soc>(where("cod <> ?", office.soc).orderBy("cod")))
+        if (fiscalCodeOf(office, other) == trim(code))
+            throw Refusal(cat("Codul fiscal ", trim(code), " este deja al societatii ", other.denumire,
+                              " (nr. ", other.cod, other.inv ? ", invalidata" : "",
+                              ") din lista.\nO firma se tine o singura data: alegeti-o din Diverse > 9. "
+                              "Alegere societate."));
+}
+
 void invalidateCompany(const Office& office, int company, bool invalid)
 {
     change(office, company, "inv", invalid);

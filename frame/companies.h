@@ -9,6 +9,16 @@ namespace brv {
 Soc addCompany(const Office& office, const std::string& name);
 
 void renameCompany(const Office& office, int company, const std::string& name);
+
+/// Refuses a name that another company of the list has already, `except` aside: the files of the
+/// two would take one another's place.
+void checkNameIsFree(const Office& office, const std::string& name, int except = 0);
+
+/// The fiscal code that the company's own data holds; empty when they cannot be read.
+std::string fiscalCodeOf(const Office& office, const Soc& company);
+/// Refuses a fiscal code that another company of the list has already, naming it: one employer
+/// kept twice declares its people twice.
+void checkFiscalCodeIsFree(const Office& office, const std::string& code);
 void invalidateCompany(const Office& office, int company, bool invalid);
 
 /// What follows the program's name in the caption of the main window.

@@ -21,6 +21,7 @@ void Office::open(const Path& installation)
     folder = installation;
     makeFolder(folder / "liste");
     makeFolder(folder / "export");
+    makeFolder(folder / "d112");
     // Appending nothing creates the file and cannot harm one that is there.
     appendToFile(settingsFile(), "");
     if (!exists(sharedDatabase()))

@@ -8,6 +8,21 @@
 namespace brv {
 namespace {
 
+std::string yyyymm(Month month)
+{
+    return cat(month.year, zeroFata(month.month, 2));
+}
+
+/// "flut_EXEMPLUSRL_202503": another company's or month's copy never takes its place. A report of no
+/// months of its own belongs to the working month.
+std::string savedName(const Office& office, const Report& report)
+{
+    const Month first = report.first.year == 0 ? office.month : report.first;
+    const Month last = report.last.year == 0 ? first : report.last;
+    return cat(report.layout, "_", trim(office.company().denumire), "_", yyyymm(first),
+               last == first ? "" : "-" + yyyymm(last));
+}
+
 Document typeset(const Office& office, const Path& file, Report report)
 {
     const Firma firma = office.firma();
@@ -15,7 +30,11 @@ Document typeset(const Office& office, const Path& file, Report report)
         .set("adresa_firma", postalAddress(firma))
         .set("luna_lucru", monthText(office.db(), office.month))
         .set("azi", Date::today());
-    return {layout::load(file, [&](const std::string& name) { return findLayout(office, name); }), report};
+    const std::string saved = savedName(office, report);
+    Document document(layout::load(file, [&](const std::string& name) { return findLayout(office, name); }),
+                      report);
+    document.savedName = saved;
+    return document;
 }
 
 } // namespace

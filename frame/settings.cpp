@@ -150,7 +150,9 @@ void Settings::readSetup(const IniFile& ini, const Path& programFolder)
 {
     static_cast<Setup&>(*this) = {};
     dirdisc = (programFolder / "export").generic_string();
-    dir112 = softj = revisal1 = revisal2 = programFolder.generic_string();
+    // The declarations of every company and month in a folder of their own, not among the program's files.
+    dir112 = (programFolder / "d112").generic_string();
+    softj = revisal1 = revisal2 = programFolder.generic_string();
     for (const auto& [key, member] : setupKeys)
         if (const auto text = ini.get(settingsSection(0), key))
             member.set(*this,

@@ -1,3 +1,4 @@
+#include "frame/companies.h"
 #include "frame/identity.h"
 #include "frame/localities.h"
 #include "frame/ui/form.h"
@@ -37,6 +38,8 @@ protected:
 
     void edited(const std::string& field) override
     {
+        if (field == "codfisc")
+            checkFiscalCodeIsFree(capp, company.codfisc);
         if (!field.empty())
             store(field);
     }

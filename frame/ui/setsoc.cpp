@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brv {
 namespace {
@@ -66,13 +67,19 @@ private:
     void readCompanies()
     {
         companies = capp.db().select<Soc>(where("? OR NOT inv", showsAll).orderBy("denumire"));
+        fiscalCodes.clear();
+        for (const Soc& one : companies)
+            fiscalCodes[one.cod] = fiscalCodeOf(capp, one);
     }
 
+    // Two companies of one name are told apart by their fiscal codes.
     Choices shortNames() const
     {
         Choices names;
-        for (const Soc& one : companies)
-            names.push_back({one.denumire, one.cod});
+        for (const Soc& one : companies) {
+            const std::string& code = fiscalCodes.at(one.cod);
+            names.push_back({cat(one.denumire, code.empty() ? "" : "  -  CUI " + code), one.cod});
+        }
         return names;
     }
 
@@ -100,6 +107,8 @@ private:
         const bool isBlank = trim(name).empty();
         if (isBlank && mustAdd)
             return;
+        if (!isBlank)
+            checkNameIsFree(capp, name, mode == Adding ? 0 : selected);
         if (!isBlank && mode == Adding)
             return add();
         if (!isBlank)
@@ -122,7 +131,14 @@ private:
     {
         if (!company())
             return;
-        invalidateCompany(capp, selected, !company()->inv);
+        const bool invalidating = !company()->inv;
+        if (invalidating &&
+            !user().ask(cat("Invalidati societatea ", company()->denumire,
+                            selected == capp.soc ? ", cea deschisa acum" : "",
+                            " ?\nEa iese din lista societatilor valide; o regasiti la Toate."),
+                        msg::question + msg::yesNo + msg::secondIsDefault))
+            return;
+        invalidateCompany(capp, selected, invalidating);
         readCompanies();
     }
 
@@ -152,6 +168,7 @@ private:
     int selected = capp.soc;
     std::string name;
     std::vector<Soc> companies;
+    std::map<int, std::string> fiscalCodes;
 };
 
 } // namespace

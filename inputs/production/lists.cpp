@@ -37,12 +37,18 @@ Lists::Lists(const Office& office) : office(office), db(office.db()), catalogue(
 
 Report Lists::report(const char* layout, Month month) const
 {
-    return {layout, Figures().set("perioada", monthText(db, month))};
+    return {.layout = layout,
+            .values = Figures().set("perioada", monthText(db, month)),
+            .first = month,
+            .last = month};
 }
 
 Report Lists::report(const char* layout, Date day) const
 {
-    return {layout, Figures().set("perioada", day)};
+    return {.layout = layout,
+            .values = Figures().set("perioada", day),
+            .first = day.yearMonth(),
+            .last = day.yearMonth()};
 }
 
 Figures Lists::line(const std::string& product, int phase, const Made& made) const

@@ -26,6 +26,9 @@ public:
     /// Throws `WriteFailure`.
     void writePdf(const Path& file) const;
 
+    /// What a copy of the pages is called, without its ending; the layout's name when empty.
+    std::string savedName;
+
 private:
     struct Pages;
     std::shared_ptr<const Pages> pages;

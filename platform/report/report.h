@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/table.h"
+#include "platform/date.h"
 
 #include <map>
 #include <memory>
@@ -54,6 +55,8 @@ struct Report {
     Figures values = {};
     std::vector<Figures> rows = {};
     char dateSeparator = '/';
+    /// The months it shows, which name the file it is saved in; none for a report of no months.
+    Month first = {}, last = {};
 };
 
 /// "1.234,50". Codes and years are not grouped.

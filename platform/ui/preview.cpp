@@ -128,7 +128,8 @@ QDialog* makePreview(const Document& document, const std::string& name, const Pa
     });
     button("Salveaza &PDF...", [=] {
         // Not the working folder of the process, which is wherever the program was started from.
-        const Path proposed = saveFolder / safeName(name + ".pdf");
+        const Path proposed =
+            saveFolder / safeName((document.savedName.empty() ? name : document.savedName) + ".pdf");
         const QString file = QFileDialog::getSaveFileName(
             window, "Salveaza PDF", QString::fromStdU16String(proposed.u16string()), "PDF (*.pdf)");
         try {

@@ -90,6 +90,7 @@ Report Note::report() const
     // computation stored its lines.
     report.values.set("numar", number).set("data", date).set("perioada", monthText(office.db(), month));
     report.rows = reportRows(lines);
+    report.first = report.last = month;
     return report;
 }
 

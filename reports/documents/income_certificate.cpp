@@ -202,8 +202,9 @@ void adeverintaHTML(ListRun& run)
 
     const Path file =
         office.folder / "fise" /
-        safeName(cat("adeverinta ", values["angajat_nume_complet"], "[", request.cnp, "]_",
-                     values["luna_inceput_complet"], "_", values["luna_sfarsit_complet"], ".html"));
+        safeName(cat("adeverinta ", trim(office.company().denumire), " ", values["angajat_nume_complet"], "[",
+                     request.cnp, "]_", values["luna_inceput_complet"], "_", values["luna_sfarsit_complet"],
+                     ".html"));
     makeFolder(file.parent_path());
     writeFile(file, fillTemplate(*page, values, months));
     openPage(run.user, file);

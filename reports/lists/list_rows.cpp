@@ -20,6 +20,8 @@ Report reportFor(const Office& office, std::string layout, Month first, Month la
 {
     const std::string from = monthText(office.db(), first);
     Report report{std::move(layout)};
+    report.first = first;
+    report.last = last;
     report.values.set("perioada", first == last ? from : cat(from, " - ", monthText(office.db(), last)))
         .set("moneda", last < denomination ? "lei vechi" : "lei");
     return report;

@@ -1,6 +1,7 @@
 #include "reports/lists/support_schemes.h"
 
 #include "d112/computation/arithmetic.h"
+#include "frame/export_files.h"
 #include "frame/working_norm.h"
 #include "platform/formats/dbase.h"
 #include "platform/formats/workbook.h"
@@ -100,13 +101,14 @@ void claim(ListRun& run, const Scheme& scheme, std::vector<Figures> lines)
     const DbaseTable table = tableOf(scheme, lines);
     // The table, the worksheet and each form stand by themselves: a table that cannot be written
     // still leaves the employer the forms of the claim, and the run ends in "Eroare".
-    run.attempt([&] { writeDbase(office.folder / cat(scheme.table, ".dbf"), table); });
-    run.attempt([&] { writeXls(office.folder / cat(scheme.table, ".xls"), worksheetOf(scheme, table)); });
+    const Month month = run.request.month;
+    run.attempt([&] { writeDbase(exportedFile(office, scheme.table, month, ".dbf"), table); });
+    run.attempt(
+        [&] { writeXls(exportedFile(office, scheme.table, month, ".xls"), worksheetOf(scheme, table)); });
 
     const auto total = [&](const char* field) {
         return d112::sum(lines, [&](const Figures& line) { return line.find(field)->number(); });
     };
-    const Month month = run.request.month;
     Report report = reportFor(office, {}, month);
     report.values.set("xsalariu", total("salariu"))
         .set("xindemn", total("indemn"))

@@ -213,5 +213,55 @@ TEST_F(CompanyWindows, PaymentsAreRebuiltOnTheScheduleOnScreen)
     EXPECT_EQ(storedSettings().trimsan, 0);
 }
 
+// An accountant's companies: one employer is listed once, by a name and a fiscal code of its own, and
+// none leaves the list by a slip of the mouse.
+TEST_F(CompanyWindows, EachCompanyIsListedOnceWithItsFiscalCode)
+{
+    start();
+    choose("Diverse/9. Alegere societate");
+    press("Adauga");
+    typeOn("exemplu srl");
+    key("Return");
+    EXPECT_EQ(answer(),
+              "Societatea EXEMPLUSRL (nr. 1) este deja in lista.\nAlegeti-o pe ea sau dati un alt nume.");
+    EXPECT_EQ(db().count<Soc>(), 1);
+
+    EXPECT_EQ(focused(), "denumire");
+    key("Ctrl+A");
+    typeOn("beta srl");
+    key("Return");
+    ASSERT_EQ(front(), "frmFirma");
+    type("codfisc", "12345674");
+    EXPECT_EQ(answer(),
+              "Codul fiscal 12345674 este deja al societatii EXEMPLUSRL (nr. 1) din lista.\nO firma se "
+              "tine o singura data: alegeti-o din Diverse > 9. Alegere societate.");
+    EXPECT_EQ(capp.firma().codfisc, "");
+    type("codfisc", "18547290");
+    press("Iesire");
+    EXPECT_EQ(capp.firma().codfisc, "18547290");
+
+    choose("Diverse/9. Alegere societate");
+    EXPECT_EQ(entries("societati"), (Texts{"BETASRL  -  CUI 18547290", "EXEMPLUSRL  -  CUI 12345674"}));
+    screenshot("setsoc-cui");
+    press("Invalideaza");
+    screenshot("setsoc-invalidare");
+    EXPECT_EQ(answer("Nu"),
+              "Invalidati societatea BETASRL, cea deschisa acum ?\nEa iese din lista societatilor "
+              "valide; o regasiti la Toate.");
+    EXPECT_EQ(entries("societati").size(), 2);
+    press("Invalideaza");
+    // The default answer keeps the company.
+    key("Return");
+    EXPECT_EQ(entries("societati").size(), 2);
+    press("Invalideaza");
+    answer("Da");
+    EXPECT_EQ(entries("societati"), Texts{"EXEMPLUSRL  -  CUI 12345674"});
+    press("Toate");
+    pick("societati", "BETASRL");
+    press("Valideaza");
+    EXPECT_EQ(entries("societati").size(), 2);
+    press("Abandon");
+}
+
 } // namespace
 } // namespace brv::test

@@ -134,7 +134,8 @@ TEST_F(Forms, TheCompanyChangesOnlyOnceItsWindowsHaveClosed)
     typeOn("beta noua");
     key("Return");
     press("Invalideaza");
-    EXPECT_EQ(entries("societati"), Texts{"EXEMPLUSRL"});
+    answer("Da");
+    EXPECT_EQ(entries("societati"), Texts{"EXEMPLUSRL  -  CUI 12345674"});
     press("Toate");
     EXPECT_EQ(shown("societati"), "BETANOUA");
 }

@@ -15,7 +15,7 @@ struct EmployeeDocuments : Company {
             for (const EmployeeDocument& document : *group)
                 printDocument(office, user, document, coda);
         std::map<std::string, std::string> texts;
-        for (const auto& [layout, text] : user.printouts)
+        for (const auto& [layout, text, savedAs] : user.printouts)
             texts[layout] = replaceAll(text, "\n", " ");
         return texts;
     }

@@ -82,12 +82,13 @@ for formulas in (True, False):
                       {user.opened.back()});
     }
 
-    std::string worksheet(const std::string& name)
+    /// Of a claim of June 2020, in the export folder.
+    std::string worksheet(const std::string& table)
     {
         return python(R"(import xlrd, sys
 s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
 for r in range(s.nrows): print(*[f'{v:g}' if type(v) is float else v for v in s.row_values(r)], sep='|'))",
-                      {office.folder / name});
+                      {exportedFile(office, table, {2020, 6}, ".xls")});
     }
 
     Texts layouts() const
@@ -217,7 +218,7 @@ TEST_F(Documents, TheCertificateSumsAllContractsIntoTheUsersOwnTemplate)
               "#total_maximum_nrpers# #angajat_act_data# #luna_sfarsit_nume#");
     ask(Certificate, {2020, 1}, month);
     EXPECT_EQ(user.opened.at(0).filename(),
-              "adeverinta POP1 ANA MARIA[" + ordinaryCnp(1) + "]_01.2020_06.2020.html");
+              "adeverinta EXEMPLUSRL POP1 ANA MARIA[" + ordinaryCnp(1) + "]_01.2020_06.2020.html");
     EXPECT_EQ(readFile(user.opened[0]), "2 03.04.2015 Iunie");
 }
 
@@ -312,7 +313,7 @@ TEST_F(Documents, PeopleWithoutAPersonalCodeAreNotOnePerson)
     EXPECT_EQ(user.messages, (Texts{"Angajatul nu are CNP !", "Eroare"}));
     EXPECT_FALSE(isFolder(office.folder / "fise"));
     run(26, {.month = {2020, 6}, .allWorkplaces = true});
-    EXPECT_FALSE(contains(worksheet("somaj_tehnic.xls"), "POP"));
+    EXPECT_FALSE(contains(worksheet("somaj_tehnic"), "POP"));
 }
 
 TEST_F(Documents, AnEmptyRangeGivesAnEmptyDocument)
@@ -334,7 +335,7 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
     const Path unemployment = exportedFile(office, "somaj_POP1 ANA MARIA", month, ".html");
     for (const Path& inTheWay :
          {office.folder / "adeverinta.html", unemployment, exportedFile(office, "costuri", month, ".html"),
-          office.folder / "i_cop12.dbf"})
+          exportedFile(office, "i_cop12", month, ".dbf")})
         makeFolder(inTheWay);
     ask(Certificate, month, month);
     EXPECT_EQ(user.messages, Texts{});
@@ -355,7 +356,7 @@ TEST_F(Documents, WhatCannotBeReadOrWrittenOpensNothing)
     // employer.
     run(25, {.month = month});
     EXPECT_EQ(layouts(), (Texts{"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}));
-    EXPECT_TRUE(isFile(office.folder / "i_cop12.xls"));
+    EXPECT_TRUE(isFile(exportedFile(office, "i_cop12", month, ".xls")));
     EXPECT_EQ(user.messages.back(), "Eroare");
 }
 
@@ -369,7 +370,7 @@ TEST_F(Documents, AHostileNameStaysText)
         EXPECT_TRUE(has(page(sheet, month, month).text, name));
     EXPECT_TRUE(has(statistic({month, CentreKind::Workplace, {1}}), "\n" + name + "|"));
     run(24, {.month = month, .allWorkplaces = true});
-    EXPECT_TRUE(has(worksheet("somaj_tehnic.xls"), name));
+    EXPECT_TRUE(has(worksheet("somaj_tehnic"), name));
 }
 
 TEST_F(Documents, CostsAreSplitByWorkplaceBranchOrDistrict)
@@ -522,18 +523,18 @@ TEST_F(Documents, EachSupportSchemeClaimsItsOwnPeople)
     run(24, june);
     EXPECT_EQ(layouts(), (Texts{"anexa1oug30", "anexa3oug30", "decont_oug30"}));
     EXPECT_TRUE(has(user.printouts.at(0).text, "Total indemnizatii (lei) 1.072"));
-    EXPECT_EQ(worksheet("somaj_tehnic.xls"), cat(common, "indemn|denloc|popriri\n", first, "5|536|", denloc,
-                                                 "|0\n2", second, "5|536|", denloc, "|0\n"));
+    EXPECT_EQ(worksheet("somaj_tehnic"), cat(common, "indemn|denloc|popriri\n", first, "5|536|", denloc,
+                                             "|0\n2", second, "5|536|", denloc, "|0\n"));
     run(25, june);
     EXPECT_EQ(layouts(), (Texts{"decl_l19", "cerere_l19", "decont_l19", "lista_l19"}));
-    EXPECT_EQ(worksheet("i_cop12.xls"), cat(common, "indemn|denloc|deducere|cas_i|cass_i|ded12|retrib\n",
-                                            first, "4|430|", denloc, "|300|108|43|43|3000\n"));
+    EXPECT_EQ(worksheet("i_cop12"), cat(common, "indemn|denloc|deducere|cas_i|cass_i|ded12|retrib\n", first,
+                                        "4|430|", denloc, "|300|108|43|43|3000\n"));
     run(26, june);
     EXPECT_EQ(layouts(), (Texts{"anexa1oug92", "anexa3oug92"}));
-    EXPECT_EQ(worksheet("somaj_tehnic.xls"),
+    EXPECT_EQ(worksheet("somaj_tehnic"),
               cat(common, "zile1|indemn|denloc|popriri|oreluc\n1", second, "15|12|536|", denloc, "|0|96\n"));
     EXPECT_EQ(python("import dbfread, sys; print([r['ORELUC'] for r in dbfread.DBF(sys.argv[1])])",
-                     {office.folder / "somaj_tehnic.dbf"}),
+                     {exportedFile(office, "somaj_tehnic", june.month, ".dbf")}),
               "[96]\n");
 }
 

@@ -1,5 +1,6 @@
 #include "support/scripted_user.h"
 
+#include "platform/report/document.h"
 #include "support/outside.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ Answer ScriptedUser::mesaj(const std::string& text, int flags, const std::string
 
 void ScriptedUser::preview(const Document& document, const std::string& name)
 {
-    printouts.push_back({name, textOf(document, name)});
+    printouts.push_back({name, textOf(document, name), document.savedName});
 }
 
 void ScriptedUser::browse(const Browse& rows)

@@ -13,6 +13,8 @@ public:
     struct Printout {
         std::string layout;
         std::string text;
+        /// The name proposed for a copy in PDF.
+        std::string savedAs;
     };
 
     /// For the next questions; a question without one fails the test.
