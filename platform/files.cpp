@@ -3,7 +3,9 @@
 #include "platform/text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <chrono>
@@ -97,6 +99,14 @@ void copyFile(const Path& source, const Path& target)
     if (!bytes)
         throw WriteFailure();
     writeFile(target, *bytes);
+}
+
+std::string writtenAt(const Path& file)
+{
+    return QFileInfo(QString::fromStdU16String(file.u16string()))
+        .lastModified()
+        .toString("dd.MM.yyyy HH:mm")
+        .toStdString();
 }
 
 bool reachesTheDisk(QFile& file)

@@ -35,6 +35,8 @@ void copyFile(const Path& source, const Path& target);
 /// Flushes the file and waits until its bytes are on the disk: renamed before, it could stand there cut
 /// short.
 bool reachesTheDisk(QFile& file);
+/// When the file was last written, as the user reads it: "12.11.2025 14:30".
+std::string writtenAt(const Path& file);
 /// In a single write, so that the lines of several running copies never mix.
 bool appendToFile(const Path& file, std::string_view bytes);
 

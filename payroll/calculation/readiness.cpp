@@ -1,8 +1,14 @@
 #include "payroll/calculation/readiness.h"
 
 #include "platform/database/extract.h"
+#include "platform/text.h"
 #include "tables/arhiva.h"
+#include "tables/catalogue.h"
 #include "tables/months.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace brv {
 namespace {
@@ -18,8 +24,62 @@ void expectFree(Database& db)
     const Transaction probe(db);
 }
 
-std::optional<Hindrance> backUpOrRestore(Database& db, const Path& backup)
+std::string monthText(Month month)
 {
+    return cat(zeroFata(month.month, 2), "/", month.year);
+}
+
+// The copy is as old as the last calculation: the rows that can still be read are newer than it or the
+// same, so they stay, and the copy gives back only what cannot be read. Nor does it give back a contract's
+// month that can be read, whose row a later calculation has made anew under another key. The user hears
+// which months came from the copy, and the closed ones above all, since they may not change in silence.
+std::string mendArchive(const Office& office, const Path& backup)
+{
+    Database& db = office.db();
+    const Survey survey = surveyDamage(db, Arhiva1::table(), {"an", "luna", "coda"});
+    std::set<std::tuple<int, int, int>> readable;
+    for (const Survey::Row& row : survey.readable)
+        readable.insert({std::stoi(row.columns[0]), std::stoi(row.columns[1]), std::stoi(row.columns[2])});
+    const auto unreadable = [&](std::int64_t key) {
+        return std::ranges::any_of(
+            survey.unreadable, [&](const KeyRange& keys) { return keys.first <= key && key <= keys.last; });
+    };
+
+    std::vector<std::int64_t> taken;
+    std::set<Month> months;
+    std::int64_t lastCopied = 0;
+    {
+        const Database copy(backup, {schemaOf(Home::Company).version, {&Arhiva1::table()}});
+        copy.forEach<Arhiva1>(Query().withDeleted().only("an, luna, coda"), [&](const Arhiva1& row) {
+            lastCopied = std::max(lastCopied, row.rowid);
+            if (unreadable(row.rowid) && !readable.contains({row.an, row.luna, row.coda})) {
+                taken.push_back(row.rowid);
+                months.insert(row.month());
+            }
+        });
+    }
+    mendFromExtract(db, backup, Arhiva1::table(), survey, taken);
+
+    std::vector<std::string> restored;
+    for (const Month month : months)
+        restored.push_back(monthText(month) + (isClosed(db, office.soc, month) ? " (luna inchisa)" : ""));
+    std::string text = "Eroare reparata\rArhiva avea pagini care nu se mai puteau citi. Randurile care se "
+                       "puteau citi au ramas cum erau.";
+    const std::string copied = writtenAt(backup);
+    text += restored.empty()
+                ? cat("\rDin copia din ", copied, " nu a fost nevoie de niciun rand.")
+                : cat("\rDin copia din ", copied,
+                      " s-au refacut doar randurile pierdute, ale lunilor: ", join(restored, ", "),
+                      ". Verificati aceste luni.");
+    if (std::ranges::any_of(survey.unreadable, [&](const KeyRange& keys) { return keys.last > lastCopied; }))
+        text += "\rCe s-a calculat dupa copie si nu se mai poate citi nu se afla in ea: recalculati lunile "
+                "calculate de atunci.";
+    return text;
+}
+
+std::optional<Hindrance> backUpOrRestore(const Office& office, const Path& backup, std::string* repaired)
+{
+    Database& db = office.db();
     try {
         writeExtract(db, backup, {{Arhiva1::table()}});
         return std::nullopt;
@@ -31,7 +91,9 @@ std::optional<Hindrance> backUpOrRestore(Database& db, const Path& backup)
     }
     if (!isFile(backup))
         return Hindrance::ArchiveDamaged;
-    restoreFromExtract(db, backup, Arhiva1::table());
+    const std::string text = mendArchive(office, backup);
+    if (repaired)
+        *repaired = text;
     return Hindrance::ArchiveRepaired;
 }
 
@@ -56,13 +118,13 @@ void mesaje(Dialogue& user, Hindrance hindrance)
     user.mesaj(textOf(hindrance), leavesNoBackup(hindrance) ? msg::warning : msg::stop);
 }
 
-std::optional<Hindrance> calcSal(const Office& office)
+std::optional<Hindrance> calcSal(const Office& office, std::string* repaired)
 {
     try {
         if (isClosed(office.db(), office.soc, office.month))
             return Hindrance::MonthClosed;
         expectFree(office.db());
-        return backUpOrRestore(office.db(), office.companyFolder() / "arhiva.db");
+        return backUpOrRestore(office, office.companyFolder() / "arhiva.db", repaired);
     } catch (const Busy&) {
         return Hindrance::InUse;
     } catch (const StorageFailure&) {
@@ -72,10 +134,14 @@ std::optional<Hindrance> calcSal(const Office& office)
 
 bool calcSal(const Office& office, Dialogue& user)
 {
-    const std::optional<Hindrance> hindrance = calcSal(office);
+    std::string repaired;
+    const std::optional<Hindrance> hindrance = calcSal(office, &repaired);
     if (!hindrance)
         return true;
-    mesaje(user, *hindrance);
+    if (hindrance == Hindrance::ArchiveRepaired)
+        user.mesaj(repaired, msg::warning);
+    else
+        mesaje(user, *hindrance);
     if (hindrance == Hindrance::ArchiveRepaired)
         mesaje(user, Hindrance::NoBackup);
     return leavesNoBackup(*hindrance);
@@ -83,7 +149,10 @@ bool calcSal(const Office& office, Dialogue& user)
 
 bool calcSalForContract(const Office& office, Dialogue& user)
 {
-    const std::optional<Hindrance> hindrance = calcSal(office);
+    std::string repaired;
+    const std::optional<Hindrance> hindrance = calcSal(office, &repaired);
+    if (hindrance == Hindrance::ArchiveRepaired)
+        user.mesaj(repaired, msg::warning);
     if (hindrance)
         mesaje(user, leavesNoBackup(*hindrance) ? Hindrance::NoBackup : *hindrance);
     return !hindrance;

@@ -15,7 +15,8 @@ void mesaje(Dialogue& user, Hindrance hindrance);
 
 /// Comes before every calculation: refuses a closed month and copies the archive into the company's
 /// `arhiva.db`, or restores it from there when it is missing or damaged. Shows nothing.
-std::optional<Hindrance> calcSal(const Office& office);
+/// After a repair, `repaired` gets what the user is told of it.
+std::optional<Hindrance> calcSal(const Office& office, std::string* repaired = nullptr);
 
 /// The same with its messages. The whole month may be calculated even without a fresh backup.
 bool calcSal(const Office& office, Dialogue& user);

@@ -2,6 +2,8 @@
 
 #include "platform/database/schema.h"
 
+#include <limits>
+
 namespace brv {
 namespace {
 
@@ -87,26 +89,128 @@ bool isSound(const Database& database, const Table& table)
     }
 }
 
-void restoreFromExtract(Database& database, const Path& file, const Table& table)
+namespace {
+
+constexpr std::int64_t lastKey = std::numeric_limits<std::int64_t>::max();
+
+/// The first key above `after`, nothing past the last; throws where the pages cannot be read.
+std::optional<std::int64_t> keyAbove(Connection& connection, const std::string& table, std::int64_t after)
+{
+    // Alone, a seek reads only the pages on its way, which skips a damaged one that holds lower keys.
+    SQLite::Statement next(connection,
+                           "SELECT rowid FROM " + table + " WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    next.bind(1, after);
+    if (!next.executeStep())
+        return std::nullopt;
+    return next.getColumn(0).getInt64();
+}
+
+bool seeksPast(Connection& connection, const std::string& table, std::int64_t after)
+{
+    try {
+        keyAbove(connection, table, after);
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+/// The first key from which a seek goes through, after one that failed: the end of the damaged stretch.
+/// Keys of one page are consecutive, so the seeks fail up to the page's last key and succeed beyond it.
+std::int64_t endOfDamage(Connection& connection, const std::string& table, std::int64_t failed)
+{
+    std::int64_t step = 1, good = failed;
+    while (true) {
+        good = failed > lastKey - step ? lastKey : failed + step;
+        if (good == lastKey || seeksPast(connection, table, good))
+            break;
+        step = step > lastKey / 2 ? lastKey : step * 2;
+    }
+    while (good - failed > 1) {
+        const std::int64_t middle = failed + (good - failed) / 2;
+        (seeksPast(connection, table, middle) ? good : failed) = middle;
+    }
+    return good;
+}
+
+} // namespace
+
+Survey surveyDamage(const Database& database, const Table& table, const std::vector<std::string>& columns)
+{
+    Connection& connection = database.connection();
+    const std::string name = fileOf(connection, table) + "." + sqlName(table.name);
+    Survey survey;
+    std::string asked;
+    for (const std::string& column : columns)
+        asked += ", " + sqlName(column);
+    std::int64_t after = 0;
+    while (after < lastKey) {
+        try {
+            // Every column is decoded, so that a row counts as read only when all of it was.
+            SQLite::Statement rows(connection, "SELECT rowid" + asked + ", * FROM " + name +
+                                                   " WHERE rowid > ? ORDER BY rowid");
+            rows.bind(1, after);
+            while (rows.executeStep()) {
+                Survey::Row row{rows.getColumn(0).getInt64(), {}};
+                for (int column = 1; column <= int(columns.size()); ++column)
+                    row.columns.push_back(rows.getColumn(column).getString());
+                survey.readable.push_back(std::move(row));
+                after = survey.readable.back().key;
+            }
+            return survey;
+        } catch (const SQLite::Exception&) {
+            const std::int64_t end = endOfDamage(connection, name, after);
+            survey.unreadable.push_back({after + 1, end});
+            after = end;
+        }
+    }
+    return survey;
+}
+
+void mendFromExtract(Database& database, const Path& file, const Table& table, const Survey& survey,
+                     const std::vector<std::int64_t>& taken)
 {
     translated([&] {
         Connection& connection = database.connection();
-        const std::string home = fileOf(connection, table);
+        const std::string home = fileOf(connection, table), name = sqlName(table.name);
         {
             const Attachment attached(connection, file);
-            // An extract of an older version lacks the newer fields, which then start blank.
-            SQLite::Statement saved(connection, "SELECT * FROM extract." + sqlName(table.name));
-            Fields fields;
-            for (int column = 0; column < saved.getColumnCount(); ++column)
-                if (const Field* field = table.find(saved.getColumnName(column)))
-                    fields.push_back(field);
-
             Transaction tx(database);
+            // Each row by its key alone: a walk from one to the next would step onto the damaged pages.
+            connection.exec("DROP TABLE IF EXISTS temp.kept");
+            for (std::size_t i = 0; i < survey.readable.size(); ++i) {
+                SQLite::Statement keep(connection,
+                                       (i == 0 ? "CREATE TEMP TABLE kept AS " : "INSERT INTO temp.kept ") +
+                                           std::string("SELECT rowid AS brv_key, * FROM ") + home + "." +
+                                           name + " WHERE rowid = ?");
+                keep.bind(1, survey.readable[i].key);
+                keep.exec();
+            }
+            const auto fieldsIn = [&](const std::string& source) {
+                SQLite::Statement columns(connection, "SELECT * FROM " + source + " LIMIT 0");
+                Fields fields;
+                for (int column = 0; column < columns.getColumnCount(); ++column)
+                    if (const Field* field = table.find(columns.getColumnName(column)))
+                        fields.push_back(field);
+                return fields;
+            };
+            const Fields saved = fieldsIn("extract." + name);
+            const Fields kept = survey.readable.empty() ? Fields() : fieldsIn("temp.kept");
+
             forget(connection, home, table);
             ensureTable(connection, home, table);
-            const std::string name = sqlName(table.name), columns = "rowid, " + nameList(fields);
-            connection.exec(cat("INSERT INTO ", home, ".", name, " (", columns, ") SELECT ", columns,
-                                " FROM extract.", name));
+            if (!kept.empty())
+                connection.exec(cat("INSERT INTO ", home, ".", name, " (rowid, ", nameList(kept),
+                                    ") SELECT brv_key, ", nameList(kept), " FROM temp.kept"));
+            SQLite::Statement take(connection, cat("INSERT INTO ", home, ".", name, " (rowid, ",
+                                                   nameList(saved), ") SELECT rowid, ", nameList(saved),
+                                                   " FROM extract.", name, " WHERE rowid = ?"));
+            for (const std::int64_t key : taken) {
+                take.bind(1, key);
+                take.exec();
+                take.reset();
+            }
+            connection.exec("DROP TABLE IF EXISTS temp.kept");
             tx.commit();
         }
         connection.tryExec("VACUUM " + home);

@@ -18,8 +18,26 @@ void writeExtract(Database& database, const Path& file, const std::vector<TableR
 /// False when the table is missing or its pages are damaged. It reads the whole table.
 bool isSound(const Database& database, const Table& table);
 
-/// Replaces the table, be it missing or damaged, by its rows in an extract, and leaves the other
-/// tables alone. Not to be called inside a transaction.
-void restoreFromExtract(Database& database, const Path& file, const Table& table);
+/// Keys of a table, both ends included.
+struct KeyRange {
+    std::int64_t first, last;
+};
+
+/// What can still be read of a damaged table: each row that can, by its key, with the text of the columns
+/// asked for, and the stretches of keys where its pages cannot be read. A missing table is one stretch.
+struct Survey {
+    struct Row {
+        std::int64_t key;
+        std::vector<std::string> columns;
+    };
+    std::vector<Row> readable;
+    std::vector<KeyRange> unreadable;
+};
+Survey surveyDamage(const Database& database, const Table& table, const std::vector<std::string>& columns);
+
+/// Rebuilds a damaged table from its rows that can still be read and from those rows of an extract that
+/// have the keys `taken`; every other row of the extract stays out. Not to be called inside a transaction.
+void mendFromExtract(Database& database, const Path& file, const Table& table, const Survey& survey,
+                     const std::vector<std::int64_t>& taken);
 
 } // namespace brv

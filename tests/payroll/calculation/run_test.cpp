@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace brv::test {
 namespace {
@@ -569,7 +570,9 @@ TEST_F(ArchiveBackup, AMissingArchiveComesBackWithItsDeletedRowsAndNothingElse)
     behindItsBack("DROP TABLE arhiva1");
 
     EXPECT_TRUE(calcSal(office, user));
-    EXPECT_EQ(user.messages, (Texts{"Eroare reparata", "Eroare in salvarea temporara a datelor"}));
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_NE(user.messages[0].find("ale lunilor: 03/2025."), std::string::npos) << user.messages[0];
+    EXPECT_EQ(user.messages[1], "Eroare in salvarea temporara a datelor");
     EXPECT_TRUE(rowsOf(Arhiva1::table()) == rows);
     EXPECT_EQ(db().count<Sal>(), 3);
 }
@@ -590,10 +593,74 @@ TEST_F(ArchiveBackup, ADamagedArchiveIsRestoredOnlyFromABackup)
 
     rename(aside, backup());
     EXPECT_FALSE(calcSalForContract(office, user));
-    EXPECT_EQ(user.messages, Texts{"Eroare in salvarea temporara a datelor"});
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\r")) << user.messages[0];
+    EXPECT_EQ(user.messages[1], "Eroare in salvarea temporara a datelor");
     EXPECT_TRUE(rowsOf(Arhiva1::table()) == rows);
     EXPECT_TRUE(isSound(db(), Sal::table()));
     EXPECT_TRUE(calculate());
+}
+
+// A page of May's rows is damaged after November was calculated again, one contract renamed and another
+// gone. What can be read stands; the copy gives back May's lost rows and nothing else, and says so.
+TEST_F(ArchiveBackup, ADamagedPageTakesFromTheCopyOnlyWhatCannotBeRead)
+{
+    const Month may{2025, 5}, november{2025, 11};
+    const auto archive = [&](int coda, Month month, const std::string& name) {
+        Sal contract = db().first<Sal>().value();
+        contract.coda = coda;
+        contract.nume = name;
+        Arhiva1 row{contract, month.year, month.month};
+        row.rowid = 0;
+        store(row);
+    };
+    const auto namesIn = [&](Month month) {
+        std::multiset<std::string> names;
+        for (const Arhiva1& row : db().select<Arhiva1>(inMonth(month).withDeleted()))
+            names.insert(row.nume);
+        return names;
+    };
+    std::multiset<std::string> mayNames;
+    for (int coda = 1; coda <= 200; ++coda)
+        mayNames.insert(cat("MAIROW", zeroFata(coda, 3)));
+    for (const std::string& name : mayNames)
+        archive(std::stoi(name.substr(6)), may, name);
+    for (int coda = 1; coda <= 5; ++coda)
+        archive(coda, november, cat("NOI", coda));
+    store(Valid{.firma = office.soc, .ln = may.ln()});
+    ASSERT_EQ(calcSal(office), std::nullopt);
+    {
+        Transaction tx(db());
+        tx.erase<Arhiva1>(inMonth(november));
+        tx.commit();
+    }
+    for (const auto& [coda, name] : {std::pair{1, "NOU1"}, {2, "NOI2"}, {3, "NOI3"}, {4, "NOI4"}})
+        archive(coda, november, name);
+    const auto march = rowsOf(Arhiva1::table(), inMonth(office.month));
+
+    // The table's page that holds one of May's rows, not an index's.
+    const std::string bytes = readFile(file()).value();
+    const std::size_t pageSize = std::size_t(behindItsBack("PRAGMA page_size"));
+    std::size_t damaged = bytes.size();
+    for (std::size_t page = pageSize; page < bytes.size(); page += pageSize)
+        if (bytes[page] == '\x0D' && bytes.substr(page, pageSize).find("MAIROW100") != std::string::npos)
+            damaged = page;
+    ASSERT_LT(damaged, bytes.size());
+    std::fstream(file(), std::ios::in | std::ios::out | std::ios::binary).seekp(long(damaged))
+        << std::string(8, '\xFF');
+    office.schimbaDir(office.company());
+
+    EXPECT_TRUE(calcSal(office, user));
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\r")) << user.messages[0];
+    EXPECT_NE(user.messages[0].find("ale lunilor: 05/2025 (luna inchisa)."), std::string::npos)
+        << user.messages[0];
+    EXPECT_NE(user.messages[0].find(writtenAt(backup())), std::string::npos) << user.messages[0] << "|";
+    EXPECT_EQ(user.messages[1], "Eroare in salvarea temporara a datelor");
+    EXPECT_TRUE(isSound(db(), Arhiva1::table()));
+    EXPECT_EQ(namesIn(may), mayNames);
+    EXPECT_EQ(namesIn(november), (std::multiset<std::string>{"NOU1", "NOI2", "NOI3", "NOI4"}));
+    EXPECT_TRUE(rowsOf(Arhiva1::table(), inMonth(office.month)) == march);
 }
 
 TEST_F(ArchiveBackup, AFailedCopyIsReportedAndDoesNotStopTheMonth)
