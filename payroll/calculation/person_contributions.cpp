@@ -80,6 +80,29 @@ std::size_t toppedUpOf(const Contracts& contracts)
     return 0;
 }
 
+/// The employee's unemployment contribution, which ended in 2017-12, is the person's too: the D112 adds
+/// it in B4_4 and the tax office takes its percent of the person's base B4_3, so 2500 and 1500 lei owe
+/// 20, where 13 and 8 rounded apart make 21. The leu falls where the pension's does. A contract that
+/// withheld other than the plain percent of its base (an excused or exempted one) keeps what it withheld.
+std::vector<Number> unemploymentOf(const Contracts& contracts, const PayMonth& period, std::size_t adjusted)
+{
+    std::vector<Number> sunu;
+    Number base, withheld;
+    bool plain = true;
+    for (const Arhiva1& row : contracts) {
+        const Number rate = PayCase(period, row).rates.somajom;
+        plain = plain && row.sunu == atLeastOneLeu(percentOf(max(row.abso, 0), rate), row.abso);
+        sunu.push_back(row.sunu);
+        base += row.abso;
+        withheld += row.sunu;
+    }
+    if (!plain || period.month >= contributionTransfer)
+        return sunu;
+    const Number rate = PayCase(period, contracts[adjusted]).rates.somajom;
+    sunu[adjusted] += atLeastOneLeu(percentOf(max(base, 0), rate), base) - withheld;
+    return sunu;
+}
+
 /// A person's work contracts of the month, and the union dues of the others, which the base function deducts.
 struct PersonMonth {
     Contracts contracts;
@@ -125,14 +148,17 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet), toppedUp,
                           std::ranges::any_of(contracts, isOnLeave), std::ranges::all_of(contracts, plain)};
     const std::vector<PersonShare> shares = personContributions(given, minimum, healthRate, bearers);
+    const std::vector<Number> sunu = unemploymentOf(contracts, period, bearers.adjusted);
     for (std::size_t i = 0; i < contracts.size(); ++i) {
         Arhiva1& row = contracts[i];
         const PersonShare& share = shares[i];
-        const bool withheld = share.strei != row.strei || share.fdsanimp != row.fdsanimp;
+        const bool withheld =
+            share.strei != row.strei || share.fdsanimp != row.fdsanimp || sunu[i] != row.sunu;
         if (!withheld && share.par_cas == row.par_cas && share.par_cass == row.par_cass)
             continue;
         row.strei = share.strei;
         row.fdsanimp = share.fdsanimp;
+        row.sunu = sunu[i];
         row.par_cas = share.par_cas;
         row.par_cass = share.par_cass;
         if (withheld)
@@ -140,6 +166,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
         tx.update(row);
         if (withheld && pass != Pass::WithoutExemption)
             tx.set<Sal>({{"strei", row.strei},
+                         {"sunu", row.sunu},
                          {"fdsanimp", row.fdsanimp},
                          {"impozit", row.impozit},
                          {"tcimp", row.tcimp},

@@ -251,6 +251,9 @@ private:
             rate("B4_8 is the pension percent of B4_7", person.sum("B4_8"),
                  person.sum("B4_7") * pensionPercent());
         rate("B4_6 is the health percent of B4_5", person.sum("B4_6"), person.sum("B4_5") * healthPercent());
+        // Until 2017 the employee's unemployment contribution, 0.5 % of the person's base (S69's B4_3).
+        if (month < from2018)
+            rate("B4_4 is 0.5 % of B4_3", person.sum("B4_4"), person.sum("B4_3") * 0.5_pct);
         if (!person.all("asiguratB41").empty())
             same("B4_8 = B4_8i + B4_8f", person.sum("B4_8"), total(person, "B4_8i B4_8f"));
         same("B4_1 = the days of B2", person.sum("B4_1"), total(person, "B2_2 B2_3 B2_4"));
