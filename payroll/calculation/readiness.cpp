@@ -63,17 +63,17 @@ std::string mendArchive(const Office& office, const Path& backup)
     std::vector<std::string> restored;
     for (const Month month : months)
         restored.push_back(monthText(month) + (isClosed(db, office.soc, month) ? " (luna inchisa)" : ""));
-    std::string text = "Eroare reparata\rArhiva avea pagini care nu se mai puteau citi. Randurile care se "
+    std::string text = "Eroare reparata\nArhiva avea pagini care nu se mai puteau citi. Randurile care se "
                        "puteau citi au ramas cum erau.";
     const std::string copied = writtenAt(backup);
     text += restored.empty()
-                ? cat("\rDin copia din ", copied, " nu a fost nevoie de niciun rand.")
-                : cat("\rDin copia din ", copied,
+                ? cat("\nDin copia din ", copied, " nu a fost nevoie de niciun rand.")
+                : cat("\nDin copia din ", copied,
                       " s-au refacut doar randurile pierdute, ale lunilor: ", join(restored, ", "),
                       ". Verificati aceste luni.");
     if (std::ranges::any_of(survey.unreadable, [&](const KeyRange& keys) { return keys.last > lastCopied; }))
-        text += "\rCe s-a calculat dupa copie si nu se mai poate citi nu se afla in ea: recalculati lunile "
-                "calculate de atunci.";
+        text += "\nRandurile scrise dupa copie nu se afla in ea: daca s-au calculat luni de atunci, "
+                "recalculati-le.";
     return text;
 }
 

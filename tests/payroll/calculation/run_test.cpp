@@ -594,7 +594,7 @@ TEST_F(ArchiveBackup, ADamagedArchiveIsRestoredOnlyFromABackup)
     rename(aside, backup());
     EXPECT_FALSE(calcSalForContract(office, user));
     ASSERT_EQ(user.messages.size(), 2u);
-    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\r")) << user.messages[0];
+    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\n")) << user.messages[0];
     EXPECT_EQ(user.messages[1], "Eroare in salvarea temporara a datelor");
     EXPECT_TRUE(rowsOf(Arhiva1::table()) == rows);
     EXPECT_TRUE(isSound(db(), Sal::table()));
@@ -652,7 +652,7 @@ TEST_F(ArchiveBackup, ADamagedPageTakesFromTheCopyOnlyWhatCannotBeRead)
 
     EXPECT_TRUE(calcSal(office, user));
     ASSERT_EQ(user.messages.size(), 2u);
-    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\r")) << user.messages[0];
+    EXPECT_TRUE(user.messages[0].starts_with("Eroare reparata\n")) << user.messages[0];
     EXPECT_NE(user.messages[0].find("ale lunilor: 05/2025 (luna inchisa)."), std::string::npos)
         << user.messages[0];
     EXPECT_NE(user.messages[0].find(writtenAt(backup())), std::string::npos) << user.messages[0] << "|";
