@@ -154,7 +154,7 @@ void fallIll(const Office& office, Transaction& tx, Sal& contract, Date first, D
 
     medical::totalsOf({certificate}, medical::codeTableOf(month)).writeInto(contract);
     constexpr int fullDay = 8;
-    const int away = calculation::workingDaysAway({certificate}, month, calendar);
+    const int away = calculation::workingDaysAway({certificate}, month, calendar).covered;
     contract.oel = max(contract.oel - away * fullDay, 0);
 }
 

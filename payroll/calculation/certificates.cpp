@@ -88,18 +88,28 @@ void dateForHealth(Certificates& result, const std::vector<Concmed>& all, Month 
 
 } // namespace
 
-int workingDaysAway(const std::vector<Concmed>& certificates, Month month, const Calendar& calendar)
+CertificateDays workingDaysAway(const std::vector<Concmed>& certificates, Month month,
+                                const Calendar& calendar)
 {
-    int days = 0;
+    CertificateDays days;
     for (const Concmed& certificate : certificates) {
         if (certificate.luna != month.serial() || certificate.data.empty() || certificate.data3.empty())
             continue;
         const Date first = std::max(certificate.data, month.first());
         const Date last = std::min(certificate.data3, month.last());
-        if (first <= last)
-            days += calendar.zileLucru(first, last);
+        if (first > last)
+            continue;
+        const int covered = calendar.zileLucru(first, last);
+        days.covered += covered;
+        if (certificate.zilelucr > 0)
+            days.leftOut += std::max(covered - certificate.zilelucr.toInt(), 0);
     }
     return days;
+}
+
+Number leaveDays(const Sal& row, const CertificateDays& certificates)
+{
+    return max(row.zcmfp + row.zcmcas + row.zcm + row.zmat + certificates.leftOut, certificates.covered);
 }
 
 Certificates classify(const std::vector<Concmed>& certificates, Month month)

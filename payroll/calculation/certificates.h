@@ -2,6 +2,7 @@
 
 #include "tables/calendar.h"
 #include "tables/medical.h"
+#include "tables/sal.h"
 
 namespace brv::calculation {
 
@@ -25,9 +26,20 @@ Certificates classify(const std::vector<Concmed>& certificates, Month month);
 constexpr std::string_view classifiedFields =
     "coda, luna, tip, contin, serie, numar, seriei, numari, data2, data3, zilelucr, sumafirma, sumacas";
 
-/// The working days of the month that its certificates cover, those that nobody pays included: the
-/// unpaid first day of an illness is a day away from work all the same.
-int workingDaysAway(const std::vector<Concmed>& certificates, Month month, const Calendar& calendar);
+/// The working days of the month that a contract's certificates cover: all of them, and those that
+/// their split leaves out of the totals, the first day of an illness that nobody pays. That day is
+/// a day away from work all the same.
+struct CertificateDays {
+    int covered = 0, leftOut = 0;
+};
+CertificateDays workingDaysAway(const std::vector<Concmed>& certificates, Month month,
+                                const Calendar& calendar);
+
+/// The days of the month that the contract spends on leave that certificates and child care give:
+/// the days of the totals (whose child raising before 2006 comes from certificates too), with the
+/// days that the split leaves out, and at least every working day that a certificate covers, for
+/// one that is not split yet. Each day counts once.
+Number leaveDays(const Sal& row, const CertificateDays& certificates);
 
 /// From this month the certificates tell which rule holds; before it the contract's totals do.
 constexpr Month certificatesAreMarked = {2018, 7};

@@ -57,7 +57,7 @@ struct PayCase {
     AverageBasis medicalBasis;
     bool startsMedicalLeave = false;
     /// The working days of the month under its certificates, paid or not.
-    Number certificateDays;
+    CertificateDays certificateDays;
     /// What the person's earlier exempted contracts of the month left of the exemption's threshold:
     /// by default the whole of it.
     Number exemptionThreshold;

@@ -19,9 +19,8 @@ constexpr int holidayMonths = 3, medicalMonths = 6;
 Number daysAway(const PayCase& c)
 {
     const Sal& row = c.row;
-    const Number medical = max(row.zcmfp + row.zcmcas + row.zcm, c.certificateDays);
-    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + medical + row.zmat + row.zcmambp +
-           row.zcmamf + row.zilegpn + row.zcfs + row.zsussom + row.dzev + row.dzdon;
+    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + leaveDays(row, c.certificateDays) +
+           row.zcmambp + row.zcmamf + row.zilegpn + row.zcfs + row.zsussom + row.dzev + row.dzdon;
 }
 
 /// Law 165/2018 art. 2 gives one meal ticket for each day worked. Counted generously, every hour at

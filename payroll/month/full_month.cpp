@@ -19,11 +19,12 @@ int employedDays(const Sal& row, Month month, const Calendar& calendar)
     return first <= last ? calendar.zileLucru(first, last) : 0;
 }
 
-/// The days of the month that the user has already given to something other than work.
+/// The days of the month that the user has already given to something other than work, but for
+/// the leave that certificates and child care give.
 Number daysAway(const Sal& row)
 {
-    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zmat + row.zcfs + row.zsussom +
-           row.zilegpn + row.zcmambp + row.zcmamf + row.dzev + row.dzdon;
+    return row.zco + row.zgol + row.zcop12 + row.zcop37 + row.zcop39 + row.zcfs + row.zsussom + row.zilegpn +
+           row.zcmambp + row.zcmamf + row.dzev + row.dzdon;
 }
 
 /// The hours of the norm on the days that are left to work.
@@ -57,10 +58,10 @@ void fillMonth(Sal& row, const Locm& workplace, const Office& office, int days)
 /// A certificate keeps its days, the child care and the unpaid leave as entered, and the contract
 /// works the rest: every working day that a certificate covers, paid or not, is one not worked.
 void fillAroundCertificates(Sal& row, const Locm& workplace, const Office& office, int days,
-                            int certificateDays)
+                            const calculation::CertificateDays& certificates)
 {
-    const Number medical = max(row.zcmfp + row.zcmcas + row.zcm, certificateDays);
-    row.oel = hoursLeft(row, workplace, office, max(days - daysAway(row) - medical, 0));
+    const Number away = daysAway(row) + calculation::leaveDays(row, certificates);
+    row.oel = hoursLeft(row, workplace, office, max(days - away, 0));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void pontAuto(const Office& office, Dialogue& user)
     const Workplaces workplaces(tx);
     const Calendar calendar(tx);
     std::map<int, std::vector<Concmed>> certificates;
-    tx.forEach<Concmed>(where("luna = ?", office.month.serial()).only("coda, luna, data, data3"),
+    tx.forEach<Concmed>(where("luna = ?", office.month.serial()).only("coda, luna, data, data3, zilelucr"),
                         [&](const Concmed& row) { certificates[row.coda].push_back(row); });
     // Holiday, overtime and absence already typed stand: the month is filled around them.
     for (Sal& row : tx.select<Sal>()) {

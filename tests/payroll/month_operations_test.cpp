@@ -183,22 +183,31 @@ TEST_F(MonthOperations, TheAutomaticTimesheetFillsTwentyOneDaysAroundWhatIsTyped
 
 // OUG 91/2025 leaves unpaid the first working day of a certificate issued from February 2026, and
 // the certificate's totals leave it out; the day is not worked all the same. Monday to Friday
-// away, January 2026 has 18 working days and February 20 to fill; the certificate of the daily
-// timesheet's "CM" button brings no totals.
+// away, December 2005 has 20 working days to fill, January 2026 18 and February 20; the
+// certificate of the daily timesheet's "CM" button brings no totals. Before 2006 the totals of a
+// child-raising certificate are child care, which counts once; from 2006 child care is typed
+// apart, and 5 days of it before the certificate leave 10 to work.
 TEST_F(MonthOperations, TheAutomaticTimesheetLeavesOutEveryWorkingDayOfACertificate)
 {
     const struct {
         Date monday;
-        int zilel, zcmfp;
-    } cases[] = {{{2026, 1, 12}, 18, 5}, {{2026, 2, 9}, 20, 4}, {{2026, 2, 9}, 20, 0}};
+        int zilel, zcmfp, zilelucr, zmat, worked;
+    } cases[] = {{{2005, 12, 5}, 20, 0, 5, 5, 15},
+                 {{2026, 1, 12}, 18, 5, 5, 0, 13},
+                 {{2026, 2, 9}, 20, 4, 4, 0, 15},
+                 {{2026, 2, 9}, 20, 0, 0, 0, 15},
+                 {{2026, 2, 9}, 20, 4, 4, 5, 10}};
     for (const auto& c : cases) {
         workIn(c.monday.yearMonth());
         ASSERT_EQ(office.zilel, c.zilel);
-        const Sal row = hire(5000, [&](Sal& row) { row.zcmfp = c.zcmfp; });
-        store(Concmed{
-            .coda = row.coda, .luna = office.month.serial(), .data = c.monday, .data3 = c.monday + 4});
+        const Sal row = hire(5000, [&](Sal& row) { row.zcmfp = c.zcmfp, row.zmat = c.zmat; });
+        store(Concmed{.coda = row.coda,
+                      .luna = office.month.serial(),
+                      .data = c.monday,
+                      .data3 = c.monday + 4,
+                      .zilelucr = c.zilelucr});
         pontAuto(office, user);
-        EXPECT_EQ(contract(row.coda).oel, (c.zilel - 5) * 8) << c.monday;
+        EXPECT_EQ(contract(row.coda).oel, c.worked * 8) << c.monday << " " << c.zmat;
         EXPECT_EQ(contract(row.coda).zcmfp, c.zcmfp) << c.monday;
     }
 }

@@ -416,24 +416,29 @@ TEST_F(CalculationRun, InputsThatCannotBeRightAreWarnedAbout)
 // A certificate keeps the contract away on each of its working days, also on the first one, which
 // OUG 91/2025 leaves unpaid for certificates issued from February 2026 to December 2027 and the
 // totals of the certificate leave out. Monday to Friday away and one day too many worked: the
-// hours pass the norm by 8 on either side of both ends of the rule.
+// hours pass the norm by 8 on either side of both ends of the rule. Before 2006 code 1 is child
+// raising, whose fund days the totals carry as child care: two weeks away count 10 days, not 15.
 TEST_F(CalculationRun, HoursBesideACertificateCountItsUnpaidDay)
 {
     using namespace calculation;
     const struct {
         Date monday;
-        int zcmfp;
-    } cases[] = {{{2026, 1, 12}, 5}, {{2026, 2, 9}, 4}, {{2027, 12, 6}, 4}, {{2028, 1, 10}, 5}};
+        int length, zcmfp, away;
+    } cases[] = {{{2005, 12, 5}, 12, 5, 10},
+                 {{2026, 1, 12}, 5, 5, 5},
+                 {{2026, 2, 9}, 5, 4, 5},
+                 {{2027, 12, 6}, 5, 4, 5},
+                 {{2028, 1, 10}, 5, 5, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.monday);
         workIn(c.monday.yearMonth());
-        for (const int daysWorked : {office.zilel - 5, office.zilel - 4}) {
+        for (const int daysWorked : {office.zilel - c.away, office.zilel - c.away + 1}) {
             Sal row = hire(5000, [&](Sal& row) { row.oel = daysWorked * 8; });
             Concmed certificate{.coda = row.coda,
                                 .luna = office.month.serial(),
                                 .data = c.monday,
                                 .data2 = c.monday,
-                                .data3 = c.monday + 4,
+                                .data3 = c.monday + (c.length - 1),
                                 .tip = medical::code::ordinaryIllness,
                                 .loc = medical::FamilyDoctor,
                                 .medie = 200,
@@ -451,7 +456,7 @@ TEST_F(CalculationRun, HoursBesideACertificateCountItsUnpaidDay)
             for (const auto& entry : warnings.nepont().rows)
                 if (entry.find("tip")->text() == cat(int(Warnings::TimeBeyondNorm)))
                     explanations.push_back(entry.find("tip_explic")->text());
-            const bool beyond = daysWorked + 5 > office.zilel;
+            const bool beyond = daysWorked + c.away > office.zilel;
             EXPECT_EQ(join(explanations, "|"),
                       beyond
                           ? cat((office.zilel + 1) * 8, " ore lucrate si absente, norma ", office.zilel * 8)
