@@ -4,6 +4,7 @@
 #include "tables/catalogue.h"
 #include "tables/d112_inputs.h"
 #include "tables/locm.h"
+#include "tables/periods.h"
 
 namespace brv {
 namespace {
@@ -49,9 +50,9 @@ constexpr int obligationsBefore2018[] = {602, 412, 411, 416, 432, 431, 439, 422,
 constexpr int obligationsFrom2018[] = {602, 412, 432, 480};
 constexpr int obligationsFrom2022[] = {602, 412, 432, 480, 458, 459};
 constexpr Dated<std::span<const int>> everyEmployersObligations[] = {
-    {{2011, 1}, obligationsBefore2018},
-    {{2018, 1}, obligationsFrom2018, "OUG 79/2017"},
-    {{2022, 8}, obligationsFrom2022, "OG 16/2022"},
+    {firstD112, obligationsBefore2018},
+    {contributionTransfer, obligationsFrom2018, "OUG 79/2017"},
+    {minimumBasesRestored, obligationsFrom2022, "OG 16/2022"},
 };
 
 void furnish(const Office& office, const Path& folder, const std::string& name)

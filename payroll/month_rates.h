@@ -4,23 +4,19 @@
 #include "tables/calendar.h"
 #include "tables/legal.h"
 #include "tables/minimum_wage.h"
+#include "tables/periods.h"
 #include "tables/sal.h"
 
 // The legal values that the program itself knows, beside those that the user keeps in `difproc`.
+// The months that the rooms below payroll read too are in `tables/periods.h`.
 namespace brv {
 
-/// The first month declared on the D112, which took the place of the separate declarations and
-/// brought the contribution bases into the archive.
-constexpr Month firstD112 = {2011, 1};
 /// Legea 76/2002 insures against unemployment those who work under a labour contract or hold a public
 /// post, and an administrator's mandate is neither: from this month the tax office refuses an
 /// unemployment base on a mandate, in the calculation and in the D112 alike.
 constexpr Month mandatesUninsured = {2012, 1};
 /// The last month in which the bases were limited to `casmax` average wages (OUG 3/2017).
 constexpr Month lastMonthWithCeiling = {2017, 1};
-/// OUG 79/2017: the contributions pass from the employer to the employee, and the employer's own
-/// become the work insurance (CAM), which also takes in the wage guarantee fund.
-constexpr Month contributionTransfer = {2018, 1};
 /// From this month on the program sets the minimum wage and the employee's percents (OUG 114/2018).
 constexpr Month exemptSectorsStart = {2019, 1};
 /// OUG 168/2022: a part of the minimum wage is free of tax and of contributions, and the minimum

@@ -8,6 +8,15 @@ namespace brv {
 /// Legea 348/2004: from this month on, one leu stands for 10000 of the earlier ones.
 constexpr Month denomination = {2005, 7};
 constexpr int oldLeiPerLeu = 10000;
+/// The first month declared on the D112, which took the place of the separate declarations and
+/// brought the contribution bases into the archive.
+constexpr Month firstD112 = {2011, 1};
+/// OUG 79/2017: the contributions pass from the employer to the employee, and the employer's own
+/// become the work insurance (CAM), which also takes in the wage guarantee fund.
+constexpr Month contributionTransfer = {2018, 1};
+/// OG 16/2022: the minimum bases come back, after Law 263/2019 had taken them away from 2020-01, and
+/// the employer pays the top-ups to them under codes of their own.
+constexpr Month minimumBasesRestored = {2022, 8};
 
 /// An amount of that month, unrounded, in the lei of today.
 inline Number inNewLei(const Number& amount, Month month)

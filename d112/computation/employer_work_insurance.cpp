@@ -149,7 +149,7 @@ void addWorkInsurance(Declaration& declaration, const MonthData& data)
 
     AngajatorC5& c5 = declaration.c5.empty() ? declaration.c5.emplace_back() : declaration.c5.front();
     const Number& exemptBase = wages.exempt;
-    if (month >= since::topUpsApart) {
+    if (month >= minimumBasesRestored) {
         // Exempt wages owe the whole rate again, and section C.4 declares them with the others.
         c4.c4_baza += exemptBase;
         c4.c4_ct = atLeastOneLeu(percentOf(c4.c4_baza, percent), c4.c4_baza);

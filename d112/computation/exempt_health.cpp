@@ -32,7 +32,7 @@ HealthContribution inSectionA(Insured& insured, const Person& person, Month mont
     // (A_12D, with A_12P on the minimum base), so that A_12 stays 10 % of A_11. Without the exemption
     // the employee would have owed 10 % of his base; the rest of the full contribution is the top-up,
     // from which the exemption frees the employer as it frees the employee.
-    const Number topUp = when(month >= since::topUpsApart && a.a_11p > 0, max(full - healthOn(a.a_11), 0));
+    const Number topUp = when(month >= minimumBasesRestored && a.a_11p > 0, max(full - healthOn(a.a_11), 0));
     a.a_12 = full - topUp;
     if (topUp > 0) {
         a.a_12d = topUp;
@@ -57,7 +57,7 @@ HealthContribution inSectionB(Insured& insured, const Person& person, Month mont
     const Number ordinary = sumIf(
         person.contracts, [](const Contract& row) { return row.isEmployment() && !isExempted(row); },
         [&](const Contract& row) {
-            return row.fdsanimp + row.subv2017 + when(month < since::topUpsApart, row.par_cass);
+            return row.fdsanimp + row.subv2017 + when(month < minimumBasesRestored, row.par_cass);
         });
     // As in section A, from 2022-08 the employer's top-up to the minimum wage (OG 16/2022) is declared
     // apart, in B4_6D, and exempt as the employee's contribution is: what the exempted contracts would
@@ -66,7 +66,7 @@ HealthContribution inSectionB(Insured& insured, const Person& person, Month mont
         person.contracts, [](const Contract& row) { return row.isEmployment() && isExempted(row); },
         [](const Contract& row) { return row.absa; });
     const Number topUp =
-        when(month >= since::topUpsApart && b4.b4_5p > 0, max(full - healthOn(exemptBase), 0));
+        when(month >= minimumBasesRestored && b4.b4_5p > 0, max(full - healthOn(exemptBase), 0));
     b4.b4_6 = full - topUp + ordinary;
     b4.b4_6d += topUp;
     if (insured.b41)

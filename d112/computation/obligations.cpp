@@ -35,7 +35,7 @@ MonthRange monthsOwed(int code)
     if (among(code, {473, 474}))
         return from(since::sportsContracts);
     if (among(code, {458, 459}))
-        return from(since::topUpsApart);
+        return from(minimumBasesRestored);
     if (among(code, {486, 487}))
         return from(since::agricultureScheme);
     if (code == 484)

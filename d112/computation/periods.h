@@ -35,8 +35,6 @@ constexpr Month pandemicIndemnities = {2020, 10};
 constexpr Month indemnitiesApart = {2021, 1};
 /// Also the contract wage and the breakdown of the income.
 constexpr Month agricultureScheme = {2022, 6};
-/// OG 16/2022: the employer pays the top-ups to the minimum base, under codes of their own.
-constexpr Month topUpsApart = {2022, 8};
 /// The differences that a continuation pays on the earlier days have totals of their own.
 constexpr Month sickPayDifferences = {2026, 7};
 

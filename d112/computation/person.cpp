@@ -189,8 +189,8 @@ void setCover(Asigurat& record, const Contracts& contracts, const MonthData& dat
 int exemptionOf(const Contract& row, const MonthData& data)
 {
     if (!row.scut_2019)
-        return data.month >= since::topUpsApart && row.handicapat > 0 ? exemption::disability
-                                                                      : exemption::none;
+        return data.month >= minimumBasesRestored && row.handicapat > 0 ? exemption::disability
+                                                                        : exemption::none;
     switch (data.firma.bifa_agcon) {
     case sector::agriculture: return exemption::agriculture;
     case sector::software: return exemption::software;
@@ -218,7 +218,7 @@ Asigurat recordOf(const Contracts& contracts, int idasig, const MonthData& data)
     setCover(record, contracts, data);
     record.asigscu = exemptionOf(first, data);
     record.bifa_platanerezident = first.bifa_platanerezident;
-    if (data.month >= since::topUpsApart) {
+    if (data.month >= minimumBasesRestored) {
         record.asigexc = first.par_cas > 0 ? toppedUp : 0;
         record.motivexc = first.motivexc;
         record.bifa_pilon2 = first.bifa_pilon2;

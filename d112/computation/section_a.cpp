@@ -42,7 +42,7 @@ AsiguratA plainRow(const Person& person, Month month)
 
 bool showsTopUps(const Contract& row, Month month)
 {
-    return month >= since::topUpsApart && row.par_cas > 0;
+    return month >= minimumBasesRestored && row.par_cas > 0;
 }
 
 void applyRulesFrom2018(AsiguratA& a, const Contract& row, const MonthData& data)
@@ -50,7 +50,7 @@ void applyRulesFrom2018(AsiguratA& a, const Contract& row, const MonthData& data
     const Month month = data.month;
     a.a_20 = row.abc;
     a.a_12 += row.subv2017;
-    if (month < since::topUpsApart) {
+    if (month < minimumBasesRestored) {
         a.a_12 += row.par_cass;
         a.a_14 += row.par_cas;
     }
@@ -93,7 +93,7 @@ AsiguratA1 undivided(const AsiguratA& a, const Contract& row, const MonthData& d
     (exempt ? split.a_12f : split.a_12i) = a.a_12;
     (exempt ? split.a_13f : split.a_13i) = a.a_13;
     (exempt ? split.a_14f : split.a_14i) = a.a_14;
-    (exempt && data.month < since::topUpsApart ? split.a_5f : split.a_5i) = a.a_5;
+    (exempt && data.month < minimumBasesRestored ? split.a_5f : split.a_5i) = a.a_5;
     if (showsTopUps(row, data.month) && data.month < healthExemptionEnded) {
         const Number minimum = round(quotientOrZero(data.rates.salminim * row.azl, row.imp_ca));
         (exempt ? split.a_11fp : split.a_11ip) = minimum;

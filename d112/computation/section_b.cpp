@@ -39,7 +39,7 @@ std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTota
 
 void addMinimumBase(AsiguratB2& b2, const WageTotals& totals, const MonthData& data)
 {
-    if (data.month >= since::topUpsApart && totals.par_cas > 0)
+    if (data.month >= minimumBasesRestored && totals.par_cas > 0)
         b2.b2_5p = round(data.minimumBase(b2.b2_2, totals.last));
     if (data.month >= since::exemptSplit && totals.cad2)
         b2.b2_5c = b2.b2_5 + totals.cad2;

@@ -81,7 +81,7 @@ void showTopUps(AsiguratB4& b4, const AsiguratB2& b2, const WageTotals& totals, 
     b4.b4_6p = percentOf(minimum, data.rates.sanom);
     b4.b4_8d = totals.par_cas;
     b4.b4_6d = totals.par_cass;
-    if (data.month < since::topUpsApart)
+    if (data.month < minimumBasesRestored)
         includeTopUps(b4, totals);
 }
 

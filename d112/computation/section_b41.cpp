@@ -81,7 +81,7 @@ AsiguratB41 splitByContract(const Contracts& contracts, const WageTotals& totals
 AsiguratB41 splitEachContract(const Contracts& contracts, const MonthData& data)
 {
     const Month month = data.month;
-    const bool withTopUps = month < since::topUpsApart;
+    const bool withTopUps = month < minimumBasesRestored;
     AsiguratB41 split;
     Number strei, withheld, health;
     for (const Contract& row : contracts) {
@@ -136,7 +136,7 @@ AsiguratB41 undivided(const AsiguratB2& b2, const WageTotals& totals, const Mont
 {
     const Month month = data.month;
     const bool exempt = totals.last.scut_2019;
-    const bool withTopUps = month < since::topUpsApart;
+    const bool withTopUps = month < minimumBasesRestored;
     AsiguratB41 split;
     split.b4_5i = totals.som32;
     split.b4_6i = healthOn(totals.som32);

@@ -33,7 +33,7 @@ bool mayClaimException(const Insured& person, Month month)
 {
     if (month < exemptSectorsStart)
         return true;
-    return (person.c.empty() || month >= since::topUpsApart) && !(person.a && person.a->a_1 == censor);
+    return (person.c.empty() || month >= minimumBasesRestored) && !(person.a && person.a->a_1 == censor);
 }
 
 // The annexes are printed from the stored rows, and must show what was filed.

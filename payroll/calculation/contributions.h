@@ -4,8 +4,8 @@
 
 namespace brv::calculation {
 
-/// Law 263/2019 took the minimum bases away from 2020-01; OG 16/2022 brought them back from 2022-08.
-constexpr MonthRange withoutMinimumBases = {{2020, 1}, {2022, 7}};
+/// Law 263/2019 took the minimum bases away from 2020-01.
+constexpr MonthRange withoutMinimumBases = {{2020, 1}, minimumBasesRestored - 1};
 /// From this month whoever paid no tax was insured for health on the minimum wage.
 constexpr Month untaxedPayOnMinimumWage = {2007, 12};
 /// OUG 26/2019 insured day labourers for a pension.

@@ -12,7 +12,7 @@ struct Scale {
 };
 
 constexpr Dated<Scale> scales[] = {
-    {{2018, 1}, {1950_lei, 3600_lei, 160_lei, 15_lei}, "OUG 79/2017"},
+    {contributionTransfer, {1950_lei, 3600_lei, 160_lei, 15_lei}, "OUG 79/2017"},
     {{2023, 1}, {3000_lei, 5000_lei, 150_lei, 15_lei}, "OG 16/2022"},
     {{2023, 10}, {3300_lei, 5300_lei, 165_lei, 16.5_lei}},
     {{2024, 7}, {3700_lei, 5700_lei, 185_lei, 18.5_lei}},

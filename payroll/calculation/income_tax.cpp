@@ -16,7 +16,6 @@ constexpr Month expensesAllowed = {2016, 1};
 /// What is left of a civil contract's gross after the expenses that the law presumes.
 constexpr Number afterExpenses = 60_pct;
 constexpr Dated<Number> leaseAfterExpenses[] = {{{2017, 12}, 60_pct}, {{2024, 1}, 80_pct}};
-constexpr Month authorsTaxedBeforeContributions = {2018, 1};
 constexpr Month sportsTaxedOnGross = {2018, 4};
 
 Number untaxedAmounts(const Sal& row)
@@ -88,7 +87,8 @@ std::optional<Number> incomeAfterExpenses(const PayCase& c, const Number& gross,
         return std::nullopt;
     if (kind == tipcps::lease && c.month >= leaseAfterExpenses[0].from)
         return gross * inForce(leaseAfterExpenses, c.month);
-    if (kind == tipcps::authorRights && c.month >= authorsTaxedBeforeContributions)
+    // From the contribution transfer, author rights are taxed before their contributions.
+    if (kind == tipcps::authorRights && c.month >= contributionTransfer)
         return gross * afterExpenses;
     if (kind == tipcps::sports && c.month >= sportsTaxedOnGross)
         return gross;

@@ -21,8 +21,6 @@ constexpr MonthRange workBookCommission = {{2005, 1}, {2010, 12}};
 /// Withheld from author rights, the health contribution is owed under a code of its own, yet it leaves
 /// the same pay and reaches the same budget as the employees' 432.
 constexpr int authorsHealth = 461;
-/// The untaxed part of the minimum wage is then no longer in the declared wage fund.
-constexpr MonthRange untaxedPartOutsideFund = {{2023, 1}};
 
 struct PaidMonth {
     const Reader& db;
@@ -195,7 +193,8 @@ Number payBesideFund(const PaidMonth& paid)
     const Number services = paid.sum([](const Arhiva1& row) {
         return row.cm == "PS" && (row.tipcps > 0 || row.imp_co == dayLabourerHouse) ? Number(row.salbrut) : 0;
     });
-    const Number untaxed = untaxedPartOutsideFund.contains(paid.month) ? paid.sum(&Arhiva1::cad2) : 0;
+    // The untaxed part of the minimum wage is not in the declared wage fund.
+    const Number untaxed = paid.month >= untaxedWagePart ? paid.sum(&Arhiva1::cad2) : 0;
     return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) -
            sickPayInFund(paid) + paid.sum(&Arhiva1::sumacm10);
 }
