@@ -2,6 +2,7 @@
 #include "d112/ui/windows.h"
 #include "frame/ui/form.h"
 #include "frame/ui/windows.h"
+#include "tables/months.h"
 
 #include <algorithm>
 
@@ -61,6 +62,9 @@ private:
                          button("Subventii/scutiri/reduceri somaj", [this] { editSubsidies(); }).grows(),
                          button("Diferente impozit", [this] { impsuplim(month); }).grows(),
                          button("Refacere date", [this] { rebuild(); }).grows(),
+                         // Closing keeps the month's archive, and a rectifying declaration is made of it
+                         // and of these: the user is told why a closed month still takes them.
+                         label([this] { return closed ? closedNote : ""; }).named("lblInchisa"),
                          stretch(),
                      });
     }
@@ -94,6 +98,7 @@ private:
     // A position means something else in the other list, so the choice does not outlive its list.
     void offerKindsOfMonth()
     {
+        closed = isClosed(capp.db(), capp.soc, month);
         const d112::RectificationKinds ofMonth = d112::rectificationKinds(month);
         Choices offered;
         for (const std::string& kind : ofMonth.names)
@@ -123,6 +128,9 @@ private:
     Choices kinds;
     int split = int(Split::None);
     bool validate = true;
+    bool closed = false;
+    static constexpr const char* closedNote =
+        "Luna este inchisa. Datele lunii se pot\nmodifica pentru o declaratie rectificativa.";
     int rowsPerPage = 75;
     std::string written;
 };

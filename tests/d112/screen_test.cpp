@@ -4,6 +4,7 @@
 #include "support/desk.h"
 #include "support/java_stand_in.h"
 #include "tables/arhiva.h"
+#include "tables/months.h"
 #include "tables/organisation.h"
 #include "written_xml.h"
 
@@ -141,6 +142,26 @@ TEST_F(D112Screen, ExtraTaxesReachTheDeclarationAtOnce)
     typeCell("impozite", 1, 1, "5");
     press("Iesire");
     EXPECT_EQ(db().count<Impsupl>(), 3);
+}
+
+// Its inputs stay open once the month is closed, for a rectifying declaration, and the window says so.
+TEST_F(D112Screen, SaysWhyAClosedMonthStillTakesItsInputs)
+{
+    workIn({2025, 3});
+    hire(5000);
+    calculateMonth(office, user);
+    store(Valid{.firma = office.soc, .ln = Month{2025, 3}.ln()});
+    start();
+    choose("Diverse/j. Declaratia 112");
+    EXPECT_EQ(shown("lblInchisa"),
+              "Luna este inchisa. Datele lunii se pot\nmodifica pentru o declaratie rectificativa.");
+    screenshot("decl112-inchisa");
+    press("Diferente impozit");
+    typeCell("impozite", 0, 1, "40");
+    press("Corect");
+    EXPECT_EQ(due(611), 40);
+    type("spnLuna", "4");
+    EXPECT_EQ(shown("lblInchisa"), "");
 }
 
 TEST_F(D112Screen, SubsidiesNeverOverwriteAnotherUsers)
