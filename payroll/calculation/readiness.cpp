@@ -71,7 +71,13 @@ std::string mendArchive(const Office& office, const Path& backup)
                 : cat("\nDin copia din ", copied,
                       " s-au refacut doar randurile pierdute, ale lunilor: ", join(restored, ", "),
                       ". Verificati aceste luni.");
-    if (std::ranges::any_of(survey.unreadable, [&](const KeyRange& keys) { return keys.last > lastCopied; }))
+    // Each calculation writes the copy before it rebuilds the working month, whose rows then take the keys
+    // that the old ones freed: its rows in the copy are older than the lost ones, whatever their keys.
+    if (months.contains(office.month))
+        text += cat("\nLuna ", monthText(office.month),
+                    " s-a calculat dupa copie: din copie ea are datele de dinainte. Recalculati-o.");
+    else if (std::ranges::any_of(survey.unreadable,
+                                 [&](const KeyRange& keys) { return keys.last > lastCopied; }))
         text += "\nRandurile scrise dupa copie nu se afla in ea: daca s-au calculat luni de atunci, "
                 "recalculati-le.";
     return text;

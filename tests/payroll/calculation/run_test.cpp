@@ -668,6 +668,53 @@ TEST_F(ArchiveBackup, ADamagedPageTakesFromTheCopyOnlyWhatCannotBeRead)
     EXPECT_TRUE(rowsOf(Arhiva1::table(), inMonth(office.month)) == march);
 }
 
+// The working month calculated again after its copy: its new rows take the keys of the old ones, so a
+// damaged page of them is filled from the copy with rows older than those lost, and the user must hear it.
+TEST_F(ArchiveBackup, TheWorkingMonthMendedFromItsCopyIsToBeCalculatedAgain)
+{
+    for (int i = 0; i < 40; ++i)
+        hire(5000);
+    calculate();
+    {
+        Transaction tx(db());
+        Sal renamed = contract(1);
+        renamed.nume = "NUMENOU";
+        tx.update(renamed, "nume");
+        tx.commit();
+    }
+    ASSERT_EQ(calcSal(office), std::nullopt);
+    calculate();
+
+    // The first leaf of the archive's table, under its root: the lowest keys, the renamed contract's among
+    // them, and not the last page, so that the damage ends below the copy's last key.
+    const std::string bytes = readFile(file()).value();
+    const std::size_t pageSize = std::size_t(behindItsBack("PRAGMA page_size"));
+    const auto at = [&](std::size_t offset, int size) {
+        std::size_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[offset + std::size_t(i)]);
+        return value;
+    };
+    const std::size_t root =
+        std::size_t(behindItsBack("SELECT rootpage FROM sqlite_master WHERE name = 'arhiva1'") - 1) *
+        pageSize;
+    ASSERT_EQ(bytes[root], '\x05');
+    const std::size_t damaged = (at(root + at(root + 12, 2), 4) - 1) * pageSize;
+    ASSERT_NE(bytes.substr(damaged, pageSize).find("NUMENOU"), std::string::npos);
+    ASSERT_LT(damaged, bytes.size());
+    std::fstream(file(), std::ios::in | std::ios::out | std::ios::binary).seekp(long(damaged))
+        << std::string(8, '\xFF');
+    office.schimbaDir(office.company());
+
+    EXPECT_TRUE(calcSal(office, user));
+    ASSERT_FALSE(user.messages.empty());
+    EXPECT_NE(user.messages[0].find("ale lunilor: 03/2025."), std::string::npos) << user.messages[0];
+    EXPECT_NE(user.messages[0].find("Luna 03/2025 s-a calculat dupa copie: din copie ea are datele de "
+                                    "dinainte. Recalculati-o."),
+              std::string::npos)
+        << user.messages[0];
+}
+
 TEST_F(ArchiveBackup, AFailedCopyIsReportedAndDoesNotStopTheMonth)
 {
     makeFolder(backup() / "in the way");
