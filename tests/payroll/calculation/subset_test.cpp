@@ -113,6 +113,10 @@ TEST_F(CalculatingSubsets, CalculatingAnyOfTheContractsLeavesEveryFigureAsCalcul
         // An ordinary person whose contributions are rounded once, the leu on the second function.
         const Sal ordinary = hire(3889);
         hire(2221, [&](Sal& row) { row.cnp = ordinary.cnp, row.cm = "CF", row.locm = 2; });
+        // Two part-time contracts under the minimum wage together, topped up once at the base function.
+        const auto halfTime = [](Sal& row) { row.norma = false, row.tcimp1 = 4; };
+        const Sal partTime = hire(900, [&](Sal& row) { halfTime(row), row.locm = 2; });
+        hire(700, [&](Sal& row) { halfTime(row), row.cnp = partTime.cnp, row.cm = "CF"; });
 
         calculate();
         const auto whole = everything();
