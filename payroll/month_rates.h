@@ -96,4 +96,19 @@ inline bool hiredOrLeftIn(const Sal& contract, Month month)
     return month.contains(contract.data_ang) || month.contains(contract.data_plec);
 }
 
+/// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone. A post
+/// held without one (a "PS" row: a mandate, a censor's post, any civil contract) and a day labourer's
+/// work are insured on what they pay.
+inline bool isLabourContract(const Sal& contract)
+{
+    return contract.cm != "PS" && contract.imp_co != dayLabourerHouse;
+}
+
+/// An administrator's post is given by a mandate rather than by a labour contract; in a cooperative
+/// whose members are not its employees, so is any of its contracts.
+inline bool holdsMandate(const Sal& contract, bool craftCooperative)
+{
+    return contract.admin && (contract.cm == "PS" || craftCooperative);
+}
+
 } // namespace brv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/office.h"
+#include "payroll/month_rates.h"
 #include "tables/arhiva.h"
 #include "tables/calendar.h"
 #include "tables/d112/workings.h"
@@ -42,8 +43,7 @@ struct Contract : Arhiva1 {
 
     bool isEmployment() const { return tipcps == activity::dependent; }
     bool isDayLabour() const { return imp_co == dayLabourerHouse; }
-    /// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of such a contract alone.
-    bool isLabourContract() const { return cm != "PS" && !isDayLabour(); }
+    bool isLabourContract() const { return brv::isLabourContract(*this); }
 
     std::vector<Concmed> certificates;
     /// Those who have a personal code, with the `fel` and `asig` of the month.

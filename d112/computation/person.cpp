@@ -161,13 +161,6 @@ Date leavingDate(const Contracts& contracts, Month month)
     return latest < Month::fromLn(0).first() ? Date() : latest;
 }
 
-/// An administrator's post is given by a mandate, not by a labour contract; in a cooperative whose
-/// members are not its employees, so is any of its contracts.
-bool isMandate(const Contract& row, const MonthData& data)
-{
-    return row.admin && (row.cm == "PS" || data.craftCooperative);
-}
-
 void setCover(Asigurat& record, const Contracts& contracts, const MonthData& data)
 {
     const Month month = data.month;
@@ -178,7 +171,7 @@ void setCover(Asigurat& record, const Contracts& contracts, const MonthData& dat
         if (!employed || row.la2 || row.isDayLabour() || (row.cm == "PS" && row.bcenzor))
             continue;
         const bool dependent = row.cm != "PS" || row.isEmployment();
-        const bool mandate = isMandate(row, data) && month >= mandatesUninsured;
+        const bool mandate = holdsMandate(row, data.craftCooperative) && month >= mandatesUninsured;
         forLeave |= dependent;
         forUnemployment |= row.san == "D" && !mandate && (dependent || month < since::incomeKindsApart);
     }

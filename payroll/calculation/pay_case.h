@@ -72,13 +72,11 @@ struct PayCase {
     bool isBaseFunction() const { return isEmployment() && !isDayLabourer(); }
     /// Paid and insured on agreed bases, which its `co` and `stoel` hold.
     bool isCivilContract() const { return isService() && row.tipcps != 0; }
-    /// An administrator's post, which the company gives by a mandate rather than by a labour contract;
-    /// in a cooperative whose members are not its employees, any contract of one.
-    bool isMandate() const { return row.admin && (isService() || (company.coop && company.coopa)); }
+    bool isMandate() const { return holdsMandate(row, company.coop && company.coopa); }
     bool isOverhead() const { return row.sfidelit == 1; }
     bool isPieceWorker() const { return workplace.fel_loc == "M" && !isOverhead(); }
     bool isDayLabourer() const { return row.imp_co == dayLabourerHouse; }
-    bool isLabourContract() const { return !isService() && !isDayLabourer(); }
+    bool isLabourContract() const { return brv::isLabourContract(row); }
     bool paysTax() const { return !(row.maj & maj::notTaxPayer); }
     bool hiredOrLeft() const { return hiredOrLeftIn(row, month); }
 

@@ -75,7 +75,7 @@ std::size_t toppedUpOf(const Contracts& contracts)
         if (contracts[i].cm == "CM")
             return i;
     for (std::size_t i = 0; i < contracts.size(); ++i)
-        if (contracts[i].cm != "PS" && contracts[i].imp_co != dayLabourerHouse)
+        if (isLabourContract(contracts[i]))
             return i;
     return 0;
 }

@@ -119,10 +119,11 @@ TEST_F(WithoutLabourContract, ACooperativesAdministratorHoldsAMandate)
 // Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone. In
 // 2017-08 to 2017-12 the employer's own contributions were owed on no less than the minimum wage: 15.8 %
 // pension and 5.2 % health on 1450 (the part-time employee's 950 raised), 600 (the censor) and 600
-// (the administrator) are 419 and 138, where raising all three would give 687 and 226; before 2017-08
+// (the administrator) are 419 and 138, where raising all three would give 687 and 226, and a day
+// labourer, who owes nothing before 2019-05, adds nothing to the employer's health; before 2017-08
 // 2150 lei give 340 and 112. From 2018 the employee's own contributions are topped up instead: on
-// 600 lei a censor and an administrator owe 150 and 60, and the employee's 950 are raised to the
-// minimum wage.
+// 600 lei a censor and an administrator owe 150 and 60, a day labourer 150 of pension contribution
+// from 2019-05, and the employee's 950 are raised to the minimum wage.
 TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
 {
     const struct {
@@ -145,13 +146,16 @@ TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
         // Not insured for health in his own right, he is declared in section B.
         const Sal mandate =
             administrator(600, [](Sal& row) { row.nume = "ADMINISTRATOR", row.asig = false; });
+        const Sal dayLabourer = hire(600, [](Sal& row) {
+            row.nume = "ZILIER", row.cm = "PS", row.imp_co = dayLabourerHouse, row.dzl = 5, row.oel = 40;
+        });
 
         const Element declaration = declare();
         EXPECT_EQ(due(declaration, 411), c.employerPension);
         EXPECT_EQ(due(declaration, 431), c.employerHealth);
         EXPECT_EQ(archived(employee.coda).par_cas > 0, c.employeeToppedUp);
         EXPECT_EQ(archived(employee.coda).par_cass > 0, c.employeeToppedUp);
-        for (const Sal& post : {censor, mandate}) {
+        for (const Sal& post : {censor, mandate, dayLabourer}) {
             EXPECT_EQ(archived(post.coda).par_cas, 0) << post.nume;
             EXPECT_EQ(archived(post.coda).par_cass, 0) << post.nume;
         }
@@ -162,6 +166,11 @@ TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
             const Element& b4 = person(declaration, "ADMINISTRATOR").first("asiguratB4");
             EXPECT_EQ(b4["B4_8"], 150);
             EXPECT_EQ(b4["B4_6"], 60);
+        }
+        // A day labourer owes the pension contribution from 2019-05, and on his pay alone.
+        if (c.month >= Month{2019, 5}) {
+            EXPECT_EQ(archived(dayLabourer.coda).strei, 150);
+            EXPECT_EQ(person(declaration, "ZILIER").first("asiguratA")["A_14"], 150);
         }
 
         Transaction tx(db());
