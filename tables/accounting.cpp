@@ -16,8 +16,8 @@ const Table& twinOf(std::string_view name)
 
 } // namespace
 
-BRV_TABLE(Conturi, "conturi", CONTURI_FIELDS, .unique = "si");
-BRV_TABLE(Contset, "contset", CONTSET_FIELDS, .unique = "cod");
+BRV_TABLE(Conturi, "conturi", CONTURI_FIELDS, .unique = "si", .seeded = true);
+BRV_TABLE(Contset, "contset", CONTSET_FIELDS, .unique = "cod", .seeded = true);
 BRV_TABLE(Notec, "notec", NOTEC_FIELDS, .unique = "an, luna, cod");
 
 const Table& Conturi::table2018()

@@ -1,8 +1,21 @@
 #include "platform/database/csv_rows.h"
 
 #include "platform/csv.h"
+#include "platform/text.h"
 
 namespace brv {
+namespace {
+
+/// The stored rows that agree with this one in the table's unique key.
+Query sameKey(const Table& table, const Record& row)
+{
+    Query query;
+    for (const std::string& name : split(std::string(table.traits.unique), ','))
+        query = query.is(trim(name), table.field(trim(name)).get(row.data()));
+    return query;
+}
+
+} // namespace
 
 void insertCsv(Transaction& tx, const Table& table, std::string_view csv)
 {
@@ -18,7 +31,8 @@ void insertCsv(Transaction& tx, const Table& table, std::string_view csv)
                                 " este gresit."));
             field.set(row.data(), *value);
         }
-        tx.insert(table, row.data());
+        if (!table.traits.seeded || !tx.exists(table, sameKey(table, row)))
+            tx.insert(table, row.data());
     }
 }
 

@@ -35,7 +35,7 @@ void migrate(Database& database, const std::string& file, const Schema& schema)
         const bool isNew = ensureTable(tx.connection(), file, *table);
         if (table->traits.delivered)
             tx.erase(*table, {});
-        if (schema.fill && (isNew || table->traits.delivered))
+        if (schema.fill && (isNew || table->traits.delivered || table->traits.seeded))
             schema.fill(tx, *table);
     }
     tx.connection().exec(cat("PRAGMA ", file, ".user_version = ", schema.version));

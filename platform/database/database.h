@@ -43,7 +43,8 @@ struct Schema {
     /// Raised whenever a table, a field or delivered rows change.
     int version = 1;
     std::vector<const Table*> tables;
-    /// Gives a table that has just been made, or whose rows are delivered, its first rows.
+    /// Gives a table that has just been made, or whose rows are delivered, its first rows; a seeded
+    /// table those it lacks.
     std::function<void(Transaction&, const Table&)> fill;
 };
 

@@ -44,6 +44,9 @@ struct TableTraits {
     std::string_view indexes[3] = {};
     /// The rows belong to the program, not to the user: a new version replaces them.
     bool delivered = false;
+    /// The program proposes the first rows and the user owns them: a new version adds those whose
+    /// `unique` key no stored row has, and leaves the others as the user made them.
+    bool seeded = false;
 };
 
 /// A table, and how to handle its rows without knowing their type.

@@ -6,6 +6,7 @@
 #include "d112/declaration.h"
 #include "declarations/labour/archived_month.h"
 #include "payroll/calculation/certificates.h"
+#include "payroll/month_rates.h"
 #include "reports/accounting/books.h"
 #include "tables/arhiva.h"
 #include "tables/d112_inputs.h"
@@ -13,18 +14,26 @@
 #include "tables/months.h"
 
 #include <algorithm>
+#include <span>
 
 namespace brv::accounting {
 namespace {
 
 constexpr MonthRange workBookCommission = {{2005, 1}, {2010, 12}};
-/// Withheld from author rights, the health contribution is owed under a code of its own, yet it leaves
-/// the same pay and reaches the same budget as the employees' 432.
-constexpr int authorsHealth = 461;
+
+// What is withheld from the other incomes (professional incomes, author rights, civil conventions, expert
+// work, leases, sports contracts) and from the exempt sectors is owed under codes of their own, in the
+// months that each exists, yet it leaves the same pay and reaches the same budget as the wage's.
+constexpr int employeesPension[] = {412, 419, 451, 452, 453, 473, 483, 486, 488};
+constexpr int employeesHealth[] = {432, 461, 462, 463, 469, 474};
+constexpr int employeesUnemployment[] = {422, 424};
+constexpr int incomeTax[] = {602, 611, 615, 616, 619, 625};
+/// 484 of construction and 487 of agriculture, the reduced rate of the exempt sectors.
+constexpr int workInsurance[] = {480, 484, 487};
 
 struct PaidMonth {
     const Reader& db;
-    int company;
+    const Office& company;
     Month month;
     std::vector<Arhiva1> archive = db.select<Arhiva1>(inMonth(month));
 
@@ -51,6 +60,49 @@ void addRecoveries(Amounts& amounts, const PaidMonth& paid, const Number& subsid
     addIfPositive(amounts, Advances, paid.sum(&Arhiva1::avans));
 }
 
+/// Each amount that the pay sheet takes off the net has its line, so that what the note leaves owed
+/// to the staff is what the pay sheet and the bank pay.
+void addWithholdings(Amounts& amounts, const PaidMonth& paid)
+{
+    const std::pair<Line, Fixed<0> Arhiva1::*> withheld[] = {
+        {Garnishments, &Arhiva1::popriri},
+        {Instalments, &Arhiva1::rate},
+        {Rents, &Arhiva1::chirii},
+        {Alimony, &Arhiva1::drpa},
+        {SocialShares, &Arhiva1::parti},
+        {Guarantees, &Arhiva1::garantii},
+        {MutualAid, &Arhiva1::car},
+        {UnionDues, &Arhiva1::dif},
+        {Equipment, &Arhiva1::dech},
+        {Telephones, &Arhiva1::drtel},
+        {HomeInsurance, &Arhiva1::dras},
+        {OtherInsurance, &Arhiva1::dras2},
+        {OtherDeductions, &Arhiva1::alter},
+        {HolidayPaidEarlier, &Arhiva1::col},
+        {PremiumsPaidEarlier, &Arhiva1::premiir},
+    };
+    for (const auto& [line, field] : withheld)
+        addIfPositive(amounts, line, paid.sum(field));
+    // Where the employer bears its tax, the bonus handed over is no part of the pay at all.
+    addIfPositive(amounts, NetBonusesPaidEarlier,
+                  paid.sum(&Arhiva1::mspssn) +
+                      (paid.company.suportpn ? Number() : paid.sum(&Arhiva1::espnp)));
+    addIfPositive(amounts, AllowancesPaidEarlier, paid.sum(&Arhiva1::isddn));
+
+    addIfPositive(amounts, BenefitsInKind, paid.sum(&Arhiva1::hnatura));
+    addIfPositive(amounts, ProfitBonuses, paid.sum(&Arhiva1::salnettot));
+    addIfPositive(amounts, NetSupplements, paid.sum(&Arhiva1::sdiv));
+    addIfPositive(amounts, TicketsInMoney, paid.sum(&Arhiva1::sumatic1));
+    // The declarations before 2011 held it in the wage fund of the gross pay's line.
+    if (paid.month.year >= 2011)
+        addIfPositive(amounts, IdleProduction, paid.sum(&Arhiva1::sgpn));
+    // From 2018 the voluntary pensions among them have their own line.
+    const bool pensionsApart = paid.month.year >= firstYearOfNewBooks;
+    addIfPositive(amounts, UntaxedSums,
+                  paid.sum(&Arhiva1::cad1) - (pensionsApart ? paid.sum(&Arhiva1::v_67) : 0));
+    addIfPositive(amounts, DeathAidPaid, paid.sum(&Arhiva1::cad));
+}
+
 Number commissionOf(const PaidMonth& paid)
 {
     const Number wages =
@@ -60,8 +112,8 @@ Number commissionOf(const PaidMonth& paid)
 
 Amounts fromOldDeclarations(const PaidMonth& paid)
 {
-    const Decldmt declared = declaredTotalsOf(paid.db, paid.company, paid.month);
-    const Datesup leave = leaveDetailsOf(paid.db, paid.company, paid.month);
+    const Decldmt declared = declaredTotalsOf(paid.db, paid.company.soc, paid.month);
+    const Datesup leave = leaveDetailsOf(paid.db, paid.company.soc, paid.month);
     const Number fromAccidentFund =
         leave.sumatt + leave.sumait + leave.sumart + leave.sumacc + leave.cass145a;
     Amounts amounts{{
@@ -80,7 +132,7 @@ Amounts fromOldDeclarations(const PaidMonth& paid)
     if (workBookCommission.contains(paid.month))
         amounts.standing[WorkBookCommission] = commissionOf(paid);
 
-    const Sumesom granted = subsidiesOf(paid.db, paid.company, paid.month);
+    const Sumesom granted = subsidiesOf(paid.db, paid.company.soc, paid.month);
     Number subsidies;
     for (const SubsidyScheme& scheme : subsidySchemes)
         subsidies += granted.*scheme.recouped + granted.*scheme.refundable;
@@ -88,30 +140,34 @@ Amounts fromOldDeclarations(const PaidMonth& paid)
     return amounts;
 }
 
-/// Civil conventions from 2017-10 and author rights in 2018-01 to 2018-03 have no place in the D112;
-/// the tax withheld from them is owed all the same, on form 100, and leaves the same pay.
-Number taxOutsideD112(const PaidMonth& paid)
-{
-    return paid.sum([&](const Arhiva1& row) {
-        const bool counted =
-            d112::among(row.tipcps, {d112::activity::civilConvention, d112::activity::authorFinalTax,
-                                     d112::activity::authorAdvanceTax});
-        return row.cm == "PS" && counted && !d112::isDeclared(row.tipcps, paid.month) ? Number(row.impozit)
-                                                                                      : Number();
-    });
-}
+/// Civil conventions and expert work from 2017-10, author rights and leases in 2018-01 to 2018-03 have
+/// no place in the D112; what was withheld from them is owed all the same, on form 100, and leaves
+/// the same pay.
+struct OutsideD112 {
+    explicit OutsideD112(const PaidMonth& paid)
+    {
+        for (const Arhiva1& row : paid.archive)
+            if (row.cm == "PS" && !d112::isDeclared(row.tipcps, paid.month)) {
+                pension += row.strei;
+                health += row.fdsanimp;
+                unemployment += row.sunu;
+                tax += row.impozit;
+            }
+    }
+
+    Number pension, health, unemployment, tax;
+};
 
 /// The month's D112, read by obligation code.
 struct Declared : d112::Declaration {
     explicit Declared(const PaidMonth& paid) : Declaration(d112::loadEmployerSections(paid.db, paid.month)) {}
 
-    Number due(std::initializer_list<int> codes) const { return total(codes, &AngajatorA::a_datorat); }
-    Number net(std::initializer_list<int> codes) const
-    {
-        return due(codes) - total(codes, &AngajatorA::a_scutit);
-    }
+    Number due(std::span<const int> codes) const { return total(codes, &AngajatorA::a_datorat); }
+    Number due(std::initializer_list<int> codes) const { return due(std::span(codes.begin(), codes.size())); }
+    Number net(std::span<const int> codes) const { return due(codes) - total(codes, &AngajatorA::a_scutit); }
+    Number net(std::initializer_list<int> codes) const { return net(std::span(codes.begin(), codes.size())); }
 
-    Number total(std::initializer_list<int> codes, Fixed<0> AngajatorA::*field) const
+    Number total(std::span<const int> codes, Fixed<0> AngajatorA::*field) const
     {
         return d112::sum(a, [&](const AngajatorA& row) {
             return std::ranges::count(codes, row.a_codoblig) ? Number(row.*field) : 0;
@@ -130,7 +186,6 @@ Amounts commonToD112(const PaidMonth& paid, const Declared& declared)
         {EmployerUnemployment, declared.due({421})},
         {AccidentInsurance, declared.due({416, 438, 448})},
         {GuaranteeFund, declared.c7.c7_ct},
-        {EmployeeUnemployment, declared.due({422})},
         {LeaveContribution, declared.c2.c2_9},
     }};
     const Number subsidies =
@@ -146,12 +201,14 @@ Amounts fromEarlyD112(const PaidMonth& paid)
     Amounts amounts = commonToD112(paid, declared);
     amounts.standing[GrossPay] += paid.sum(
         [](const Arhiva1& row) { return row.cm == "PS" && row.tipcps > 0 ? Number(row.salbrut) : 0; });
+    const OutsideD112 outside(paid);
     amounts.standing.insert({
         {EmployerPension, declared.c1.c1_t3},
         {EmployerHealth, declared.due({431})},
-        {EmployeePension, declared.due({412, 419})},
-        {EmployeeHealth, declared.due({432, authorsHealth})},
-        {IncomeTax, declared.due({602, 611, 616}) + taxOutsideD112(paid)},
+        {EmployeePension, declared.due(employeesPension) + outside.pension},
+        {EmployeeHealth, declared.due(employeesHealth) + outside.health},
+        {EmployeeUnemployment, declared.due(employeesUnemployment) + outside.unemployment},
+        {IncomeTax, declared.due(incomeTax) + outside.tax},
     });
     return amounts;
 }
@@ -195,8 +252,10 @@ Number payBesideFund(const PaidMonth& paid)
     });
     // The untaxed part of the minimum wage is not in the declared wage fund.
     const Number untaxed = paid.month >= untaxedWagePart ? paid.sum(&Arhiva1::cad2) : 0;
-    return services + untaxed - paid.sum(&Arhiva1::som32) - paid.sum(&Arhiva1::sumatic) -
-           sickPayInFund(paid) + paid.sum(&Arhiva1::sumacm10);
+    // The tickets are no pay in money: they leave the fund once it holds them, with the health base.
+    const Number tickets = paid.month >= widerHealthBase ? paid.sum(&Arhiva1::sumatic) : 0;
+    return services + untaxed - paid.sum(&Arhiva1::som32) - tickets - sickPayInFund(paid) +
+           paid.sum(&Arhiva1::sumacm10);
 }
 
 Amounts fromD112(const PaidMonth& paid)
@@ -207,16 +266,25 @@ Amounts fromD112(const PaidMonth& paid)
 
     Amounts amounts = commonToD112(paid, declared);
     amounts.standing[GrossPay] += payBesideFund(paid);
+    const OutsideD112 outside(paid);
     amounts.standing.insert({
         {EmployerPension, declared.due({481, 482})},
         {EmployerHealth, paid.sum(&Arhiva1::par_cass)},
-        {EmployeePension, declared.net({412, 419, 483, 458, 486}) - pensionTopUp - furlough.pension},
-        {EmployeeHealth, declared.net({432, authorsHealth}) - furlough.health},
-        {IncomeTax, declared.net({602, 611, 616}) + taxOutsideD112(paid) - furlough.tax},
-        {WorkInsurance, declared.net({480, 484})},
+        // The employer's top-up to the minimum base, 458, has a line of its own.
+        {EmployeePension, declared.net(employeesPension) + declared.net({458}) - pensionTopUp -
+                              furlough.pension + outside.pension},
+        {EmployeeHealth, declared.net(employeesHealth) - furlough.health + outside.health},
+        {EmployeeUnemployment, declared.due(employeesUnemployment) + outside.unemployment},
+        {IncomeTax, declared.net(incomeTax) - furlough.tax + outside.tax},
+        {WorkInsurance, declared.net(workInsurance)},
         {PensionTopUp, pensionTopUp},
     });
-    addIfPositive(amounts, Garnishments, paid.sum(&Arhiva1::popriri));
+    // These contributions passed to the employee or ended with 2017, and come back only in a company
+    // that still owes them: a line of zero in every later month would only hide the others.
+    for (const Line ended :
+         {EmployerPension, EmployerUnemployment, AccidentInsurance, EmployeeUnemployment, LeaveContribution})
+        if (!amounts.standing[ended])
+            amounts.standing.erase(ended);
     if (furlough.gross > 0)
         amounts.occasional.insert(amounts.occasional.end(), {{Furlough, furlough.gross},
                                                              {FurloughPension, furlough.pension},
@@ -235,9 +303,12 @@ constexpr Dated<Amounts (*)(const PaidMonth&)> formulas[] = {
 
 } // namespace
 
-Amounts amountsOf(const Reader& db, int company, Month month)
+Amounts amountsOf(const Reader& db, const Office& company, Month month)
 {
-    return inForce(formulas, month)({db, company, month});
+    PaidMonth paid{db, company, month};
+    Amounts amounts = inForce(formulas, month)(paid);
+    addWithholdings(amounts, paid);
+    return amounts;
 }
 
 } // namespace brv::accounting

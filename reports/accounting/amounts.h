@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/office.h"
 #include "platform/database/database.h"
 
 #include <map>
@@ -33,6 +34,32 @@ enum Line {
     FurloughTax,
     Tickets,
     VoluntaryPension,
+    // What the pay sheet takes off the net, each towards the account of whom it is owed.
+    Instalments,
+    Rents,
+    Alimony,
+    SocialShares,
+    Guarantees,
+    MutualAid,
+    UnionDues,
+    Equipment,
+    Telephones,
+    HomeInsurance,
+    OtherInsurance,
+    OtherDeductions,
+    // Paid before the pay day, and settled against the pay as the advance is.
+    HolidayPaidEarlier,
+    PremiumsPaidEarlier,
+    NetBonusesPaidEarlier,
+    AllowancesPaidEarlier,
+    // Paid with the pay, yet outside the declared wage fund; or in the gross and not paid in money.
+    BenefitsInKind,
+    ProfitBonuses,
+    NetSupplements,
+    TicketsInMoney,
+    IdleProduction,
+    UntaxedSums,
+    DeathAidPaid,
 };
 
 /// What a month books, before the accounts are known.
@@ -44,6 +71,7 @@ struct Amounts {
 };
 
 /// By the rules of the month's period. What was never declared reads as zero.
-Amounts amountsOf(const Reader& db, int company, Month month);
+/// Read from `db`, which may be a transaction, for the company and its switches.
+Amounts amountsOf(const Reader& db, const Office& company, Month month);
 
 } // namespace brv::accounting

@@ -29,8 +29,8 @@ ExclusiveUse holdNotes(const Office& office)
     return {office.companyFolder(), "note", "Notele sunt folosite de alt utilizator !"};
 }
 
-Note::Note(const Office& office, Month month)
-    : number(office.notasal), date(month.last()), office(office), month(month),
+Note::Note(Office& office, Month month)
+    : number(std::max(office.notasal, 1)), date(month.last()), office(office), month(month),
       book(bookOf<Notec>(month.year))
 {
     read();
@@ -50,7 +50,7 @@ void Note::read()
 void Note::calcul()
 {
     Transaction tx(office.db());
-    const Amounts amounts = amountsOf(tx, office.soc, month);
+    const Amounts amounts = amountsOf(tx, office, month);
     const std::vector<Contset> settings = bookOf<Contset>(month.year).select(tx);
     const auto add = [&](const Contset& line, const Number& amount) {
         const Notec row = {month.month, month.year,  number,    date,  line.cod,
@@ -64,7 +64,13 @@ void Note::calcul()
             add(line, amounts.standing.at(line.cod));
     for (const auto& [line, amount] : amounts.occasional)
         add(settingsOf(line, settings), amount);
+    // The setting is the number of the next note, so that the months follow one another.
+    const bool takesNumber = number >= office.notasal;
+    if (takesNumber)
+        tx.set<Soc>({{"nc", number + 1}}, where("cod = ?", office.soc));
     tx.commit();
+    if (takesNumber)
+        office.notasal = number + 1;
     read();
 }
 

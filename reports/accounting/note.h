@@ -12,11 +12,12 @@ ExclusiveUse holdNotes(const Office& office);
 /// The accounting note of one month.
 class Note {
 public:
-    /// A stored note keeps its number and date. From 2018 it is computed afresh all the same; an
-    /// earlier one only when there is none.
-    Note(const Office& office, Month month);
+    /// A stored note keeps its number and date, a new one takes the company's next number. From 2018
+    /// it is computed afresh all the same; an earlier one only when there is none.
+    Note(Office& office, Month month);
 
-    /// Replaces the stored lines with what the month's figures and the settings now give.
+    /// Replaces the stored lines with what the month's figures and the settings now give. A number at
+    /// or above the company's next one moves that on.
     void calcul();
     /// After the user has changed the line at that place.
     void storeLine(int place) const;
@@ -35,7 +36,7 @@ private:
     bool isInNewBooks() const { return month.year >= firstYearOfNewBooks; }
     void read();
 
-    const Office& office;
+    Office& office;
     Month month;
     Book<Notec> book;
 };

@@ -91,7 +91,7 @@ struct Agreements : Company {
     }
 
     /// By line code.
-    std::map<int, Number> note() const
+    std::map<int, Number> note()
     {
         std::map<int, Number> amounts;
         for (const Notec& line : accounting::Note(office, office.month).lines)
@@ -99,7 +99,7 @@ struct Agreements : Company {
         return amounts;
     }
 
-    Number creditBalance(const std::string& account) const
+    Number creditBalance(const std::string& account)
     {
         Number balance;
         for (const Notec& line : accounting::Note(office, office.month).lines)

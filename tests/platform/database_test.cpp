@@ -1,3 +1,4 @@
+#include "platform/database/csv_rows.h"
 #include "platform/database/database.h"
 #include "support/outside.h"
 
@@ -25,6 +26,16 @@ struct Second {
 
 BRV_TABLE(First, "t", FIRST_FIELDS, .uniqueAmongLive = "cod");
 BRV_TABLE(Second, "t", SECOND_FIELDS, .uniqueAmongLive = "cod");
+
+#define PROPOSED_FIELDS(X) \
+    X(Int, cod, 3, 0, "")  \
+    X(Text, alter, 20, 0, "")
+
+struct Proposed {
+    BRV_ROW(PROPOSED_FIELDS)
+};
+
+BRV_TABLE(Proposed, "p", PROPOSED_FIELDS, .unique = "cod", .seeded = true);
 
 struct Storage : testing::Test, TemporaryFolder {
     Storage() { Database::create(file, first); }
@@ -56,6 +67,28 @@ TEST_F(Storage, AnOlderFileIsMigratedAndANewerOneRefused)
     EXPECT_EQ(db.count<Second>(where("contains(`alter`, ?)", "șő")), 1);
     EXPECT_EQ(db.count<Second>(where("contains(`alter`, ?)", "%")), 1);
     EXPECT_THROW(Database(file, first), StorageFailure);
+}
+
+// The user owns the rows that the program proposed: a new version brings the rows it adds, and leaves
+// the others as they were changed.
+TEST_F(Storage, ANewVersionAddsTheProposedRowsThatAFileLacks)
+{
+    const auto proposing = [](std::string csv) {
+        return [csv](Transaction& tx, const Table& table) { insertCsv(tx, table, csv); };
+    };
+    const Path seeded = path / "seeded.db";
+    Database::create(seeded, {1, {&Proposed::table()}, proposing("cod,alter\n1,a\n2,b\n")});
+    {
+        Database db(seeded, {1, {&Proposed::table()}, {}});
+        Transaction tx(db);
+        tx.set<Proposed>({{"alter", "mine"}}, where("cod = 1"));
+        tx.commit();
+    }
+    Database db(seeded, {2, {&Proposed::table()}, proposing("cod,alter\n1,a\n2,b\n3,c\n")});
+    std::vector<std::string> rows;
+    for (const Proposed& row : db.select<Proposed>(orderBy("cod")))
+        rows.push_back(cat(row.cod, row.alter));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1mine", "2b", "3c"}));
 }
 
 TEST_F(Storage, ATransactionIsWholeOrNothing)

@@ -1,15 +1,19 @@
+#include "app/calculation.h"
 #include "d112/declaration.h"
 #include "platform/formats/dbase.h"
+#include "reports/accounting/amounts.h"
 #include "reports/accounting/note.h"
 #include "support/desk.h"
 #include "tables/arhiva.h"
 #include "tables/d112_inputs.h"
 #include "tables/labour_history.h"
+#include "tables/months.h"
 
 namespace brv::test {
 namespace {
 
 using accounting::Note;
+using enum accounting::Line;
 
 struct AccountingNote : Desk {
     /// A month in which every source of every formula has an amount of its own.
@@ -49,8 +53,9 @@ struct AccountingNote : Desk {
     {
         d112::Declaration declared;
         declared.month = month;
-        for (const int code : {412, 416, 419, 421, 422, 431, 432, 438, 448, 458, 461,
-                               480, 481, 482, 483, 484, 486, 487, 602, 611, 616})
+        for (const int code :
+             {412, 416, 419, 421, 422, 424, 431, 432, 438, 448, 451, 452, 453, 458, 461, 462, 463,
+              469, 473, 474, 480, 481, 482, 483, 484, 486, 487, 488, 602, 611, 615, 616, 619, 625})
             declared.a.push_back({.a_codoblig = code, .a_datorat = code * 10, .a_scutit = 1});
         declared.b.b_brutsalarii = 100000;
         declared.insured.emplace_back().b11 = AsiguratB11{.b11_3 = 2000};
@@ -83,18 +88,25 @@ struct AccountingNote : Desk {
 
 TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
 {
-    // Line 9 holds the health withheld from employees (432) and from author rights (461): 4320 + 4610, less
-    // what is exempt, 1 on each code from 2018, and the 200 withheld from the furlough indemnity.
+    // Each line of what is withheld gathers the codes of every income: the pension those of wages (412),
+    // professional incomes (419), author rights (451), conventions (452), expert work (453), sports (473)
+    // and the exempt sectors (483, 486, 488); the health 432, 461 to 463, 469 and 474; the unemployment
+    // 422 and 424; the tax 602, 611, 615, 616, 619 and 625; work insurance 480, 484 and 487. Every code
+    // declares ten times itself, less 1 exempt from 2018. From 2018 line 8 adds the top-up 458 and takes
+    // off its own line 21 (50) and the 502 withheld from the furlough indemnity, lines 9 and 11 the 200
+    // and 130 withheld from it. The 300 lei of tickets stay in line 1 until the fund holds them, with the
+    // health base of 2024; the 17 lei of idle production have their own line from 2011.
     const std::string from2018 =
-        " 3=9630 4=4210 5=20 6=13020 8=22023 9=8728 10=4220 11=18157 12=12 13=13 14=700 15=15 "
-        "16=-150 20=9638 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90";
+        " 3=9630 4=4210 5=20 6=13020 8=45188 9=27404 10=8460 11=36744 12=12 13=13 14=700 15=15 "
+        "16=-150 20=14507 21=50 22=80 23=2004 24=502 25=200 26=130 27=300 28=90 49=17";
     const std::string before2018 =
-        "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=8310 9=8930 10=4220 11=18290 12=12 "
-        "13=13 15=15 16=-150 14=700";
+        "1=107000 3=33 4=4210 5=4310 6=13020 7=7 8=41170 9=27610 10=8460 11=36880 12=12 "
+        "13=13 15=15 16=-150 14=700 22=80 49=17";
     const std::pair<Month, std::string> cases[] = {
-        {{2023, 1}, "1=105496" + from2018},
-        {{2022, 12}, "1=105296" + from2018},
-        {{2018, 1}, "1=105296" + from2018},
+        {{2024, 2}, "1=104496" + from2018},
+        {{2023, 1}, "1=105796" + from2018},
+        {{2022, 12}, "1=105596" + from2018},
+        {{2018, 1}, "1=105596" + from2018},
         {{2017, 12}, before2018},
         {{2011, 1}, before2018},
     };
@@ -104,12 +116,96 @@ TEST_F(AccountingNote, TheD112GivesTheLinesFrom2011)
     }
     const Notec deathAid = db().first<Notec>(where("cod = 16")).value();
     EXPECT_EQ(cat(deathAid.debit, "=", deathAid.credit, " ", deathAid.expl), "6451=4311 Ajutor deces");
-    EXPECT_EQ(amountsIn({2024, 1}), "1=0 3=0 4=0 5=0 6=0 8=0 9=0 10=0 11=0 12=0 20=0 21=0");
+    // The contributions that passed to the employee or ended with 2017 are booked only where owed.
+    EXPECT_EQ(amountsIn({2024, 1}), "1=0 5=0 8=0 9=0 11=0 20=0 21=0");
 }
 
 // Line 11 is the income tax withheld: 100 on wages under 602, and 48 from a civil convention or from
 // author rights, declared under 616 or 611 while the D112 has a place for them and owed on form 100
 // in the months it has none (conventions from 2017-10, author rights in 2018-01 to 2018-03).
+/// What the note leaves owed to the staff: what its lines credit to the pay account less what they
+/// debit to it.
+Number leftOn421(const std::vector<Notec>& lines)
+{
+    Number left;
+    for (const Notec& line : lines)
+        left += (line.credit == "421" ? line.suma : 0) - (line.debit == "421" ? line.suma : 0);
+    return left;
+}
+
+// Every deduction of the pay sheet has its line, and the pay account keeps what the pay sheet and the
+// bank pay. Around the reform of 2018, with expert work and a lease, which the D112 of 2017-10 and of
+// 2018-01 to 2018-03 leaves out while their tax is withheld all the same.
+TEST_F(AccountingNote, ThePayAccountKeepsWhatThePaySheetPays)
+{
+    const char* withheld = "29=350 30=100 31=60 32=20 33=30 34=40 35=25 36=15 37=35 38=45 39=55 40=50 "
+                           "41=500 42=300 43=350 44=100 45=100 46=300 47=50 48=40 50=70 51=500";
+    for (const Month month : {Month{2017, 3}, Month{2017, 12}, Month{2018, 2}, Month{2025, 3}}) {
+        SCOPED_TRACE(month);
+        workIn(month);
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+        hire(9000, [](Sal& row) {
+            row.avans = 1000;
+            row.popriri = 200;
+            row.rate = 350;
+            row.chirii = 100;
+            row.drpa = 60;
+            row.parti = 20;
+            row.garantii = 30;
+            row.car = 40;
+            row.dif = 25;
+            row.dech = 15;
+            row.drtel = 35;
+            row.dras = 45;
+            row.dras2 = 55;
+            row.alter = 50;
+            row.zco = 5;
+            row.oel -= 40;
+            row.col = 500;
+            row.premii = row.premiir = 300;
+            row.isddn = 100;
+            row.mspssn = 200;
+            row.espnp = 150;
+        });
+        // What the pay sheet pays beside the declared wage fund, and a benefit in kind that it does not pay.
+        office.golprod = 75;
+        office.valtic = 10;
+        hire(4000, [](Sal& row) {
+            row.cm = "CF";
+            row.hnatura = 100;
+            row.salnettot = 300;
+            row.sdiv = 50;
+            row.sumatic1 = 40;
+            row.cad1 = 70;
+            row.cad = 500;
+            row.zilegpn = 2;
+            row.oel -= 16;
+            row.nrtic = 10;
+            row.sumatic = 100;
+        });
+        for (const int kind : {3, 4})
+            hire(2000, [&](Sal& row) {
+                row.cm = "PS";
+                row.tipcps = kind;
+                row.data_plec = {2030, 12, 31};
+            });
+        ASSERT_TRUE(calculateMonth(office, user));
+
+        Number rest;
+        for (const Arhiva1& row : db().select<Arhiva1>(inMonth(month)))
+            rest += row.restpl;
+        const Note note(office, month);
+        EXPECT_EQ(leftOn421(note.lines), rest);
+        Texts lines;
+        for (const Notec& line : note.lines)
+            if (line.cod >= 29 && line.cod != IdleProduction)
+                lines.push_back(cat(line.cod, "=", line.suma));
+        EXPECT_EQ(join(lines, " "), withheld);
+    }
+}
+
 TEST_F(AccountingNote, TheTaxOfAContractThatTheD112LeavesOutIsStillWithheld)
 {
     const struct {
@@ -174,8 +270,8 @@ TEST_F(AccountingNote, TheOldDeclarationsOfThisCompanyGiveTheLinesUpTo2010)
     fill({2010, 12});
     fill({2004, 12});
     EXPECT_EQ(amountsIn({2010, 12}), "1=9017 2=15 3=303 4=400 5=500 6=569 7=700 8=800 9=900 10=1000 11=31 "
-                                     "12=1200 13=13 15=1500 16=-200 14=700");
-    EXPECT_EQ(amountsIn({2004, 12}), "1=17 3=0 4=0 5=0 6=0 7=0 8=0 9=0 10=0 11=31 12=0 14=700");
+                                     "12=1200 13=13 15=1500 16=-200 14=700 22=80");
+    EXPECT_EQ(amountsIn({2004, 12}), "1=17 3=0 4=0 5=0 6=0 7=0 8=0 9=0 10=0 11=31 12=0 14=700 22=80");
 }
 
 TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
@@ -203,16 +299,18 @@ TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
     press("Listare");
     EXPECT_TRUE(has(printout(), "Nota contabila nr. 112 din 26/02/2025"));
     key("Esc");
-    EXPECT_EQ(db().count<Notec>(where("numar = 12")), 22);
+    EXPECT_EQ(db().count<Notec>(where("numar = 12")), 23);
 
     press("Nota");
     EXPECT_EQ(shown("Numar nota"), "12");
     EXPECT_EQ(rowsOf("linii").at(1), "CAS angajator|6451|4311|9630");
     key("Esc");
-    EXPECT_EQ(db().count<Notec>(), 23);
+    EXPECT_EQ(db().count<Notec>(), 24);
 
+    // The next month's note follows the last number given.
     type("An", "2017");
     press("Nota");
+    EXPECT_EQ(shown("Numar nota"), "13");
     typeCell("linii", 1, 3, "-5");
     key("Esc");
     press("Nota");
@@ -222,6 +320,7 @@ TEST_F(AccountingNote, ANewNoteIsComputedAtEveryOpeningAndAnOldOneOnRequest)
     key("Esc");
     key("Esc");
     EXPECT_EQ(refusalOf([&] { accounting::holdNotes(office); }), "");
+    EXPECT_EQ(office.company().nc, 14);
 }
 
 TEST_F(AccountingNote, TheChartAndTheSettingsReachTheNote)
@@ -231,7 +330,7 @@ TEST_F(AccountingNote, TheChartAndTheSettingsReachTheNote)
     const std::size_t delivered = rowsOf("conturi").size();
     type("Denumire", "Salarii");
     press("Adaugare");
-    EXPECT_EQ(rowsOf("conturi").at(0), "421|Salarii");
+    EXPECT_EQ(rowsOf("conturi").at(0), "167|Salarii");
     type("Simbol", "641");
     for (const char* action : {"Adaugare", "Modificare"}) {
         press(action);

@@ -39,7 +39,7 @@ std::uint64_t fingerprintOf(const Schema& schema)
         print.add(table->traits.uniqueAmongLive);
         for (const std::string_view index : table->traits.indexes)
             print.add(index);
-        if (table->traits.delivered)
+        if (table->traits.delivered || table->traits.seeded)
             print.add(readFile(sourceFile("installation/tabele") / cat(table->name, ".csv")).value_or(""));
     }
     return print.value;
