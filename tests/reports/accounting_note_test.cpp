@@ -1,4 +1,5 @@
 #include "app/calculation.h"
+#include "app/demo_company.h"
 #include "d112/declaration.h"
 #include "platform/formats/dbase.h"
 #include "reports/accounting/amounts.h"
@@ -8,6 +9,8 @@
 #include "tables/d112_inputs.h"
 #include "tables/labour_history.h"
 #include "tables/months.h"
+
+#include <algorithm>
 
 namespace brv::test {
 namespace {
@@ -204,6 +207,33 @@ TEST_F(AccountingNote, ThePayAccountKeepsWhatThePaySheetPays)
                 lines.push_back(cat(line.cod, "=", line.suma));
         EXPECT_EQ(join(lines, " "), withheld);
     }
+}
+
+// The example company withholds an instalment of 350 lei and has an illness paid partly by the health
+// fund: what the note leaves on the pay account and on that of the fund's indemnities (423) is what the
+// pay sheet pays.
+TEST(AccountingNoteOfTheExample, LeavesOwedWhatThePaySheetPays)
+{
+    const TemporaryFolder folder;
+    Office office;
+    office.open(folder.path);
+    openDemoCompany(office, {2026, 2});
+    office.open(folder.path);
+    office.citirevar();
+    ScriptedUser user;
+    ASSERT_TRUE(calculateMonth(office, user));
+    Number rest;
+    for (const Arhiva1& row : office.db().select<Arhiva1>(inMonth({2026, 2})))
+        rest += row.restpl;
+    const Note note(office, {2026, 2});
+    Number fundIndemnities;
+    for (const Notec& line : note.lines)
+        fundIndemnities += line.credit == "423" ? line.suma : 0;
+    EXPECT_GT(fundIndemnities, 0);
+    EXPECT_EQ(leftOn421(note.lines) + fundIndemnities, rest);
+    const auto instalments = std::ranges::find(note.lines, int(Instalments), &Notec::cod);
+    ASSERT_NE(instalments, note.lines.end());
+    EXPECT_EQ(cat(instalments->debit, "/", instalments->credit, " ", instalments->suma), "421/427 350");
 }
 
 TEST_F(AccountingNote, TheTaxOfAContractThatTheD112LeavesOutIsStillWithheld)
