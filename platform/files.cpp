@@ -158,15 +158,26 @@ void clearDrafts(const Path& folder, int depth)
 PendingFile::PendingFile(Path file) : target(std::move(file))
 {
     // The target's own folder is the caller's to make.
+    if (!isFolder(target.parent_path()))
+        throw WriteFailure();
     const Path drafts = draftsFolderOf(target.parent_path());
-    if (!isFolder(drafts)) {
+    // The draft is made at once, so that the folder is never empty while it is written. Another copy of
+    // the program that ends a write removes the folder when it finds it empty, possibly between our
+    // making it and our draft appearing in it: then it is made again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
         std::error_code failure;
-        if (!isFolder(target.parent_path()) || (!fs::create_directory(drafts, failure) && !isFolder(drafts)))
-            throw WriteFailure();
-        hide(drafts);
+        if (!isFolder(drafts)) {
+            if (!fs::create_directory(drafts, failure) && !isFolder(drafts))
+                continue;
+            hide(drafts);
+        }
+        draft = drafts / ("~" + std::to_string(QRandomGenerator::system()->generate()));
+        draft += target.filename();
+        QFile claimed(QString::fromStdU16String(draft.u16string()));
+        if (claimed.open(QIODevice::NewOnly))
+            return;
     }
-    draft = drafts / ("~" + std::to_string(QRandomGenerator::system()->generate()));
-    draft += target.filename();
+    throw WriteFailure();
 }
 
 PendingFile::~PendingFile()

@@ -3,6 +3,9 @@
 #include "platform/formats/workbook.h"
 #include "support/company.h"
 
+#include <atomic>
+#include <thread>
+
 namespace brv::test {
 namespace {
 
@@ -69,6 +72,29 @@ TEST_F(Formats, AFailedExportLeavesTheOldFileAndNothingElse)
     EXPECT_THROW(writeDbase(nowhere / "a.dbf", {table.columns}), WriteFailure);
     EXPECT_THROW(writeXlsx(nowhere / "a.xlsx", {}), WriteFailure);
     EXPECT_THROW(writeXls(nowhere / "a.xls", {}), WriteFailure);
+}
+
+// Each write empties the drafts' folder as it ends, while another copy of the program may be starting one
+// of its own there: several users save their settings in one installation.
+TEST_F(Formats, WritersSharingAFolderNeverTakeItFromUnderEachOther)
+{
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < 4; ++writer)
+        writers.emplace_back([&, writer] {
+            for (int i = 0; i < 300; ++i)
+                try {
+                    writeFile(folder.path / cat("scris", writer, ".txt"), cat(i));
+                } catch (const WriteFailure&) {
+                    ++failures;
+                }
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failures, 0);
+    for (int writer = 0; writer < 4; ++writer)
+        EXPECT_EQ(readFile(folder.path / cat("scris", writer, ".txt")), "299");
+    EXPECT_FALSE(isFolder(draftsFolderOf(folder.path)));
 }
 
 TEST_F(Formats, AnXlsxWorkbookKeepsTextsApartFromFormulas)
