@@ -11,6 +11,7 @@ constexpr std::string_view absences[] = {holiday,    sickLeave,      childRaisin
                                          excused,    idleProduction, unpaidLeave,  technicalUnemployment,
                                          familyEvent};
 constexpr int hoursOfADay = 24;
+constexpr std::size_t lettersOfEntry = 2;
 
 // The stored kind is the rate, 1 or 2; overtime that is paid apart adds 2.
 constexpr int apart = 2;
@@ -26,10 +27,13 @@ std::optional<std::string> refusalOfEntry(std::string_view entry)
 {
     if (entry.empty() || std::ranges::count(absences, entry))
         return std::nullopt;
-    if (hoursOf(entry) < 1)
-        return "Valorile posibile sunt: cifre, CO, CB, CC, N, I, GP, FS, ST, EV";
+    // Read from its start, "7.5" would count 7 hours.
+    if (entry.find_first_of(".,") != std::string_view::npos)
+        return "Orele se ponteaza intregi, fara zecimale!";
     if (hoursOf(entry) > hoursOfADay)
         return "Nu se pot ponta mai mult de 24 de ore intr-o zi!";
+    if (hoursOf(entry) < 1 || entry.size() > lettersOfEntry)
+        return "Valorile posibile sunt: cifre, CO, CB, CC, N, I, GP, FS, ST, EV";
     return std::nullopt;
 }
 

@@ -56,6 +56,10 @@ TEST_F(Timesheet, RefusedEntryClearsTheDay)
         {"X", ".", {unknown}},
         {"-5", ".", {unknown}},
         {"25", ".", {"Nu se pot ponta mai mult de 24 de ore intr-o zi!"}},
+        {"105", ".", {"Nu se pot ponta mai mult de 24 de ore intr-o zi!"}},
+        {"7.5", ".", {"Orele se ponteaza intregi, fara zecimale!"}},
+        {"7,", ".", {"Orele se ponteaza intregi, fara zecimale!"}},
+        {"8XY", ".", {unknown}},
     };
     for (const auto& c : cases) {
         sheet.special(0, 3, "4");

@@ -38,7 +38,8 @@ struct EmployeeFields : EmployeeDesk, testing::WithParamInterface<int> {
         const int whole = field.width == 1                    ? 7
                           : field.width - field.decimals <= 3 ? 1 + position % 99
                                                               : 2 + position;
-        return (whole + (field.decimals ? 0.25_n : 0)).text(field.decimals);
+        // As many decimals as the box takes: a whole-unit amount refuses a fraction.
+        return (whole + (field.shownDecimals ? 0.25_n : 0)).text(field.shownDecimals);
     }
 
     /// Answers what the control then shows.

@@ -46,13 +46,15 @@ private:
         return matches(text, "[0-9]{0,2}(/[0-9]{0,2}(/[0-9]{0,4})?)?") ? Acceptable : Invalid;
     }
 
+    // A separator and digits beyond the box's decimals are let through, so that leaving the box can
+    // refuse them aloud: swallowed one key at a time, "5200.50" would read as 520050.
     State number(QString& text) const
     {
         const int width = mask.width ? mask.width : kind == Kind::Int ? 9 : 12 + mask.decimals;
         const int whole = mask.decimals ? width - mask.decimals - 1 : width;
-        const QString fraction = mask.decimals ? QString("([.][0-9]{0,%1})?").arg(mask.decimals) : "";
         text.replace(',', '.');
-        return matches(text, QString("-?[0-9]{0,%1}").arg(whole) + fraction) ? Acceptable : Invalid;
+        const QString pattern = QString("-?[0-9]{0,%1}([.][0-9]{0,%2})?").arg(whole).arg(mask.decimals + 9);
+        return matches(text, pattern) ? Acceptable : Invalid;
     }
 
     Kind kind;
@@ -108,7 +110,7 @@ public:
         const Value value = spec.source.get();
         const Kind kind = spec.source.kind;
         complaint.clear();
-        if (spec.live && widget->hasFocus() && typedValue(text(), kind) == value)
+        if (spec.live && widget->hasFocus() && typedValue(text(), kind, spec.mask.decimals) == value)
             return;
         if (spec.blankZero && value.empty())
             return setText({});
@@ -120,9 +122,9 @@ public:
         if (!isTyping || isCommitting)
             return true;
         isCommitting = true;
-        const auto value = typedValue(text(), spec.source.kind);
+        const auto value = typedValue(text(), spec.source.kind, spec.mask.decimals);
         if (!value)
-            complain(wrongTyping(spec.source.kind));
+            complain(wrongTyping(text(), spec.source.kind, spec.mask.decimals));
         isTyping =
             !value || !inRange(*value) || (*value != spec.source.get() && !surface.store(spec, *value));
         isCommitting = false;
@@ -200,7 +202,8 @@ private:
     void typed()
     {
         isTyping = true;
-        const auto value = spec.live ? typedValue(text(), spec.source.kind) : std::nullopt;
+        const auto value =
+            spec.live ? typedValue(text(), spec.source.kind, spec.mask.decimals) : std::nullopt;
         if (value && clamped(value->number()) == value->number()) {
             isTyping = false;
             surface.store(spec, *value);
@@ -294,16 +297,28 @@ void restrictTyping(QLineEdit* box, Kind kind, const Mask& mask)
         box->setPlaceholderText("zz/ll/aaaa");
 }
 
-std::optional<Value> typedValue(const QString& text, Kind kind)
+std::optional<Value> typedValue(const QString& text, Kind kind, int decimals)
 {
     // Stored text has no padding.
     const std::string typed = text.toStdString();
-    return Value::parse(std::string_view(typed).substr(0, typed.find_last_not_of(' ') + 1), kind);
+    auto value = Value::parse(std::string_view(typed).substr(0, typed.find_last_not_of(' ') + 1), kind);
+    // The field would round the rest away, or read the digits at another scale.
+    if (value && value->isNumeric() && round(value->number(), decimals) != value->number())
+        return std::nullopt;
+    return value;
 }
 
 QString wrongTyping(Kind kind)
 {
     return kind == Kind::Date ? "Data incorecta !!!" : "Valoare incorecta !!!";
+}
+
+QString wrongTyping(const QString& text, Kind kind, int decimals)
+{
+    if ((kind != Kind::Int && kind != Kind::Num) || !typedValue(text, kind, 18))
+        return wrongTyping(kind);
+    return decimals == 0 ? "Fara zecimale: scrieti un numar intreg"
+                         : QString("Cel mult %1 zecimale").arg(decimals);
 }
 
 std::unique_ptr<View> makeBox(Surface& surface, const Control& control, QWidget* parent)

@@ -158,8 +158,8 @@ public:
 
     mutable QPointer<QWidget> open;
     mutable bool wasRefused = false;
-    /// Of the text last typed, when it was no value of its kind.
-    mutable std::optional<Kind> wrongKind;
+    /// Why the text last typed was no value of its kind.
+    mutable std::optional<QString> wrongTyped;
     std::function<void()> entered;
     std::function<void(bool forward)> tabbed;
 
@@ -184,7 +184,7 @@ private:
             auto* box = new QLineEdit(parent);
             const Value held = model.value(cell);
             Mask mask = column.mask;
-            mask.decimals = mask.width ? mask.decimals : held.decimals();
+            mask.decimals = decimalsOf(cell);
             restrictTyping(box, held.kind(), mask);
             box->setText(qs(held.text()));
             return open = box;
@@ -198,6 +198,12 @@ private:
 
     void setEditorData(QWidget*, const QModelIndex&) const override {}
 
+    int decimalsOf(const QModelIndex& cell) const
+    {
+        const Mask& mask = model.column(cell).mask;
+        return mask.width ? mask.decimals : model.value(cell).decimals();
+    }
+
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& cell) const override
     {
         // A message takes the focus from the editor, which would commit it a second time.
@@ -205,11 +211,12 @@ private:
             return;
         open = nullptr;
         std::optional<Value> typed;
-        wrongKind.reset();
+        wrongTyped.reset();
         if (const auto* box = qobject_cast<QLineEdit*>(editor)) {
-            typed = typedValue(box->text(), model.value(cell).kind());
+            const Kind kind = model.value(cell).kind();
+            typed = typedValue(box->text(), kind, decimalsOf(cell));
             if (!typed)
-                wrongKind = model.value(cell).kind();
+                wrongTyped = wrongTyping(box->text(), kind, decimalsOf(cell));
         } else if (const int index = static_cast<QComboBox*>(editor)->currentIndex(); index >= 0) {
             typed = model.column(cell).list[index].code;
         }
@@ -374,8 +381,8 @@ private:
         table->commitData(editor);
         if (editor)
             table->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (editors->wrongKind)
-            complain(wrongTyping(*editors->wrongKind));
+        if (editors->wrongTyped)
+            complain(*editors->wrongTyped);
         else if (!editors->wasRefused)
             complaint.clear();
         return !editors->wasRefused;

@@ -73,9 +73,11 @@ std::unique_ptr<View> makeGrid(Surface& surface, const Control& control, QWidget
 
 /// Lets only that be typed, and aligns the box for its kind.
 void restrictTyping(QLineEdit* box, Kind kind, const Mask& mask);
-/// Nothing when the text is not of that kind.
-std::optional<Value> typedValue(const QString& text, Kind kind);
-/// What to say of a text that is no value of that kind.
+/// Nothing when the text is not of that kind, or is a number with more decimals than the box keeps.
+std::optional<Value> typedValue(const QString& text, Kind kind, int decimals);
+/// What to say of a value that fails its check.
 QString wrongTyping(Kind kind);
+/// What to say of a text that `typedValue` refuses.
+QString wrongTyping(const QString& text, Kind kind, int decimals);
 
 } // namespace brv

@@ -165,7 +165,8 @@ bool DayGrid::typeKey(const QKeyEvent& key)
     const bool isLetter = !key.text().isEmpty() && key.text().front().isPrint() &&
                           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (isLetter)
-        showTyped((typed + key.text().toUpper()).left(lettersOfEntry));
+        // One letter more than an entry holds, so that "105" or "7.5" is refused rather than cut short.
+        showTyped((typed + key.text().toUpper()).left(lettersOfEntry + 1));
     return isLetter;
 }
 
