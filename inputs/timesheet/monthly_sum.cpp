@@ -5,6 +5,8 @@
 #include "personnel/workplaces.h"
 #include "tables/months.h"
 
+#include <algorithm>
+
 namespace brv::timesheet {
 namespace {
 
@@ -73,34 +75,96 @@ void storeTickets(Transaction& tx, Sal& contract, const Settings& settings)
     tx.update(contract, "nrtic, evatic, sumatic");
 }
 
-} // namespace
+struct Sums {
+    /// Every timed contract, with its counters rebuilt.
+    std::vector<Sal> contracts;
+    std::map<int, int> daysWorked;
+};
 
-void sumMonth(const Office& office, bool tickets)
+Sums sumsOf(const Reader& db, const Office& office)
 {
-    Transaction tx(office.db());
-    expectOpen(tx, office.soc, office.month);
-    const Workplaces workplaces(tx);
-    auto entries = byContract<Pz>(tx, entriesIn(office.month));
-    auto certificates = byContract<Concmed>(tx, medical::certificatesIn(office.month));
+    const Workplaces workplaces(db);
+    auto entries = byContract<Pz>(db, entriesIn(office.month));
+    auto certificates = byContract<Concmed>(db, medical::certificatesIn(office.month));
 
     // As in the certificates' dialog: until 2006 the codes meant other things, and the fund's
     // indemnity of child-raising leave had a field of its own.
     const medical::CodeTable codes = medical::codeTableOf(office.month);
-    std::map<int, int> daysWorked;
+    Sums sums;
     // The counters are not read, and so start from zero.
-    for (Sal& contract : tx.select<Sal>(timedContracts().only("coda, locm"))) {
+    for (Sal& contract : db.select<Sal>(timedContracts().only("coda, locm, nume, prenume"))) {
         if (const std::vector<Pz>& days = entries[contract.coda]; !days.empty()) {
             medical::totalsOf(certificates[contract.coda], codes).writeInto(contract);
-            daysWorked[contract.coda] = addEntries(contract, days, workplaces[contract.locm], office);
-            if (codes == medical::CodeTable::Tipconc)
-                tx.update(contract, "maternit");
+            sums.daysWorked[contract.coda] = addEntries(contract, days, workplaces[contract.locm], office);
         }
+        sums.contracts.push_back(std::move(contract));
+    }
+    return sums;
+}
+
+constexpr std::string_view extraHours = "osup100, osup50, ono, ono2";
+
+bool anyExtraHours(const Sal& contract)
+{
+    return contract.osup100 != 0 || contract.osup50 != 0 || contract.ono != 0 || contract.ono2 != 0;
+}
+
+/// The contracts that hold overtime or night hours of which their sheet has none: those were typed in
+/// the employee's window, and the sums would clear them. Where the sheet has some, it is their source.
+std::vector<int> typedExtraHours(const Reader& db, const Sums& sums, std::vector<std::string>& names)
+{
+    std::map<int, Sal> stored;
+    for (Sal& contract : db.select<Sal>(timedContracts().only(cat("coda, ", extraHours))))
+        stored.emplace(contract.coda, std::move(contract));
+    std::vector<int> typed;
+    for (const Sal& summed : sums.contracts)
+        if (const Sal& own = stored[summed.coda]; anyExtraHours(own) && !anyExtraHours(summed)) {
+            typed.push_back(summed.coda);
+            names.push_back(cat(trim(summed.nume), " ", trim(summed.prenume), ": ", Number(own.osup100),
+                                " + ", Number(own.osup50), " ore suplimentare, ", Number(own.ono), " + ",
+                                Number(own.ono2), " ore noapte"));
+        }
+    return typed;
+}
+
+} // namespace
+
+void sumMonth(const Office& office, Dialogue& user, bool tickets)
+{
+    // Asked before the transaction, which holds no lock while a question waits.
+    expectOpen(office.db(), office.soc, office.month);
+    std::vector<std::string> names;
+    std::vector<int> keep = typedExtraHours(office.db(), sumsOf(office.db(), office), names);
+    if (!keep.empty() &&
+        user.mesaj(
+            cat("Pontajul nu are ore suplimentare sau de noapte pentru:\n", join(names, "\n"),
+                "\n\nSterg orele introduse la acesti salariati ?\n(Nu: raman cum au fost introduse; restul "
+                "se calculeaza din pontaj.)"),
+            msg::question + msg::yesNo + msg::secondIsDefault) == Answer::Yes)
+        keep.clear();
+
+    Transaction tx(office.db());
+    expectOpen(tx, office.soc, office.month);
+    Sums sums = sumsOf(tx, office);
+    std::map<int, Sal> typed;
+    if (!keep.empty())
+        for (Sal& contract : tx.select<Sal>(timedContracts().only(cat("coda, ", extraHours))))
+            typed.emplace(contract.coda, std::move(contract));
+    const medical::CodeTable codes = medical::codeTableOf(office.month);
+    for (Sal& contract : sums.contracts) {
+        if (std::ranges::count(keep, contract.coda)) {
+            const Sal& own = typed[contract.coda];
+            contract.osup100 = own.osup100, contract.osup50 = own.osup50;
+            contract.ono = own.ono, contract.ono2 = own.ono2;
+        }
+        if (codes == medical::CodeTable::Tipconc && sums.daysWorked.contains(contract.coda))
+            tx.update(contract, "maternit");
         tx.update(contract, counters);
     }
 
     if (tickets)
         for (Sal& contract : tx.select<Sal>(Query().only("coda, evatic"))) {
-            contract.nrtic = daysWorked[contract.coda];
+            contract.nrtic = sums.daysWorked[contract.coda];
             storeTickets(tx, contract, office);
         }
     tx.commit();

@@ -139,12 +139,42 @@ TEST_F(Timesheet, ExtraHoursFollowTheirKindsAndTheDaysHours)
         sheet.setExtraHours(0, 3, c.extra);
         sheet.special(0, 3, c.retyped);
         office.sporn2 = c.sporn2;
-        sumMonth(office, false);
+        sumMonth(office, user, false);
         EXPECT_EQ(counters(1, "oel osup100 osup50 ono ono2"), c.want);
     }
     sheet.special(0, 3, "CO");
     sheet.special(0, 3, "8");
     EXPECT_FALSE(sheet.at(0, 3).extra.any());
+}
+
+TEST_F(Timesheet, OvertimeTypedForTheEmployeeIsClearedOnlyWhenTheUserAgrees)
+{
+    const auto typedOvertime = [](Sal& row) { row.osup100 = 8, row.ono2 = 3; };
+    hire(5000, typedOvertime);
+    hire(5000, typedOvertime);
+    hire(5000);
+    Sheet sheet(office, user);
+    sheet.fill(0, "8");
+    sheet.fill(1, "8");
+    sheet.setExtraHours(1, 3, {.overtime = 2});
+    const char* fields = "oel osup100 osup50 ono ono2";
+
+    // The default keeps them; the sheet is the source of those whose days hold extra hours.
+    user.answers = {Answer::No};
+    sumMonth(office, user, false);
+    EXPECT_EQ(user.messages.size(), 1u);
+    EXPECT_TRUE(user.messages.back().find("ANGAJAT000001 ION: 8 + 0 ore suplimentare, 0 + 3 ore noapte") !=
+                std::string::npos)
+        << user.messages.back();
+    EXPECT_EQ(counters(1, fields), "168 8 0 0 3");
+    EXPECT_EQ(counters(2, fields), "168 2 0 0 0");
+    EXPECT_EQ(counters(3, fields), "0 0 0 0 0");
+
+    user.answers = {Answer::Yes};
+    sumMonth(office, user, false);
+    EXPECT_EQ(counters(1, fields), "168 0 0 0 0");
+    sumMonth(office, user, false);
+    EXPECT_EQ(user.messages.size(), 2u);
 }
 
 TEST_F(Timesheet, AbsencesFeedTheirCountersInTheWorkingMonthAlone)
@@ -156,10 +186,10 @@ TEST_F(Timesheet, AbsencesFeedTheirCountersInTheWorkingMonthAlone)
     for (const char* entry : {"CO", "CC", "N", "I", "I", "FS", "GP", "GP", "ST", "EV", "CB"})
         sheet.special(0, ++day, entry);
 
-    sumMonth(office, false);
+    sumMonth(office, user, false);
     EXPECT_EQ(counters(1, "oel zco zmat znem zinv zcfs zgol zilegpn dzev zcm"), "0 1 1 1 2 1 2 1 1 0");
     office.oreinv = true;
-    sumMonth(office, false);
+    sumMonth(office, user, false);
     EXPECT_EQ(counters(1, "znem zinv"), "1 16");
 }
 
@@ -181,9 +211,9 @@ TEST_F(Timesheet, SumTakesCertificatesAndTickets)
     sheet.fill(0, "8");
 
     office.valtic = 15;
-    sumMonth(office, false);
+    sumMonth(office, user, false);
     EXPECT_EQ(counters(1, "nrtic zcmcas fdsannet sumacm10 sumacmcas banimat"), "7 1 2 3 4 85");
-    sumMonth(office, true);
+    sumMonth(office, user, true);
     const char* fields = "oel zcmamf nrtic sumatic";
     EXPECT_EQ(counters(1, fields), "160 0 20 340");
     EXPECT_EQ(counters(2, fields), "0 0 0 40");
@@ -208,7 +238,7 @@ TEST_F(Timesheet, Before2006TheCertificatesKeepTheirOwnCodes)
     maternity.sumacas = 400;
     store(maternity);
 
-    sumMonth(office, false);
+    sumMonth(office, user, false);
     EXPECT_EQ(counters(1, "oel zmat zcmcas maternit sumacmcas banimat"), "8 10 5 850 0 400");
 }
 

@@ -41,7 +41,7 @@ public:
                 command("CM", [this] { editCertificates(); }).enabledWhen(anyContract),
                 stretch(),
                 check("Tichete", &tickets),
-                command("Calcul pontaj", [this] { sumMonth(capp, tickets); }),
+                command("Calcul pontaj", [this] { sumMonth(capp, user(), tickets); }),
                 exitButton(),
             }),
         });
