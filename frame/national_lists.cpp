@@ -13,6 +13,8 @@ namespace {
 
 struct NationalList {
     const Table& (*table)();
+    /// The column without which a row is of no use, beside the code.
+    std::string_view name;
     /// A code keeps the row of the first file that has it.
     std::vector<std::string_view> files;
 };
@@ -20,17 +22,22 @@ struct NationalList {
 // Revision 3 of the activities has no work-accident rates and gives many old codes a new meaning.
 // Only its new codes are taken, so that a company registered under one of them can choose it.
 const NationalList nationalLists[] = {
-    {Cor::table, {"cor.csv"}},
-    {Localitati::table, {"siruta.csv"}},
-    {Caen::table, {"caen_rev1.csv"}},
-    {Caenl::table, {"caen_rev2.csv", "caen_rev3.csv"}},
+    {Cor::table, "nume", {"cor.csv"}},
+    {Localitati::table, "nume", {"siruta.csv"}},
+    {Caen::table, "descriere", {"caen_rev1.csv"}},
+    {Caenl::table, "den", {"caen_rev2.csv", "caen_rev3.csv"}},
 };
+
+Refusal refused(const Path& file, const std::string& why)
+{
+    return Refusal(cat("Nomenclatorul ", file.string(), " nu a putut fi incarcat: ", why,
+                       " Nu s-a incarcat nimic din el."),
+                   Refusal::Warning);
+}
 
 Refusal faulty(const Path& file, std::size_t line)
 {
-    return Refusal(
-        cat("Nomenclatorul ", file.string(), " nu a putut fi incarcat: linia ", line, " este gresita."),
-        Refusal::Warning);
+    return refused(file, cat("linia ", line, " este gresita."));
 }
 
 // No cell of these lists has two lines: one that does follows a quote left open, and holds other rows.
@@ -45,16 +52,29 @@ bool fits(const Value& value, const Field& field)
 }
 
 // The publishers' files have more columns than the tables; a field without a column stays blank.
-std::vector<Record> rowsOf(const Table& table, const Path& file)
+// A list is loaded only while empty, so a file read wrongly would stay wrong: text in another
+// code page would reach the declarations as blanks, and a name under another heading would be lost.
+std::vector<Record> rowsOf(const NationalList& list, const Path& file)
 {
-    const auto lines = parseCsv(readFile(file).value_or(""));
+    const Table& table = list.table();
+    std::string text = readFile(file).value_or("");
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
+    if (const std::size_t valid = validUtf8(text); valid < text.size())
+        throw refused(file, cat("nu este scris in UTF-8 (linia ",
+                                std::ranges::count(text.substr(0, valid), '\n') + 1,
+                                "). Salvati-l cu codificarea UTF-8."));
+    const auto lines = parseCsv(text);
     std::vector<Record> rows;
     if (lines.empty())
         return rows;
     const auto& header = lines.front();
     const std::string_view code = table.traits.unique;
-    if (std::ranges::find(header, code) == header.end() || swallowsRows(header))
+    if (swallowsRows(header))
         throw faulty(file, 1);
+    for (const std::string_view column : {code, list.name})
+        if (std::ranges::find(header, column) == header.end())
+            throw refused(file, cat("prima linie nu are coloana \"", column, "\"."));
 
     for (std::size_t line = 1; line < lines.size(); ++line) {
         if (lines[line].size() != header.size() || swallowsRows(lines[line]))
@@ -84,7 +104,7 @@ void load(Database& db, const NationalList& list, const Path& folder)
     std::vector<Record> rows;
     std::set<std::string> codes;
     for (const std::string_view file : list.files)
-        for (Record& row : rowsOf(table, folder / file))
+        for (Record& row : rowsOf(list, folder / file))
             if (codes.insert(row.get(table.traits.unique).text()).second)
                 rows.push_back(std::move(row));
     if (rows.empty())

@@ -127,6 +127,34 @@ bool contains(std::string_view text, std::string_view piece)
     return text.find(piece) != std::string_view::npos;
 }
 
+std::size_t validUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int extra = lead < 0x80                   ? 0
+                          : lead >= 0xc2 && lead < 0xe0 ? 1
+                          : lead >= 0xe0 && lead < 0xf0 ? 2
+                          : lead >= 0xf0 && lead < 0xf5 ? 3
+                                                        : -1;
+        if (extra < 0 || text.size() - at <= static_cast<std::size_t>(extra))
+            return at;
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3f >> extra);
+        for (int next = 1; next <= extra; ++next) {
+            const auto piece = static_cast<unsigned char>(text[at + next]);
+            if ((piece & 0xc0) != 0x80)
+                return at;
+            code = code << 6 | (piece & 0x3f);
+        }
+        // Overlong forms, surrogates and what lies past the last code point.
+        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[extra] || (code >= 0xd800 && code < 0xe000) || code > 0x10ffff)
+            return at;
+        at += extra + 1;
+    }
+    return at;
+}
+
 bool isDigits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;

@@ -22,6 +22,8 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);
 bool contains(std::string_view text, std::string_view piece);
 bool isDigits(std::string_view text);
+/// The length of the longest start that is well-formed UTF-8: the whole text when it is all so.
+std::size_t validUtf8(std::string_view text);
 
 /// Orders as the Romanian alphabet does, capitals and small letters alike: below, at or above zero.
 int collate(std::string_view a, std::string_view b);

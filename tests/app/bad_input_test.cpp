@@ -307,15 +307,15 @@ TEST_F(BadInput, ADamagedNationalListIsReportedAndNotLoadedInPart)
         const char* name;
         const char* file;
         std::string content;
-        int line;
+        std::string why;
     } cases[] = {
-        {"quote left open", "siruta.csv", "cod_siruta,nume\n1,A\n2,\"B\n3,C\n", 3},
-        {"quote closed by a later row", "siruta.csv", "cod_siruta,nume\n1,\"A\n2,B\"\n3,C\n", 2},
-        {"quote left open in the header", "siruta.csv", "cod_siruta,\"nume\n1,A\n", 1},
-        {"cut short", "siruta.csv", "cod_siruta,nume\n1,A\n2", 3},
-        {"huge code", "siruta.csv", "cod_siruta,nume\n1,A\n99999999999,B\n", 3},
-        {"huge rate", "caen_rev2.csv", "cod,proc\n0111,999999999999999999\n", 2},
-        {"UTF-16", "siruta.csv", std::string("\xFF\xFEn\0u\0\n\0", 8), 1},
+        {"quote left open", "siruta.csv", "cod_siruta,nume\n1,A\n2,\"B\n3,C\n", "linia 3 "},
+        {"quote closed by a later row", "siruta.csv", "cod_siruta,nume\n1,\"A\n2,B\"\n3,C\n", "linia 2 "},
+        {"quote left open in the header", "siruta.csv", "cod_siruta,\"nume\n1,A\n", "linia 1 "},
+        {"cut short", "siruta.csv", "cod_siruta,nume\n1,A\n2", "linia 3 "},
+        {"huge code", "siruta.csv", "cod_siruta,nume\n1,A\n99999999999,B\n", "linia 3 "},
+        {"huge rate", "caen_rev2.csv", "cod,den,proc\n0111,A,999999999999999999\n", "linia 2 "},
+        {"UTF-16", "siruta.csv", std::string("\xFF\xFEn\0u\0\n\0", 8), "nu este scris in UTF-8 (linia 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,8 +323,7 @@ TEST_F(BadInput, ADamagedNationalListIsReportedAndNotLoadedInPart)
         writeFile(lists.path / c.file, c.content);
         user.messages.clear();
         EXPECT_NO_THROW(loadNationalLists(db(), user, lists.path));
-        EXPECT_TRUE(
-            has(join(user.messages, "\n"), cat(c.file, " nu a putut fi incarcat: linia ", c.line, " ")));
+        EXPECT_TRUE(has(join(user.messages, "\n"), cat(c.file, " nu a putut fi incarcat: ", c.why)));
         EXPECT_FALSE(db().exists<Localitati>() || db().exists<Caenl>());
     }
 }

@@ -39,10 +39,39 @@ TEST_F(NationalLists, AFaultyFileIsReportedAndSparesTheOthers)
     loadNationalLists(db(), user, lists.path);
 
     ASSERT_EQ(user.messages.size(), 2u);
-    EXPECT_TRUE(has(user.messages[0], "cor.csv nu a putut fi incarcat: linia 1 "));
+    EXPECT_TRUE(has(user.messages[0], "cor.csv nu a putut fi incarcat: prima linie nu are coloana \"cod\"."));
     EXPECT_TRUE(has(user.messages[1], "siruta.csv nu a putut fi incarcat: linia 3 "));
     EXPECT_FALSE(db().exists<Cor>() || db().exists<Localitati>());
     EXPECT_EQ(db().count<Caen>(), 1);
+}
+
+// Such a file would be read once and stay wrong: names left blank, letters that the declarations
+// turn into blanks.
+TEST_F(NationalLists, AFileWithoutItsColumnsOrNotInUtf8LoadsNothing)
+{
+    writeFile(lists.path / "cor.csv", "cod,denumire\n111101,primar\n");
+    writeFile(lists.path / "siruta.csv", "cod_siruta,nume\n25,SAT\n26,T\xC2RGU\n");
+    writeFile(lists.path / "caen_rev2.csv", "\xEF\xBB\xBF"
+                                            "cod,den\n0111,Grâu\n");
+    loadNationalLists(db(), user, lists.path);
+
+    EXPECT_EQ(
+        user.messages,
+        (Texts{
+            "Nomenclatorul " + (lists.path / "cor.csv").string() +
+                " nu a putut fi incarcat: prima linie nu are coloana \"nume\". Nu s-a incarcat nimic din el.",
+            "Nomenclatorul " + (lists.path / "siruta.csv").string() +
+                " nu a putut fi incarcat: nu este scris in UTF-8 (linia 3). Salvati-l cu codificarea "
+                "UTF-8. Nu s-a incarcat nimic din el."}));
+    EXPECT_FALSE(db().exists<Cor>() || db().exists<Localitati>());
+    EXPECT_EQ(db().select<Caenl>().at(0).den, "Grâu");
+
+    // Mended, they load at the next start.
+    writeFile(lists.path / "cor.csv", "cod,nume\n111101,primar\n");
+    writeFile(lists.path / "siruta.csv", "cod_siruta,nume\n25,SAT\n26,TÂRGU\n");
+    loadNationalLists(db(), user, lists.path);
+    EXPECT_EQ(db().count<Cor>(), 1);
+    EXPECT_EQ(db().select<Localitati>().at(1).nume, "TÂRGU");
 }
 
 } // namespace
