@@ -22,6 +22,18 @@ void Office::open(const Path& installation)
     makeFolder(folder / "liste");
     makeFolder(folder / "export");
     makeFolder(folder / "d112");
+    // A settings file that cannot be read would pass for one without settings, and the first save
+    // would replace it: it is kept aside whole, and the program goes on with the defaults.
+    if (IniFile(settingsFile()).isDamaged()) {
+        const std::string stamp = timestamp();
+        Path aside = folder / cat("brv-necitit-", stamp, ".ini");
+        for (int other = 2; exists(aside); ++other)
+            aside = folder / cat("brv-necitit-", stamp, "-", other, ".ini");
+        std::error_code failure;
+        std::filesystem::rename(settingsFile(), aside, failure);
+        if (!failure)
+            damagedSettings = aside;
+    }
     // Appending nothing creates the file and cannot harm one that is there.
     appendToFile(settingsFile(), "");
     if (!exists(sharedDatabase()))

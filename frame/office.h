@@ -60,6 +60,8 @@ public:
 
     /// Where the data and the settings lie.
     Path folder;
+    /// Where `open` put a settings file that it could not read; empty when there was none.
+    Path damagedSettings;
     /// The current company; 0 is none.
     int soc = 0;
     /// The working month, its working days and its basic personal deduction.

@@ -21,7 +21,7 @@ IniFile::IniFile(Path path) : file(std::move(path)), entries(std::make_unique<En
     entries->SetSpaces(false);
     std::error_code unknown;
     if (const auto bytes = readFile(file))
-        wasRead = entries->LoadData(*bytes) >= 0;
+        wasRead = !contains(*bytes, std::string_view("\0", 1)) && entries->LoadData(*bytes) >= 0;
     else
         wasRead = !std::filesystem::exists(file, unknown);
 }

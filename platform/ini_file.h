@@ -18,6 +18,9 @@ public:
     void set(const std::string& section, const std::string& key, const std::string& value);
     /// Replaces the file whole. False when it cannot be written, or was there and could not be read.
     [[nodiscard]] bool save() const;
+    /// It is there, and could not be read or holds what no text holds (a block of zeros, another
+    /// encoding): read as it is, it would pass for a file without settings.
+    bool isDamaged() const { return !wasRead; }
 
 private:
     struct Entries;

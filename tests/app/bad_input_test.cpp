@@ -192,7 +192,11 @@ TEST_F(BadInput, ADamagedSettingsFileStillLetsTheProgramStart)
         writeFile(installation.path / "brv.ini", content);
         EXPECT_NO_THROW(office.open(installation.path); office.citirevar());
         EXPECT_EQ(office.soc, 1);
-        EXPECT_EQ(readFile(installation.path / "brv.ini"), content);
+        // What no text holds is kept aside whole, and the program goes on with the defaults.
+        const bool isText = !contains(content, std::string_view("\0", 1));
+        EXPECT_EQ(office.damagedSettings.empty(), isText);
+        EXPECT_EQ(readFile(installation.path / "brv.ini"), isText ? content : "");
+        EXPECT_EQ(readFile(office.damagedSettings).value_or(content), content);
     }
 }
 

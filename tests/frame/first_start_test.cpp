@@ -107,6 +107,38 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
         EXPECT_FALSE(contains(readFile(file).value_or(""), "S3cret")) << file;
 }
 
+// A block of zeros, as a cut power may leave: read as it is, it would pass for a file without settings.
+TEST_F(FirstStart, SettingsThatCannotBeReadAreKeptAsideAndTold)
+{
+    launch(path);
+    press("OK");
+    addCompany("alfa");
+    logOn("Ana", "S3cret");
+    quit();
+    const std::string damaged = std::string(64, '\0') + "[setup]\r\ndirdisc=D:\\EXPORT\r\n";
+    writeFile(path / "brv.ini", damaged);
+
+    launch(path);
+    ASSERT_EQ(front(), "form_mesaj");
+    const std::string said = answer();
+    std::vector<Path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+        if (entry.path().filename().string().starts_with("brv-necitit-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), damaged);
+    EXPECT_EQ(said, "Setarile programului (brv.ini) nu au putut fi citite.\nFisierul a fost pastrat ca " +
+                        aside[0].string() +
+                        ".\nProgramul continua cu setarile implicite: verificati directoarele declaratiilor, "
+                        "exportului si validatorului.");
+    press("OK");
+    ASSERT_EQ(front(), "frmLogon");
+    logOn("Ana", "S3cret");
+    EXPECT_EQ(capp.company().denumire, "ALFA");
+    act([] { EXPECT_TRUE(capp.salvvar("dirdisc", "E:\\")); });
+    EXPECT_EQ(readFile(aside[0]), damaged);
+}
+
 TEST_F(FirstStart, TheAboutBoxHoldsUpTheShutDown)
 {
     launch(path);
