@@ -2,7 +2,47 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace brv {
+
+namespace {
+
+struct Piece {
+    const char* field;
+    /// As declarations and letters write it before the value.
+    const char *declared, *written;
+    /// The words by which a typed value already says what it is: "Str. Zorilor", "Bd. Unirii". Not
+    /// "Al." nor "Dr.", which begin the names of many streets.
+    std::initializer_list<std::string_view> ownWords;
+};
+
+const Piece streetPieces[] = {
+    {"strada", ",STR. ", "str. ", {"STR",        "STRADA",      "BD",      "BDUL",    "BLVD",
+                                   "BULEVARDUL", "CALEA",       "SOS",     "SOSEAUA", "ȘOS",
+                                   "ȘOSEAUA",    "ŞOS",         "ŞOSEAUA", "ALEEA",   "PIATA",
+                                   "PIAȚA",      "PIAŢA",       "PTA",     "PȚA",     "SPLAIUL",
+                                   "SPL",        "INTRAREA",    "INTR",    "DRUMUL",  "PASAJUL",
+                                   "FUNDATURA",  "PRELUNGIREA", "PREL",    "CARTIER", "CARTIERUL"}},
+    {"nr", ",NR.", "nr. ", {"NR", "NUMAR", "NUMARUL", "NUMĂRUL"}},
+    {"bloc", ",BLOC ", "bl. ", {"BL", "BLOC", "BLOCUL"}},
+    {"scara", ",SCARA ", "sc. ", {"SC", "SCARA"}},
+    {"ap", ",AP. ", "ap. ", {"AP", "APARTAMENT", "APARTAMENTUL"}},
+    {"sector", ",SECTOR ", "sector ", {"SECTOR", "SECTORUL", "SECT"}},
+    {"cod_postal", ",COD ", "", {"COD"}},
+};
+
+// A value typed with its own word is taken as it is: the label before it would say it twice.
+bool saysItsKind(const std::string& value, const Piece& piece)
+{
+    const std::string typed = upper(value);
+    return std::ranges::any_of(piece.ownWords, [&](std::string_view word) {
+        return typed.starts_with(word) &&
+               (typed.size() == word.size() || typed[word.size()] == '.' || typed[word.size()] == ' ');
+    });
+}
+
+} // namespace
 
 std::string genAdresa(const Table& table, const void* row)
 {
@@ -10,27 +50,28 @@ std::string genAdresa(const Table& table, const void* row)
         const Field* field = table.find(name);
         return field ? trim(field->get(row).text()) : "";
     };
-    constexpr std::pair<const char*, const char*> pieces[] = {
-        {"strada", ",STR. "}, {"nr", ",NR."},         {"bloc", ",BLOC "},      {"scara", ",SCARA "},
-        {"ap", ",AP. "},      {"sector", ",SECTOR "}, {"cod_postal", ",COD "},
-    };
     std::string line = text("judet") + "," + text("localitate");
-    for (const auto& [field, label] : pieces)
-        if (const std::string value = text(field); !value.empty())
-            line += label + value;
+    for (const Piece& piece : streetPieces)
+        if (const std::string value = text(piece.field); !value.empty())
+            line += (saysItsKind(value, piece) ? std::string(",") : piece.declared) + value;
     return line;
 }
 
 std::string postalAddress(const Table& table, const void* row)
 {
-    constexpr std::pair<const char*, const char*> pieces[] = {
-        {"localitate", ""}, {"strada", "str. "}, {"nr", "nr. "},        {"bloc", "bl. "},
-        {"scara", "sc. "},  {"ap", "ap. "},      {"sector", "sector "}, {"judet", "jud. "},
-    };
     std::vector<std::string> filled;
-    for (const auto& [field, label] : pieces)
+    const auto add = [&](std::string_view field, std::string_view label) {
         if (const Value value = table.field(field).get(row); !value.empty())
-            filled.push_back(label + value.text());
+            filled.push_back(std::string(label) + value.text());
+    };
+    add("localitate", "");
+    for (const Piece& piece : streetPieces)
+        if (*piece.written) {
+            const std::string value = table.field(piece.field).get(row).text();
+            if (!trim(value).empty())
+                filled.push_back((saysItsKind(trim(value), piece) ? "" : piece.written) + value);
+        }
+    add("judet", "jud. ");
     return join(filled, ", ");
 }
 

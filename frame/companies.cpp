@@ -68,7 +68,9 @@ void furnish(const Office& office, const Path& folder, const std::string& name)
 
     Database db(file, schemaOf(Home::Company));
     Transaction tx(db);
-    tx.set<Firma>({{"den", "SC " + name}});
+    // The name stands as it was typed: a form of company that the user did not write would be
+    // declared in his name.
+    tx.set<Firma>({{"den", name}});
     tx.insert(Locm{.locm = 1,
                    .denloc = name,
                    .zile = office.zilel,

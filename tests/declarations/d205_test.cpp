@@ -70,7 +70,7 @@ TEST_F(D205, TheFileIsWrittenWholeAndValidated)
         R"(xsi:schemaLocation="mfp:anaf:dgti:d205:declaratie:v3 d205.xsd" )"
         R"(xmlns="mfp:anaf:dgti:d205:declaratie:v3" luna="12" an="2023" d_rec="1" nume_declar="POPESCU" )"
         R"(prenume_declar="ION" functie_declar="ADMINISTRATOR" cui="12345674" telefon="0264000000" )"
-        R"(totalPlata_A="1081" adresa="CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1" den="SC EXEMPLU SRL">)"
+        R"(totalPlata_A="1081" adresa="CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1" den="EXEMPLU SRL">)"
         R"(<sect_II  tip_venit="08" nrben="1" Tcastig="0" Tpierd="0" Tbaza="1000" Timp="80"/>)"
         R"(<benef tip_venit1="08" divid_D="1000" divid_P="920" den1="ȘTEFAN &amp; &lt;FIII" )"
         R"(cifR="1800101400016" Rezid="1" baza1="1000" imp1="80" tip_plata="2" )"

@@ -137,7 +137,7 @@ TEST_F(FormerFilings, ASheetForEachPersonAndGroup)
     run(fiscalSheets, {2010, 1});
     const Path file = "210_2010_12345674.dbf";
     EXPECT_EQ(read(file, "tip cod denumire adresa data_angaj data_incet"),
-              cat("0|12345674|SC EXEMPLU SRL|CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1||\n1|", cnp,
+              cat("0|12345674|EXEMPLU SRL|CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1||\n1|", cnp,
                   "|NOU ION|ARAD,ŞIRIA|2010-03-01|2010-04-30\n2|", cnp, "|ANGAJAT000004 ION|,||"));
     EXPECT_EQ(read(file, "vbrut_3 dedu_3 altded_3 venit_3 impozit_3 vbrut_4 vbrut_13"),
               "0|0|0|0|0|0|0\n928|250|17|471|75|500|1428\n0|0|0|0|0|70|70");

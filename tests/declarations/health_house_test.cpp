@@ -236,7 +236,7 @@ TEST_F(HealthHouse, BeforeTheHousesACompanyDeclaresOneTotalInTheLeiOfItsTime)
                     "12345674|PATRON||1500101123456|1500101123456|A|0|"));
     EXPECT_EQ(file("EXEMPLUS/angajati.dbf", "marca venitdela"), "|\n    1|VECHE SA\n    4|\n");
     EXPECT_EQ(file("EXEMPLUS/firme.dbf"),
-              "cod_fiscal denumire director contabil\n12345674|SC EXEMPLU SRL|POPESCU ION|IONESCU MARIA\n");
+              "cod_fiscal denumire director contabil\n12345674|EXEMPLU SRL|POPESCU ION|IONESCU MARIA\n");
     EXPECT_EQ(run(insuredList, month, {}, 2), "saniti");
     EXPECT_EQ(file("EXEMPLUS/miscari.dbf", "nume categoria"), "SOTIE|A\nNUME2|S\nNUME4|S\n");
 }

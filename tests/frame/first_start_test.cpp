@@ -35,7 +35,7 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
     screenshot("logon");
     logOn("Ana", "S3cret");
     ASSERT_EQ(front(), "");
-    EXPECT_EQ(capp.firma().den, "SC ALFA CONSTRUCT SRL");
+    EXPECT_EQ(capp.firma().den, "ALFA CONSTRUCT SRL");
     EXPECT_EQ(capp.company().denumire, "ALFACONSTRUCTSRL");
 
     choose("Intretinere/9. Luna prelucrata");
@@ -101,7 +101,7 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
     choose("Liste/h. Lista semnaturi");
     screenshot("preview");
     act([] { EXPECT_FALSE(capp.iesire()); });
-    EXPECT_TRUE(has(printout(), "SC ALFA CONSTRUCT SRL"));
+    EXPECT_TRUE(has(printout(), "ALFA CONSTRUCT SRL"));
 
     for (const Path& file : std::filesystem::recursive_directory_iterator(path))
         EXPECT_FALSE(contains(readFile(file).value_or(""), "S3cret")) << file;

@@ -107,7 +107,7 @@ TEST_F(Installation, AnUnusableDatabaseIsRefusedAndLeftAsItIs)
         EXPECT_EQ(refusalOf([&] { office.schimbaDir(other); }),
                   "Nu se poate deschide baza de date a societatii!");
         EXPECT_EQ(readFile(file), before);
-        EXPECT_EQ(office.firma().den, "SC EXEMPLU SRL");
+        EXPECT_EQ(office.firma().den, "EXEMPLU SRL");
     }
 }
 
@@ -149,6 +149,27 @@ TEST_F(Installation, NamesCodesAndTheLog)
     EXPECT_EQ(numeFisSan(db(), HealthFile::Insured, "123", {2007, 9}, 12, "CJ"), "0a_123_200709_CJ.dbf");
     EXPECT_EQ(numeFisSan(db(), HealthFile::Employer, "123", {2007, 10}, 12, "CJ"), "1f_123_200710_CJ.dbf");
     EXPECT_EQ(genAdresa(office.firma()), "CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1");
+    // What was typed is declared and printed as it was, its own words included.
+    const struct {
+        const char *strada, *nr, *bloc, *declared, *written;
+    } addresses[] = {
+        {"ZORILOR", "5", "", "CLUJ,CLUJ-NAPOCA,STR. ZORILOR,NR.5",
+         "CLUJ-NAPOCA, str. ZORILOR, nr. 5, jud. CLUJ"},
+        {"STR. ZORILOR", "NR. 5", "BL. A3", "CLUJ,CLUJ-NAPOCA,STR. ZORILOR,NR. 5,BL. A3",
+         "CLUJ-NAPOCA, STR. ZORILOR, NR. 5, BL. A3, jud. CLUJ"},
+        {"Bd. Eroilor", "5", "", "CLUJ,CLUJ-NAPOCA,Bd. Eroilor,NR.5",
+         "CLUJ-NAPOCA, Bd. Eroilor, nr. 5, jud. CLUJ"},
+        {"CALEA TURZII", "", "", "CLUJ,CLUJ-NAPOCA,CALEA TURZII", "CLUJ-NAPOCA, CALEA TURZII, jud. CLUJ"},
+        {"AL. VAIDA VOEVOD", "", "", "CLUJ,CLUJ-NAPOCA,STR. AL. VAIDA VOEVOD",
+         "CLUJ-NAPOCA, str. AL. VAIDA VOEVOD, jud. CLUJ"},
+        {"STRAJA", "", "", "CLUJ,CLUJ-NAPOCA,STR. STRAJA", "CLUJ-NAPOCA, str. STRAJA, jud. CLUJ"},
+    };
+    for (const auto& a : addresses) {
+        Firma firma = office.firma();
+        firma.strada = a.strada, firma.nr = a.nr, firma.bloc = a.bloc;
+        EXPECT_EQ(genAdresa(firma), a.declared);
+        EXPECT_EQ(postalAddress(firma), a.written);
+    }
     EXPECT_EQ(firstFree({5, 0, 2, 2, 1, 3, -1}), 4);
 
     hire(1, [](Sal& row) { row.deleted = true; });
