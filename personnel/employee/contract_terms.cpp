@@ -1,5 +1,6 @@
 #include "personnel/employee/contract_terms.h"
 
+#include "personnel/contract_codes.h"
 #include "platform/text.h"
 #include "tables/firma.h"
 #include "tables/minimum_wage.h"
@@ -165,6 +166,8 @@ void copyContract(const Sal& source, Sal& target)
 Sal newContractOf(const Reader& db)
 {
     Sal contract = newContract();
+    // A personnel number of 0 is none: a new employee is proposed the first one free.
+    contract.marca = calcMarca(db);
     // Most of the staff are insured where the company is; a county is chosen by its smallest code.
     const std::string house = trim(db.first<Firma>().value_or(Firma()).casa_san);
     if (!house.empty())

@@ -1,6 +1,8 @@
 #include "employee_desk.h"
 #include "tables/medical.h"
 
+#include <QWidget>
+
 namespace brv::test {
 namespace {
 
@@ -28,6 +30,29 @@ TEST_F(EmployeeWindow, ARefusedFirstSaveLosesNothingAndTheNextOneGivesTheCode)
     EXPECT_EQ(cat(contract(1).nume, " ", contract(1).prenume), "SZŐCS-D'ARC ȘTEFAN <50%>");
     EXPECT_EQ(db().count<Sal2>(where("coda = 1")), 2);
     EXPECT_EQ(rowsOf("grdRand").size(), 2);
+}
+
+// What is typed next goes where the user expects it: on the first page, under a number of its own.
+TEST_F(EmployeeWindow, ANewcomerStartsOnTheFirstPageWithTheFirstFreePersonnelNumber)
+{
+    hireNamed("POP", [](Sal& row) { row.marca = 1; });
+    hireNamed("ION", [](Sal& row) { row.marca = 3; });
+    hireNamed("PLECAT", [](Sal& row) { row.marca = 2, row.deleted = true; });
+    openEmployees();
+    // Shown, not only on a page that can be turned to.
+    const auto onFirstPage = [&] { return find("data_ang")->isVisible(); };
+    ASSERT_TRUE(onFirstPage());
+    press("Pontaj, Sporuri, Retineri");
+    ASSERT_FALSE(onFirstPage());
+
+    key("Ctrl+N");
+    EXPECT_TRUE(onFirstPage());
+    EXPECT_EQ(focused(), "nume");
+    EXPECT_EQ(shown("marca"), "2");
+    type("nume", "nou");
+    pick("locm", "(1, CM)");
+    save();
+    EXPECT_EQ(contract(4).marca, 2);
 }
 
 TEST_F(EmployeeWindow, UndoDropsANewcomerWithHisDependants)

@@ -95,16 +95,23 @@ private:
         const Control dependantsList = dependants.controls([this] { focus(DependantsList::gridName, 0); },
                                                            [this] { storeDependants(); });
         return tabs({
-            page("Informatii Generale", contractPage(draft)),
-            page("Date Personale", personalPage(draft)),
-            page("Pontaj, Sporuri, Retineri", monthlyPage(draft)),
-            page("Pers. Intretinute / Defalcare venituri", {dependantsList, incomeBreakdown(contract)})
-                .onChange([this] { dependants.read(); }),
-            page("Venituri globale", globalIncomePage()),
-        });
+                        page("Informatii Generale", contractPage(draft)),
+                        page("Date Personale", personalPage(draft)),
+                        page("Pontaj, Sporuri, Retineri", monthlyPage(draft)),
+                        page("Pers. Intretinute / Defalcare venituri",
+                             {dependantsList, incomeBreakdown(contract)})
+                            .onChange([this] { dependants.read(); }),
+                        page("Venituri globale", globalIncomePage()),
+                    })
+            .current(&innerPage);
     }
 
-    void startRow() override { contract = newContractOf(capp.db()); }
+    // A new employee starts on the first page, where his data begins, whichever page was last used.
+    void startRow() override
+    {
+        innerPage = 0;
+        contract = newContractOf(capp.db());
+    }
 
     void arrived() override
     {
@@ -180,6 +187,8 @@ private:
     Draft draft{contract};
     DependantsList dependants{draft};
     StaffFilter filter;
+    /// Of the pages inside "Culegere date".
+    int innerPage = 0;
 };
 
 } // namespace
