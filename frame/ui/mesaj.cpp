@@ -50,7 +50,8 @@ public:
             imgTip->setPixmap(picture(icon).pixmap(36));
             message->addWidget(imgTip, 0, Qt::AlignTop);
         }
-        auto* lblMesaj = new QLabel(qs(text));
+        // A lone carriage return breaks a line too; the label would run the two lines together.
+        auto* lblMesaj = new QLabel(qs(text).replace("\r\n", "\n").replace('\r', '\n'));
         lblMesaj->setObjectName("lblMesaj");
         lblMesaj->setTextFormat(Qt::PlainText);
         lblMesaj->setWordWrap(true);
@@ -93,7 +94,12 @@ private:
             hide();
     }
 
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // The close box answers as Esc does: "Nu" to a question, nothing where only OK can answer.
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        reject();
+    }
 };
 
 QDialog* previewWindow(const Document& document, const std::string& name)
@@ -125,11 +131,18 @@ class ScreenDialogue : public Dialogue {
     }
 };
 
+// The user reads what failed and what he can do; where it failed is for whoever looks into it, and
+// goes to the activity log.
 Answer reportUnexpected(const std::string& cause, const char* method, int line)
 {
     QApplication::beep();
-    return mesaj(cat(cause, "\nMetoda : ", method, "\nLinia : ", line), msg::stop + msg::abortRetryIgnore,
-                 "S-a generat o eroare");
+    if (!capp.folder.empty())
+        capp.scrieLog("[eroare]", {cause, cat("metoda=", method), cat("linia=", line)});
+    return mesaj(cat(cause,
+                     "\n\nOperatia nu s-a efectuat si nu a modificat datele salvate. Puteti incerca din nou; "
+                     "daca eroarea se repeta, notati ce ati facut si trimiteti celui care va asista jurnalul "
+                     "din directorul log al programului."),
+                 msg::stop + msg::retryCancel, "S-a generat o eroare");
 }
 
 } // namespace

@@ -19,13 +19,26 @@ FieldNames monthlyFields(const Settings& settings)
     return fields;
 }
 
-// A slip of Enter must not wipe the month: "Nu" is the default.
-bool confirmed(const Office& office, Dialogue& user, std::string_view what)
+// A slip of Enter must not wipe the month: "Nu" is the default. The user reads what goes and what
+// stays before he answers.
+bool confirmed(const Office& office, Dialogue& user, std::string_view question)
 {
     expectOpen(office.db(), office.soc, office.month);
-    return user.ask(cat("Atentie ! Se vor zeroiza toate ", what, "!\rDoriti deschiderea lunii ?"),
-                    msg::question + msg::yesNo + msg::secondIsDefault);
+    return user.ask(std::string(question), msg::question + msg::yesNo + msg::secondIsDefault);
 }
+
+constexpr std::string_view settlementQuestion =
+    "Deschiderea lunii sterge, la toti salariatii, datele lunare: orele lucrate, suplimentare si de noapte, "
+    "zilele de concediu, boala si absente, sporurile si primele lunii, tichetele, retinerile si rezultatele "
+    "calculului.\n"
+    "Raman: datele personale si contractele, salariile de incadrare, persoanele in intretinere, avansurile, "
+    "certificatele medicale ale lunii (zilele si sumele lor se trec din nou) si lunile din arhiva.\n\n"
+    "Doriti deschiderea lunii ?";
+
+constexpr std::string_view advanceQuestion =
+    "Deschiderea lunii de avans sterge avansurile tuturor salariatilor.\n"
+    "Raman toate celelalte date ale lunii.\n\n"
+    "Doriti deschiderea lunii de avans ?";
 
 // A certificate entered before the opening stays in `concmed`; were its days left at zero in `sal`,
 // the person would have no time in the month at all.
@@ -71,7 +84,7 @@ void openMonth(const Office& office, Dialogue& user, const FieldNames& fields, s
 
 void descl(const Office& office, Dialogue& user, const CertificateSum& sum)
 {
-    if (confirmed(office, user, "datele"))
+    if (confirmed(office, user, settlementQuestion))
         openMonth(office, user, monthlyFields(office), "[deschidere luna lichidare]", sum);
     else
         user.note("Deschidere abandonata.");
@@ -79,7 +92,7 @@ void descl(const Office& office, Dialogue& user, const CertificateSum& sum)
 
 void desca(const Office& office, Dialogue& user)
 {
-    if (confirmed(office, user, "avansurile"))
+    if (confirmed(office, user, advanceQuestion))
         openMonth(office, user, {"avans"}, "[deschidere luna avans]");
     else
         user.note("Abandonare deschidere de luna avans.");

@@ -40,10 +40,12 @@ TEST_F(DestructiveQuestions, EnterOnTheQuestionLosesNothing)
         std::function<bool()> kept;
     } cases[] = {
         {"settlement month opening", [&] { choose("Diverse/2. Deschidere luna lichidare"); },
-         "Se vor zeroiza toate datele!",
+         "Raman: datele personale si contractele, salariile de incadrare, persoanele in intretinere, "
+         "avansurile,",
          [&] { return contract(1).premii == 100 && contract(1).avans == 500; }},
         {"advance month opening", [&] { choose("Diverse/3. Deschidere luna avans"); },
-         "Se vor zeroiza toate avansurile!", [&] { return contract(1).avans == 500; }},
+         "Deschiderea lunii de avans sterge avansurile tuturor salariatilor.\nRaman",
+         [&] { return contract(1).avans == 500; }},
         {"a row of a data-entry form",
          [&] {
              choose("Actualizare/2. Locuri de munca");

@@ -1,6 +1,7 @@
 #include "frame/companies.h"
 #include "frame/ui/mesaj.h"
 #include "frame/ui/tavro_form.h"
+#include "support/activity_log.h"
 #include "support/desk.h"
 #include "tables/locm.h"
 
@@ -163,6 +164,13 @@ TEST_F(Forms, MessagesAnswerAsTheirFlagsSay)
         EXPECT_EQ(given, c.answer) << c.flags;
     }
     act([] { EXPECT_EQ(mesaj("x", 6), Answer::None); });
+
+    // The close box answers as Esc does; a carriage return breaks the line as a line feed does.
+    Answer closed = Answer::None;
+    act([&] { closed = mesaj("Prima linie\rA doua", 292); });
+    EXPECT_EQ(shown("lblMesaj"), "Prima linie\nA doua");
+    act([] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(closed, Answer::No);
 }
 
 TEST_F(Forms, AnUnexpectedErrorIsShownAndCanBeRetried)
@@ -170,7 +178,16 @@ TEST_F(Forms, AnUnexpectedErrorIsShownAndCanBeRetried)
     start();
     int divisor = 0;
     act([&] { user.note((1_n / divisor++).text()); });
-    EXPECT_TRUE(has(answer("Incearca iar"), "Impartire la zero.\nMetoda : "));
+    const std::string said = answer("Incearca iar");
+    EXPECT_TRUE(said.starts_with("Impartire la zero.\n\nOperatia nu s-a efectuat")) << said;
+    EXPECT_FALSE(has(said, "Metoda")) << said;
+    EXPECT_EQ(user.notes, Texts{"1"});
+    // Where it failed is in the activity log.
+    EXPECT_TRUE(has(activityLog(office), "[eroare]\tImpartire la zero.\tmetoda=")) << activityLog(office);
+
+    // Abandon gives up, as the close box does.
+    act([&] { user.note((1_n / 0).text()); });
+    answer("Abandon");
     EXPECT_EQ(user.notes, Texts{"1"});
 }
 
