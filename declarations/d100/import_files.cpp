@@ -23,7 +23,7 @@ Lines readLines(const Path& file)
         return {};
     const auto bytes = readFile(file);
     if (!bytes)
-        throw WriteFailure();
+        throw d100::UnreadableFile("este deschis de alt program, sau nu aveti drept de citire");
     Lines lines = split(replaceAll(*bytes, "\r\n", "\n"), '\n');
     if (!lines.empty() && lines.back().empty())
         lines.pop_back();
@@ -88,7 +88,7 @@ Groups groupsIn(std::string_view text)
     if (fields.size() % fieldsPerGroup == 1 && trim(fields.back()).empty())
         fields.pop_back();
     if (fields.size() % fieldsPerGroup != 0)
-        throw WriteFailure();
+        throw d100::UnreadableFile("linia perioadei nu are forma pe care o scrie programul declaratiei");
 
     Groups groups;
     for (auto field = fields.begin(); field != fields.end(); field += fieldsPerGroup)
@@ -188,13 +188,20 @@ bool faDecl100(const Office& office, Dialogue& user, Month last, const Path& fol
     const Firma firma = office.firma();
     const std::string fiscalCode = trim(firma.codfisc);
     const Path own = folder / safeName(fiscalCode);
+    Path file;
     try {
         makeFolder(own);
         if (!isFile(own / "adresa.txt"))
             writeLines(own / "adresa.txt", {identityLine(firma, last.year)});
-        d100::declarePeriod(own / "dec100t.txt", fiscalCode, last, obligations);
+        d100::declarePeriod(file = own / "dec100t.txt", fiscalCode, last, obligations);
         if (last.year == d100::firstYear)
-            d100::declareAmounts(own / "imp100t.txt", last, obligations);
+            d100::declareAmounts(file = own / "imp100t.txt", last, obligations);
+    } catch (const d100::UnreadableFile& fault) {
+        user.warn(
+            cat("Fisierul ", file.string(), " nu a putut fi citit: ", fault.what(),
+                ".\nNu s-a modificat nimic. Corectati fisierul in programul declaratiei, sau mutati-l, si "
+                "incercati din nou."));
+        return false;
     } catch (const WriteFailure&) {
         user.warn("Eroare scriere sau creare fisiere!");
         return false;

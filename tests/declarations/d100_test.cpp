@@ -63,7 +63,13 @@ TEST_F(D100, AQuarterReplacesOnlyItsOwnGroups)
 
     writeFile(file("dec100t.txt"), "12345674,12,2009,01,602,1\r\n");
     EXPECT_FALSE(faDecl100(office, user, {2009, 12}, program.path));
-    EXPECT_EQ(user.messages.back(), "Eroare scriere sau creare fisiere!");
+    EXPECT_EQ(
+        user.messages.back(),
+        "Fisierul " + file("dec100t.txt").string() +
+            " nu a putut fi citit: linia perioadei nu are forma pe care o scrie programul declaratiei.\nNu "
+            "s-a modificat nimic. Corectati fisierul in programul declaratiei, sau mutati-l, si incercati "
+            "din "
+            "nou.");
     EXPECT_EQ(textIn("dec100t.txt"), "12345674,12,2009,01,602,1\r\n");
 }
 
