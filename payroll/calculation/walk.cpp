@@ -16,6 +16,13 @@ constexpr std::string_view clearedFields =
     "premiir, "
     "rate, chirii, popriri, alter, impozit, restpl, parti, garantii, car, fondcascm, sporz, sgpn";
 
+/// Gone before the month began: there is nothing to compute, and nothing to warn of, until the user
+/// marks him as left.
+bool leftBefore(const Sal& row, Month month)
+{
+    return !row.data_plec.empty() && row.data_plec < month.first();
+}
+
 class Walk {
 public:
     Walk(Transaction& tx, Dialogue& user, const MonthInputs& inputs, Pass pass)
@@ -97,7 +104,8 @@ private:
     void passOver(PayCase& c, Obstacle obstacle)
     {
         const bool idle = obstacle == Obstacle::NothingToCompute;
-        warnings.introduCaz(idle ? Warnings::NothingToCompute : Warnings::NoNorm, c.row, c.workplace);
+        if (!idle || !leftBefore(c.row, c.month))
+            warnings.introduCaz(idle ? Warnings::NothingToCompute : Warnings::NoNorm, c.row, c.workplace);
         update(c.row, normFields);
         if (!idle || !c.hiredOrLeft())
             return;
@@ -141,7 +149,7 @@ Warnings calc_d(Transaction& tx, Dialogue& user, const MonthInputs& inputs, cons
             user.note(cat("Procesare date ...", percent, "%\r", fullName(contract)));
 
         const Sal row = isEndedLease(contract, month) ? contract : walk.calculate(contract);
-        if (const Locm* workplace = inputs.workplaces.find(row.locm))
+        if (const Locm* workplace = inputs.workplaces.find(row.locm); workplace && !leftBefore(row, month))
             walk.warnings.review(row, *workplace, month);
         user.progress(done, total);
     }

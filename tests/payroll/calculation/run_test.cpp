@@ -199,6 +199,12 @@ TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
         row.cm = "PS";
         row.tipcps = 4;
     });
+    // Gone last month, and not yet marked as left: nothing to warn of in this one.
+    hire(5000, [&](Sal& row) {
+        idle(row);
+        row.nume = "PLECAT";
+        row.data_plec = {2026, 2, 27};
+    });
     calculate();
 
     EXPECT_EQ(db().count<Arhiva1>(), 1);
@@ -214,6 +220,7 @@ TEST_F(CalculationRun, ContractsWithoutPayAreWarnedAboutAndNotArchivedAsPaid)
         ASSERT_TRUE(has(rest, next));
         rest.erase(0, rest.find(next));
     }
+    EXPECT_FALSE(has(user.printouts[0].text, "PLECAT")) << user.printouts[0].text;
 }
 
 // The tax-free part is due from 2023 at the minimum wage of a full-time basic contract: 3000 lei
