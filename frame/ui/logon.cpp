@@ -33,12 +33,19 @@ private:
     {
         if (logOn(capp, name, password))
             return accept();
+        ++failures;
         user().error("Parola eronata !!!");
         focus("txtUser");
     }
 
     void leave()
     {
+        // After a refused password the end of the program would pass for a fault of its own.
+        if (tip && failures > 0)
+            user().inform(
+                "Autentificarea nu s-a facut, asa ca programul se inchide.\nPorniti-l din nou si scrieti "
+                "utilizatorul si parola; parola uitata o poate schimba un alt utilizator, din "
+                "\"Utilizatori\".");
         if (tip)
             release();
         else
@@ -46,6 +53,7 @@ private:
     }
 
     const bool tip;
+    int failures = 0;
     std::string name, password;
 };
 

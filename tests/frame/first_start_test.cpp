@@ -161,6 +161,19 @@ TEST_F(FirstStart, EndsWithoutACompanyOrWithoutALogon)
     addCompany("beta");
     key("Esc");
     EXPECT_FALSE(isRunning());
+
+    // After a refused password the user is told why the program closes.
+    launch(path);
+    press("OK");
+    logOn("Ana", "S3cret");
+    quit();
+    launch(path);
+    press("OK");
+    logOn("Ana", "gresit");
+    EXPECT_EQ(answer(), "Parola eronata !!!");
+    key("Esc");
+    EXPECT_TRUE(has(answer(), "Autentificarea nu s-a facut, asa ca programul se inchide."));
+    EXPECT_FALSE(isRunning());
 }
 
 } // namespace
