@@ -12,19 +12,32 @@ std::string propertyValue(std::string_view text)
     return replaceAll(replaceAll(text, "\\", "\\\\"), ":", "\\:");
 }
 
-// The kind cannot be given on the command line together with a window.
+// The kind cannot be given on the command line together with a window. Without its key the window
+// would offer the kind of its own last run, another declaration; the validator itself appends the
+// keys that it lacks, so one appended here is as it would write it.
 void preselect(const Path& settingsFile, const Path& folder, std::string_view kind)
 {
+    if (!isFolder(settingsFile.parent_path()))
+        return;
     const auto settings = readFile(settingsFile);
-    if (!settings)
+    if (!settings && isFile(settingsFile))
         return;
     const std::pair<std::string_view, std::string> keys[] = {{"defFolder=", propertyValue(folder.string())},
                                                              {"tipDeclaratie=", std::string(kind)}};
-    std::vector<std::string> lines = split(replaceAll(*settings, "\r\n", "\n"), '\n');
+    std::vector<std::string> lines = split(replaceAll(settings.value_or(""), "\r\n", "\n"), '\n');
+    bool namesKind = false;
     for (std::string& line : lines)
         for (const auto& [key, value] : keys)
-            if (line.starts_with(key))
+            if (line.starts_with(key)) {
                 line = cat(key, value);
+                namesKind |= key == keys[1].first;
+            }
+    if (!namesKind) {
+        if (!lines.empty() && lines.back().empty())
+            lines.pop_back();
+        lines.push_back(cat(keys[1].first, keys[1].second));
+        lines.emplace_back();
+    }
     try {
         writeFile(settingsFile, join(lines, "\r\n"));
     } catch (const WriteFailure&) {

@@ -22,6 +22,26 @@ TEST_F(ValidatorStart, PreselectsTheKindAndPassesTheFileAsOneArgument)
               "#defFolder=\xBA\r\ndefFolder=/C\\:\\\\Ștefan\r\nDEFFOLDER=kept\r\ntipDeclaratie=D205\r\n");
 }
 
+// Else its window offers the kind of its last run.
+TEST_F(ValidatorStart, NamesTheKindWhereTheSettingsLackIt)
+{
+    const struct {
+        const char *before, *after;
+    } cases[] = {
+        {"#D112\r\n_D112=optiune standard\r\n", "#D112\r\n_D112=optiune standard\r\ntipDeclaratie=D112\r\n"},
+        {"_D112=optiune standard", "_D112=optiune standard\r\ntipDeclaratie=D112\r\n"},
+        {"", "tipDeclaratie=D112\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(java.settings, c.before);
+        EXPECT_EQ(openDeclJava(setup, user, "/d.xml", "D112"), Validator::Started);
+        EXPECT_EQ(readFile(java.settings), c.after) << c.before;
+    }
+    std::filesystem::remove(java.settings);
+    EXPECT_EQ(openDeclJava(setup, user, "/d.xml", "D112"), Validator::Started);
+    EXPECT_EQ(readFile(java.settings), "tipDeclaratie=D112\r\n");
+}
+
 TEST_F(ValidatorStart, AddsNoKeyAndSaysWhenJavaIsMissing)
 {
     writeFile(java.settings, "tipDeclaratie=D100");
