@@ -8,7 +8,7 @@ namespace brv {
 
 namespace {
 
-struct Piece {
+struct AddressItem {
     const char* field;
     /// As declarations and letters write it before the value.
     const char *declared, *written;
@@ -17,7 +17,7 @@ struct Piece {
     std::initializer_list<std::string_view> ownWords;
 };
 
-const Piece streetPieces[] = {
+const AddressItem streetItems[] = {
     {"strada", ",STR. ", "str. ", {"STR",        "STRADA",      "BD",      "BDUL",    "BLVD",
                                    "BULEVARDUL", "CALEA",       "SOS",     "SOSEAUA", "ȘOS",
                                    "ȘOSEAUA",    "ŞOS",         "ŞOSEAUA", "ALEEA",   "PIATA",
@@ -33,7 +33,7 @@ const Piece streetPieces[] = {
 };
 
 // A value typed with its own word is taken as it is: the label before it would say it twice.
-bool saysItsKind(const std::string& value, const Piece& piece)
+bool saysItsKind(const std::string& value, const AddressItem& piece)
 {
     const std::string typed = upper(value);
     return std::ranges::any_of(piece.ownWords, [&](std::string_view word) {
@@ -51,7 +51,7 @@ std::string genAdresa(const Table& table, const void* row)
         return field ? trim(field->get(row).text()) : "";
     };
     std::string line = text("judet") + "," + text("localitate");
-    for (const Piece& piece : streetPieces)
+    for (const AddressItem& piece : streetItems)
         if (const std::string value = text(piece.field); !value.empty())
             line += (saysItsKind(value, piece) ? std::string(",") : piece.declared) + value;
     return line;
@@ -65,7 +65,7 @@ std::string postalAddress(const Table& table, const void* row)
             filled.push_back(std::string(label) + value.text());
     };
     add("localitate", "");
-    for (const Piece& piece : streetPieces)
+    for (const AddressItem& piece : streetItems)
         if (*piece.written) {
             const std::string value = table.field(piece.field).get(row).text();
             if (!trim(value).empty())
