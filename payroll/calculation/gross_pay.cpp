@@ -222,7 +222,10 @@ Number guaranteedPieceWage(const PayCase& c)
 {
     const Sal& row = c.row;
     const Number fullDay = row.fdsancas > 0 ? Number(row.fdsancas) : 8;
-    if (c.month < guaranteedMinimumWage || !c.isPieceWorker() || !row.imp_ca)
+    // The guarantee is the labour code's, so it binds an employer to his employees alone: a mandate, a
+    // civil contract or a day labourer is paid what was agreed.
+    if (c.month < guaranteedMinimumWage || !c.isPieceWorker() || !c.isLabourContract() || c.isMandate() ||
+        !row.imp_ca)
         return 0;
     return round(c.rates.salminim * row.oel / (fullDay * row.imp_ca));
 }

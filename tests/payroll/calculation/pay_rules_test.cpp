@@ -70,6 +70,8 @@ TEST_F(PayRules, PieceWorkIsPaidAtLeastTheMinimumWageForItsHours)
          "stoel=2121"},
         {"more made than the minimum", march, piece + "oel=168 stoel=4051", "stoel=4051"},
         {"overhead staff is paid by the hour", march, piece + "sfidelit=1 oel=168", "stoel=4200"},
+        {"a mandate of a cooperative whose members are not employees is paid what was agreed", march,
+         piece + "capp.coop=1 capp.coopa=1 admin=1 oel=168 stoel=100", "stoel=100"},
         {"the whole of March 2003, 21 days", {2003, 3}, piece + "retrib=3000000 oel=168", "stoel=2500000"},
         {"February 2003", {2003, 2}, piece + "retrib=3000000 oel=160", "stoel=0"},
     });
