@@ -155,8 +155,10 @@ private:
 
     Control activities()
     {
+        // The stored rate as it is: a company that never chose one has none ticked, rather than a
+        // rate that its commission is not calculated at.
         const Source commission(
-            Kind::Num, [this] { return Value(company.pr_comis == 0.75_n ? 0.75_n : 0.25_n); },
+            Kind::Num, [this] { return Value(company.pr_comis); },
             [this](const Value& percent) { company.pr_comis = percent.number(); });
         const Controls items = {
             activity("CAEN", "caennou", company.caennou, currentActivities),

@@ -53,8 +53,10 @@ TEST_F(CompanyWindows, EveryBoxOfTheIdentityIsStoredAtOnce)
     press("Persoana juridica");
     pick("casa_san", "BUCURESTI");
     EXPECT_EQ(cat(office.firma().tipangaj, office.firma().casa_san, office.firma().pr_comis), "Nu_B0.00");
+    EXPECT_EQ(cat(shown("0.25"), shown("0.75")), "00") << "a rate of 0 is not shown as one of the two";
     press("0.25");
     EXPECT_EQ(office.firma().pr_comis, 0.25_n);
+    EXPECT_EQ(cat(shown("0.25"), shown("0.75")), "10");
     EXPECT_EQ(entries("codjud").size(), 42u) << "day labourers are no county";
     key("Esc");
 
