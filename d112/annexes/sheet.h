@@ -1,12 +1,15 @@
 #pragma once
 
+#include "d112/computation/periods.h"
 #include "d112/declaration.h"
 #include "platform/html.h"
 
 // What the two annexes have in common.
 namespace brv::d112 {
 
-constexpr Month formOf2014 = {2014, 1}, formOfOctober2017 = {2017, 10}, formOf2018 = {2018, 1};
+// The forms whose boxes the annexes follow: those of the declaration's own months.
+constexpr Month formOf2014 = since::taxSections, formOfOctober2017 = since::autumn2017Form,
+                formOf2018 = contributionTransfer;
 
 /// The employer and the month, and the annex's number over its name.
 void titleRow(html::Page& page, const Declaration& declaration, std::string_view annex);

@@ -297,7 +297,7 @@ Amounts fromD112(const PaidMonth& paid)
 
 constexpr Dated<Amounts (*)(const PaidMonth&)> formulas[] = {
     {{2000, 1}, fromOldDeclarations},
-    {{2011, 1}, fromEarlyD112},
+    {firstD112, fromEarlyD112},
     {{firstYearOfNewBooks, 1}, fromD112},
 };
 
