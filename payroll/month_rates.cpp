@@ -33,7 +33,12 @@ constexpr Dated<Number> exemptionThreshold[] = {
 };
 constexpr Month thresholdInProportion = {2024, 1};
 
-constexpr int standardPensionPercent = 25;
+/// The employee's pension and health percents, and the employer's for special and particular
+/// conditions of work, that the program sets from 2019 whatever the period row holds.
+struct StandardPercents {
+    Number pension, health, employerSpecial, employerParticular;
+};
+constexpr Dated<StandardPercents> standardPercents[] = {{exemptSectorsStart, {25, 10, 8, 4}, "OUG 79/2017"}};
 
 } // namespace
 
@@ -41,11 +46,12 @@ Difproc standardRates(Difproc period, Month month)
 {
     if (month < exemptSectorsStart)
         return period;
+    const StandardPercents& percents = inForce(standardPercents, month);
     period.salminim = minimumWage(period, month);
-    period.sanom = 10;
-    period.cas11 = period.cas21 = period.cas31 = standardPensionPercent;
-    period.cas12 = 8;
-    period.cas22 = 4;
+    period.sanom = percents.health;
+    period.cas11 = period.cas21 = period.cas31 = percents.pension;
+    period.cas12 = percents.employerSpecial;
+    period.cas22 = percents.employerParticular;
     return period;
 }
 
@@ -72,7 +78,8 @@ Difproc ratesToStore(const Difproc& period, Month month)
 
 Number x21_25(const Sal& contract, Month month)
 {
-    return contract.bifa_pilon2 == 1 ? Number(standardPensionPercent) : inForce(exemptPensionPercent, month);
+    return contract.bifa_pilon2 == 1 ? inForce(standardPercents, month).pension
+                                     : inForce(exemptPensionPercent, month);
 }
 
 TaxFreePart taxFreePart(Month month)
