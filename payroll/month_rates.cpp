@@ -33,12 +33,8 @@ constexpr Dated<Number> exemptionThreshold[] = {
 };
 constexpr Month thresholdInProportion = {2024, 1};
 
-/// The employee's pension and health percents, and the employer's for special and particular
-/// conditions of work, that the program sets from 2019 whatever the period row holds.
-struct StandardPercents {
-    Number pension, health, employerSpecial, employerParticular;
-};
-constexpr Dated<StandardPercents> standardPercents[] = {{exemptSectorsStart, {25, 10, 8, 4}, "OUG 79/2017"}};
+constexpr Dated<StandardPercents> standardPercents[] = {
+    {contributionTransfer, {25, 10, 8, 4}, "OUG 79/2017"}};
 
 } // namespace
 
@@ -46,7 +42,7 @@ Difproc standardRates(Difproc period, Month month)
 {
     if (month < exemptSectorsStart)
         return period;
-    const StandardPercents& percents = inForce(standardPercents, month);
+    const StandardPercents& percents = standardPercentsOf(month);
     period.salminim = minimumWage(period, month);
     period.sanom = percents.health;
     period.cas11 = period.cas21 = period.cas31 = percents.pension;
@@ -76,9 +72,14 @@ Difproc ratesToStore(const Difproc& period, Month month)
     return stored;
 }
 
+const StandardPercents& standardPercentsOf(Month month)
+{
+    return inForce(standardPercents, month);
+}
+
 Number x21_25(const Sal& contract, Month month)
 {
-    return contract.bifa_pilon2 == 1 ? inForce(standardPercents, month).pension
+    return contract.bifa_pilon2 == 1 ? standardPercentsOf(month).pension
                                      : inForce(exemptPensionPercent, month);
 }
 

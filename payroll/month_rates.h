@@ -37,6 +37,15 @@ constexpr Month widerHealthBase = {2024, 1};
 /// the D112 declares both what its exempted employees would owe and what they do owe.
 enum class Pass { Only = 0, WithoutExemption = 1, WithExemption = 2 };
 
+/// The employee's pension and health percents, and the employer's for special and particular
+/// conditions of work, since the contributions passed to the employee. The program sets them from
+/// 2019 whatever the period row holds; an exempted employee owes the first two on what his wages pass
+/// the threshold by.
+struct StandardPercents {
+    Number pension, health, employerSpecial, employerParticular;
+};
+const StandardPercents& standardPercentsOf(Month month);
+
 /// The period row as the month is calculated and declared with it: from 2019 the national minimum
 /// wage and the standard percents, whatever is stored.
 Difproc standardRates(Difproc period, Month month);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payroll/month_rates.h"
 #include "platform/number.h"
 
 #include <algorithm>
@@ -49,16 +50,17 @@ inline Number atLeastOneLeu(const Number& contribution, const Number& base)
     return !contribution && base > 0 ? 1_lei : contribution;
 }
 
-// The standard rates from 2018, for the amounts whose share the declaration works out by itself.
+// The standard rates from 2018, for the amounts whose share the declaration works out by itself. No
+// month since has other percents: these take those of 2018-01, and a change would pass the month.
 
 inline Number pensionOn(const Number& amount)
 {
-    return percentOf(amount, 25);
+    return percentOf(amount, standardPercentsOf(contributionTransfer).pension);
 }
 
 inline Number healthOn(const Number& amount)
 {
-    return percentOf(amount, 10);
+    return percentOf(amount, standardPercentsOf(contributionTransfer).health);
 }
 
 inline Number contributionsOn(const Number& amount)

@@ -103,8 +103,9 @@ Number taxableBase(const IncomeTax& tax, const PayCase& c, const Trial& trial, c
         return pay.salbrut - onlyIf(c.month >= widerHealthBase, due.health.fdsanimp);
 
     // What an untaxed indemnity paid in contributions must not lower the tax on the rest.
-    const Number paidOnUntaxed =
-        percentOf(row.banimat, 25) + onlyIf(c.month < widerHealthBase, percentOf(row.banimat, 10));
+    const StandardPercents& percents = standardPercentsOf(c.month);
+    const Number paidOnUntaxed = percentOf(row.banimat, percents.pension) +
+                                 onlyIf(c.month < widerHealthBase, percentOf(row.banimat, percents.health));
     const Number income = incomeAfterExpenses(c, pay.salbrut, due).value_or(tax.tcimp);
     return max(round(income - tax.deducere - c.carriedDues - untaxedAmounts(row) + paidOnUntaxed -
                      row.xp_fac - pay.sgpn + onlyIf(c.month >= ticketsAreTaxed, c.tickets()) +

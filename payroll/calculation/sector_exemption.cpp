@@ -6,7 +6,7 @@ namespace {
 constexpr Month thresholdApplies = {2019, 7};
 constexpr Month supportedPayIsCharged = {2020, 4};
 
-constexpr int pensionPercent = 25, healthPercent = 10, taxPercent = 10;
+constexpr int taxPercent = 10;
 
 Number chargedSupport(const PayCase& c, const GrossPay& pay)
 {
@@ -51,9 +51,11 @@ std::optional<Exemption> sectorExemption(const PayCase& c, const GrossPay& pay, 
 
     const Number support = chargedSupport(c, pay);
     if (const auto part = chargedPart(due.pension.abc, support, exemption.threshold))
-        exemption.pension = split(due.pension.abc, *part, pensionPercent, x21_25(c.row, c.month));
+        exemption.pension =
+            split(due.pension.abc, *part, standardPercentsOf(c.month).pension, x21_25(c.row, c.month));
     if (const auto part = chargedPart(due.health.absa, support, exemption.threshold)) {
         const bool whole = c.month >= healthExemptionEnded && !support;
+        const Number healthPercent = standardPercentsOf(c.month).health;
         exemption.health =
             split(due.health.absa, whole ? due.health.absa : *part, healthPercent, healthPercent);
     }
@@ -82,7 +84,7 @@ std::optional<Number> taxBeyond(const Exemption& exemption, const PayCase& c, co
     // The tickets alone carry the income over the threshold.
     if (inProportion && base < exemption.threshold) {
         pension = {.exempt = percentOf(base, x21_25(c.row, c.month))};
-        health = {.charged = percentOf(due.health.absa, healthPercent)};
+        health = {.charged = percentOf(due.health.absa, standardPercentsOf(c.month).health)};
     }
     const Number charged = pension.charged + health.charged;
 

@@ -218,11 +218,12 @@ struct FurloughPay {
     explicit FurloughPay(const PaidMonth& paid)
     {
         for (const Arhiva1& row : paid.archive) {
-            const Number cas = round(row.som32 * 25_pct), cass = round(row.som32 * 10_pct);
+            // Withheld as the D112 declares it.
+            const Number cas = d112::pensionOn(row.som32), cass = d112::healthOn(row.som32);
             gross += row.som32;
             pension += cas;
             health += cass;
-            tax += round((row.som32 - cas - cass) * 10_pct);
+            tax += d112::taxOn(row.som32 - cas - cass);
         }
     }
 
