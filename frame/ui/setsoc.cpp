@@ -17,6 +17,9 @@ public:
     {
         readCompanies();
         const auto listing = [this] { return mode == Listing; };
+        // What acts on the chosen company waits for one: an empty list, or one that hides the open
+        // company, leaves nothing to choose, rename or invalidate.
+        const auto onAChoice = [this] { return mode == Listing && company(); };
         const auto choose = [this] { chooseSelected(); };
         layOut({
             row({
@@ -35,12 +38,13 @@ public:
                     }),
                 }),
                 column({
-                    button("Alege", choose).chars(13).enabledWhen(listing),
+                    button("Alege", choose).chars(13).enabledWhen(onAChoice),
                     button("Adauga", [this] { askName(Adding, ""); }).chars(13).enabledWhen(listing),
-                    button("Modifica", [this] { rename(); }).chars(13).enabledWhen(listing),
-                    button("", [this] { toggleValidity(); }).chars(13).caption([this] {
-                        return company() && company()->inv ? "Valideaza" : "Invalideaza";
-                    }),
+                    button("Modifica", [this] { rename(); }).chars(13).enabledWhen(onAChoice),
+                    button("", [this] { toggleValidity(); })
+                        .chars(13)
+                        .caption([this] { return company() && company()->inv ? "Valideaza" : "Invalideaza"; })
+                        .enabledWhen(onAChoice),
                     stretch(),
                     exitButton("Abandon").chars(13),
                 }),

@@ -169,6 +169,9 @@ std::string omissionNotice(const PaymentOrder& order, const std::vector<Payment>
                                                                       : " contracte ale celor cuprinse");
 
     std::string whom;
+    if (everybody.empty())
+        return cat("Nimanui nu i se datoreaza ", owedAs[int(order.kind) - 1],
+                   ": fisierul nu cuprinde nicio plata.\n\nScrieti fisierul ?");
     if (leftOut.empty())
         whom = everybody.size() == 1 ? "Fisierul cuprinde persoana careia i se datoreaza.\n"
                                      : cat("Fisierul cuprinde toate cele ", persons(everybody.size()),

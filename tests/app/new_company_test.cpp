@@ -41,7 +41,7 @@ struct NewCompany : testing::Test, TemporaryFolder, Person {
         type("nume", surname);
         type("prenume", "ION");
         type("cnp", cnp);
-        pick("locm", "(1, CM)");
+        pick("locm", "1  ");
         pick("imp_co", "C");
         type("retrib", cat(wage));
         type("data_ang", "03/02/2020");

@@ -63,7 +63,7 @@ struct AYear : EmployeeDesk {
         type("nume", surname);
         type("prenume", "ION");
         type("cnp", ordinaryCnp(staff));
-        pick("locm", "(1, CM)");
+        pick("locm", "1  ");
         pick("imp_co", "C");
         type("retrib", cat(wage));
         type("data_ang", hired.text());

@@ -30,6 +30,9 @@ TEST_F(FirstStart, FromAnEmptyFolderToARestartWithEverythingStillThere)
     ASSERT_EQ(front(), "frmSoc");
     key("Return");
     screenshot("setsoc");
+    // An empty list has no company to choose, rename or invalidate.
+    for (const char* button : {"Alege", "Modifica", "Invalideaza"})
+        EXPECT_FALSE(isEnabled(button)) << button;
     addCompany("alfa construct srl");
     ASSERT_EQ(front(), "frmLogon");
     screenshot("logon");

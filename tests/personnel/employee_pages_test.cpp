@@ -407,7 +407,7 @@ TEST_F(EmployeePages, ASavedContractHasItsCoefficientAndTheCompanysDefaults)
     type("nume", "POP");
     type("prenume", "ANA");
     type("cnp", contract(1).cnp);
-    pick("locm", "(1, CM)");
+    pick("locm", "1  ");
     pick("cm", "CF  CIM - alta functie");
     save();
     if (front() == "form_mesaj")

@@ -25,7 +25,10 @@ TEST_F(EmployeeWindow, ARefusedFirstSaveLosesNothingAndTheNextOneGivesTheCode)
     EXPECT_EQ(db().count<Sal>(), 0);
     EXPECT_EQ(rowsOf("grdRand"), (Texts{"ANA||||N|Nehandicapat||", "ILIE||||N|Nehandicapat||"}));
 
-    pick("locm", "(1, CM)");
+    // The workplace's code typed on the keyboard chooses it, as a county's does.
+    act([this] { find("locm")->setFocus(); });
+    typeOn("1");
+    EXPECT_TRUE(shown("locm").starts_with("1  ")) << shown("locm");
     save();
     EXPECT_EQ(cat(contract(1).nume, " ", contract(1).prenume), "SZŐCS-D'ARC ȘTEFAN <50%>");
     EXPECT_EQ(db().count<Sal2>(where("coda = 1")), 2);
@@ -260,7 +263,7 @@ TEST_F(EmployeeWindow, LeavingRehiringAndRemovalLeaveNothingToANewcomer)
     choose("Actualizare/1. Personal/1. General");
     key("Ctrl+N");
     type("nume", "nou");
-    pick("locm", "(1, CM)");
+    pick("locm", "1  ");
     save();
     EXPECT_EQ(contract(4).nume, "NOU");
     EXPECT_EQ(db().count<Sal>(Query().withDeleted()), 3);

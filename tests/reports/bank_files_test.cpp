@@ -345,6 +345,13 @@ TEST_F(BankFiles, NobodyOwedIsLeftOutInSilence)
               "Fisierul cuprinde persoana careia i se datoreaza.\n\nTotal in fisier: "
               "770 lei, din 770 lei rest de plata pe statul de plata.\n\nScrieti fisierul ?");
 
+    // A month that owes nobody says so, rather than counting nought persons.
+    order.month = {2025, 5};
+    user.answers = {Answer::No};
+    payThroughBank(office, user, order, {});
+    EXPECT_EQ(user.messages.back(), "Nimanui nu i se datoreaza rest de plata pe statul de plata: fisierul nu "
+                                    "cuprinde nicio plata.\n\nScrieti fisierul ?");
+
     // A long list names fifteen and sums the others.
     order.month = {2025, 3};
     for (int i = 1; i <= 14; ++i)

@@ -82,11 +82,12 @@ private:
         });
     }
 
+    // Led by the code, as the county lists are, so that the code typed on the keyboard chooses it.
     Choices workplaceChoices() const
     {
         Choices choices;
         for (const auto& [code, workplace] : draft.workplaces.all())
-            choices.push_back({cat(workplace.denloc, "  (", code, ", ", workplace.tip, ")"), code});
+            choices.push_back({cat(code, "  ", trim(workplace.denloc), "  (", workplace.tip, ")"), code});
         return choices;
     }
 
