@@ -234,7 +234,7 @@ PaymentOrder proposedPaymentOrder(const Office& office)
             .documentDate = Date::today()};
 }
 
-void payThroughBank(const Office& office, Dialogue& user, PaymentOrder& order, const TextEditor& edit)
+void rememberPaymentOrder(const Office& office, Dialogue& user, PaymentOrder& order)
 {
     order.companyCode = trim(order.companyCode);
     order.documentType = trim(order.documentType);
@@ -243,6 +243,11 @@ void payThroughBank(const Office& office, Dialogue& user, PaymentOrder& order, c
                          {"card_doc", order.documentNumber},
                          {"card_op", int(order.bank)}}))
         user.error(settingsNotSaved);
+}
+
+void payThroughBank(const Office& office, Dialogue& user, PaymentOrder& order, const TextEditor& edit)
+{
+    rememberPaymentOrder(office, user, order);
     if (order.documentDate.empty() && carriesDocumentDate(order))
         throw Refusal("Completati data !");
     // A file without its payer, or with an account the bank would refuse, goes no further than the bank.

@@ -17,6 +17,10 @@ PaymentOrder proposedPaymentOrder(const Office& office);
 /// month's name, so that no other month or company takes its place.
 Path bankFile(const Office& office, const PaymentOrder& order);
 
+/// Keeps the bank, the payer's code and the document's type and number for the next opening of the
+/// window, trimmed; says so when the settings cannot be written.
+void rememberPaymentOrder(const Office& office, Dialogue& user, PaymentOrder& order);
+
 /// Shows a text file for editing and returns when the user has closed it.
 using TextEditor = std::function<void(const Path&)>;
 

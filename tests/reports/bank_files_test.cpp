@@ -422,6 +422,16 @@ TEST_F(BankFiles, AnAccountTypedInTheWindowIsPaid)
     EXPECT_EQ(answer("Nu"), cat("Fisierul ", file.filename().string(), " exista deja in ",
                                 exported.path.string(), ".\nIl inlocuiti ?"));
     EXPECT_EQ(readFile(file), written);
+
+    // The payer's code typed and the window closed without a file is there at the next opening.
+    type("txtCodFirma", " ro88rncb0000000000000009 ");
+    press("ING");
+    press("Iesire");
+    choose("Diverse/a. Card Bancar");
+    EXPECT_EQ(shown("txtCodFirma"), "ro88rncb0000000000000009");
+    EXPECT_EQ(shown("fisier"), cat("Fisierul ING: ing_avans_EXEMPLUSRL_", office.month.year,
+                                   zeroFata(office.month.month, 2), ".xlsx"));
+    press("Iesire");
 }
 
 } // namespace

@@ -79,6 +79,13 @@ public:
     }
 
 private:
+    // The payer's code is typed once, whether or not a file is written before the window closes.
+    bool queryUnload() override
+    {
+        rememberPaymentOrder(capp, user(), order);
+        return true;
+    }
+
     Control payment()
     {
         return group("Plata", {
