@@ -53,7 +53,7 @@ TEST_F(EmployeeWindow, ANewcomerStartsOnTheFirstPageWithTheFirstFreePersonnelNum
     EXPECT_EQ(focused(), "nume");
     EXPECT_EQ(shown("marca"), "2");
     type("nume", "nou");
-    pick("locm", "(1, CM)");
+    pick("locm", "1  ");
     save();
     EXPECT_EQ(contract(4).marca, 2);
 }
