@@ -70,4 +70,8 @@ struct Firma {
     BRV_ROW(FIRMA_FIELDS)
 };
 
+/// The rates of the work-book commission (`pr_comis`, %): the full one where the labour inspectorate
+/// itself keeps and fills in the books, the reduced one where the employer does.
+constexpr Number fullCommissionRate = 0.75_n, reducedCommissionRate = 0.25_n;
+
 } // namespace brv

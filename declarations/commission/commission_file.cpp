@@ -14,8 +14,6 @@
 namespace brv {
 namespace {
 
-/// Owed when the inspectorate itself keeps and fills in the work books.
-constexpr Number fullRate = 0.75_n;
 constexpr std::string_view unusedFields = R"(0,0," "," "," ",0," "," "," "," "," "," "," "," ",0,0,0)";
 
 // The format has no escapes.
@@ -63,7 +61,7 @@ std::string lineOf(const Firma& firma, int countyCode, const Comision& row)
             textField(firma.banca, "fara banca"),
             textField(firma.cont, "fara cont"),
             row.tip ? "1" : "0",
-            firma.pr_comis == fullRate ? "0" : "1",
+            firma.pr_comis == fullCommissionRate ? "0" : "1",
             cat(row.nrsal + row.nrsal2),
             cat(row.fond),
             cat(row.cdat),

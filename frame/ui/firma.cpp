@@ -165,7 +165,8 @@ private:
             activity("CAEN vechi", "caen", company.caen, codesAndNames(Caen::table(), "descriere")),
             combo("Casa Sanatate", "casa_san", healthHouses()),
             text("Ziua platii salariilor", "ziplata"),
-            row({options("Comision ITM", commission, {{"0.25", 0.25_n}, {"0.75", 0.75_n}})
+            row({options("Comision ITM", commission,
+                         {{"0.25", reducedCommissionRate}, {"0.75", fullCommissionRate}})
                      .horizontal()
                      .onChange([this] { store("pr_comis"); }),
                  label("%"), stretch()}),
