@@ -92,6 +92,12 @@ Control Control::grows()
     return *this;
 }
 
+Control Control::dense()
+{
+    spec->dense = true;
+    return *this;
+}
+
 Control Control::maxLength(int count)
 {
     spec->mask.width = count;

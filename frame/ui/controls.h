@@ -132,6 +132,9 @@ public:
     Control chars(int count);
     Control lines(int count);
     Control grows();
+    /// Its lines closer together: for a page with more lines of boxes than a laptop's screen holds
+    /// at the usual spacing.
+    Control dense();
 
     /// "999.99"
     Control mask(std::string_view nines);

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -502,8 +504,17 @@ void Person::screenshot(const std::string& name, bool ofMainWindow)
     EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
         << name << " needs " << needed.width() << "x" << needed.height() << " of " << room.width() << "x"
         << room.height();
+    const QWidget* form = window;
     while (!window->isWindow() && !window->inherits("QMdiSubWindow"))
         window = window->parentWidget();
+    // A laptop's screen of 1366x768 keeps 40 pixels for the taskbar and 19 for the program's title
+    // bar; a window inside the program needs the program's menu and bars and a frame of its own.
+    if (const auto* inside = qobject_cast<const QMdiSubWindow*>(window); inside && inside->widget()) {
+        const int bars = mainWindow()->height() - inside->mdiArea()->viewport()->height();
+        const int frame = inside->height() - inside->widget()->height();
+        const int height = bars + frame + form->minimumSizeHint().height();
+        EXPECT_LE(height, 768 - 40 - 19) << name << " needs a screen " << height << " pixels high";
+    }
     if (const auto folder = pictureFolder())
         window->grab().save(qs((*folder / (name + ".png")).string()));
 }

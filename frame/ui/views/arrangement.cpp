@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 // How declared controls become widgets in layouts. They are made in reading order, which is
 // therefore the order of the focus.
@@ -19,6 +20,7 @@ namespace {
 using Spec = ControlSpec;
 
 constexpr int betweenLines = 4;
+constexpr int betweenDenseLines = 1;
 constexpr int betweenColumns = 8;
 
 /// Whether the caption is a label beside the widget, and not part of it.
@@ -243,6 +245,7 @@ View& Surface::add(const Control& control, QWidget* parent)
         view.label->setBuddy(view.widget);
     }
 
+    const bool wasDense = std::exchange(dense, dense || spec.dense);
     if (spec.type == Spec::Row) {
         line(spec.children, view.widget);
         const bool isButtonBar = !spec.children.empty() && spec.children.front().spec->type == Spec::Stretch;
@@ -261,6 +264,7 @@ View& Surface::add(const Control& control, QWidget* parent)
         const int margin = spec.type == Spec::Stack || spec.type == Spec::Stretch ? 0 : 7;
         view.widget->layout()->setContentsMargins(margin, margin, margin, margin);
     }
+    dense = wasDense;
     return view;
 }
 
@@ -268,7 +272,7 @@ void Surface::stack(const Controls& items, QWidget* parent, bool isWindow)
 {
     auto* layout = new QGridLayout(parent);
     layout->setHorizontalSpacing(betweenColumns);
-    layout->setVerticalSpacing(isWindow ? 2 * betweenLines : betweenLines);
+    layout->setVerticalSpacing(isWindow ? 2 * betweenLines : dense ? betweenDenseLines : betweenLines);
     layout->setColumnStretch(1, 1);
 
     int at = 0;
@@ -326,7 +330,7 @@ void Surface::cells(const Controls& lines, QWidget* parent)
     auto* layout = new QGridLayout(parent);
     layout->setContentsMargins({});
     layout->setHorizontalSpacing(betweenColumns / 2);
-    layout->setVerticalSpacing(betweenLines);
+    layout->setVerticalSpacing(dense ? betweenDenseLines : betweenLines);
     // Every cell has two tracks, the first for its label.
     for (int at = 0; at < std::ssize(lines); ++at) {
         int track = 0;

@@ -58,7 +58,7 @@ struct ControlSpec {
     QWidget* own = nullptr;
 
     bool readOnly = false, bold = false, grows = false, password = false, live = false, queried = false;
-    bool blankZero = false, horizontal = false, isDefault = false, isCancel = false;
+    bool blankZero = false, horizontal = false, isDefault = false, isCancel = false, dense = false;
 
     bool isContainer() const { return type >= Stack; }
 };

@@ -53,6 +53,8 @@ private:
     void* row = nullptr;
     std::vector<std::unique_ptr<View>> views;
     bool loading = false;
+    /// Inside a container marked dense.
+    bool dense = false;
 };
 
 } // namespace brv

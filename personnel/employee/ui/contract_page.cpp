@@ -166,8 +166,10 @@ Control taxesAndInsurance(Sal& contract)
         amount("Venit net dec. 2017", "sal2017").visibleWhen([&contract] {
             return bool(contract.maj & maj::notTaxPayer);
         }),
-        check("Scutire totala impozit", majBit(contract, maj::totalTaxExemption)),
-        check("Scutire plata", majBit(contract, maj::paymentExemption)),
+        row({
+            check("Scutire totala impozit", majBit(contract, maj::totalTaxExemption)),
+            check("Scutire plata", majBit(contract, maj::paymentExemption)),
+        }),
         row({
             // After the exemptions ended the box can only be cleared.
             check("", "scut_2019")
@@ -181,8 +183,10 @@ Control taxesAndInsurance(Sal& contract)
                 .onChange([&contract] { afterSectorExemptionChanged(contract); }),
             check("Pilon 2", "bifa_pilon2"),
         }),
-        check("Administrator SC, AGA, cons. adm.", "admin").enabledWhen(withoutEmployment),
-        check("Cenzor, audit", "bcenzor").enabledWhen(withoutEmployment),
+        row({
+            check("Administrator SC, AGA, cons. adm.", "admin").enabledWhen(withoutEmployment),
+            check("Cenzor, audit", "bcenzor").enabledWhen(withoutEmployment),
+        }),
         check("Cota redusa de impozitare", "cotaimp").enabledWhen(withoutEmployment),
         check("Exceptie (CAS angajator baza sal minim)", "admin1"),
         row({combo("Motiv", "motivexc", exceptionReasons).chars(20).grows()}),
@@ -224,17 +228,22 @@ void computeCoefficient(Draft& draft)
 Controls contractPage(Draft& draft)
 {
     Sal& contract = draft.contract;
-    // The buttons come last, so that Enter can run through the boxes without pressing any.
+    // The buttons come last, so that Enter can run through the boxes without pressing any; they
+    // stand under the last column, which leaves the page low enough for a laptop's screen.
     return {
         row({
             column({position(contract), duration(draft), stretch()}),
             column({wage(contract), bonuses(), stretch()}),
-            column({taxesAndInsurance(contract), background(), stretch()}),
-        }),
-        row({
-            button("Preluare date angajat vechi", [&draft] { takeOverFromAnother(draft); }),
-            button("Calcul Marca", [&contract] { contract.marca = calcMarca(capp.db()); }),
-            button("Calc coef", [&draft] { computeCoefficient(draft); }),
+            column({
+                taxesAndInsurance(contract),
+                background(),
+                row({
+                    button("Preluare date angajat vechi", [&draft] { takeOverFromAnother(draft); }),
+                    button("Calcul Marca", [&contract] { contract.marca = calcMarca(capp.db()); }),
+                    button("Calc coef", [&draft] { computeCoefficient(draft); }),
+                }),
+                stretch(),
+            }),
         }),
     };
 }

@@ -220,14 +220,16 @@ Control leaveButtons(Sal& contract)
 Controls monthlyPage(Draft& draft)
 {
     Sal& contract = draft.contract;
+    // Some ninety boxes: at the usual spacing the column of deductions alone outgrows a laptop's screen.
     return {row({
-        column({
-            row({hoursWorked(), daysByKind(), pay(draft)}),
-            row({technicalUnemployment(), netBonuses()}),
-        }),
-        deductions(),
-        column({tickets(contract), sickPay(), leaveButtons(contract)}),
-    })};
+                    column({
+                        row({hoursWorked(), daysByKind(), pay(draft)}),
+                        row({technicalUnemployment(), netBonuses()}),
+                    }),
+                    deductions(),
+                    column({tickets(contract), sickPay(), leaveButtons(contract)}),
+                })
+                .dense()};
 }
 
 } // namespace brv::employee
