@@ -19,6 +19,7 @@ void Office::open(const Path& installation)
 {
     close();
     folder = installation;
+    damagedSettings.clear();
     makeFolder(folder / "liste");
     makeFolder(folder / "export");
     makeFolder(folder / "d112");

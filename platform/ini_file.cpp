@@ -4,6 +4,8 @@
 
 #include <QLockFile>
 
+#include <algorithm>
+
 #include <SimpleIni.h>
 
 namespace brv {
@@ -16,12 +18,28 @@ struct IniFile::Entries : CSimpleIniA {
     std::vector<Change> changes;
 };
 
+namespace {
+
+// The reader takes any bytes for text, so a file of noise would pass for one without settings. No
+// text of this file holds a control byte other than tab and the line ends: one such byte is damage.
+// Bytes that are not UTF-8 are not: the file is a Windows profile file, which earlier installations
+// wrote in the system's code page, so a Windows-1250 folder name there is text, not noise.
+bool holdsText(std::string_view bytes)
+{
+    return std::ranges::none_of(bytes, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code < 0x20 && code != '\t' && code != '\r' && code != '\n') || code == 0x7f;
+    });
+}
+
+} // namespace
+
 IniFile::IniFile(Path path) : file(std::move(path)), entries(std::make_unique<Entries>())
 {
     entries->SetSpaces(false);
     std::error_code unknown;
     if (const auto bytes = readFile(file))
-        wasRead = !contains(*bytes, std::string_view("\0", 1)) && entries->LoadData(*bytes) >= 0;
+        wasRead = holdsText(*bytes) && entries->LoadData(*bytes) >= 0;
     else
         wasRead = !std::filesystem::exists(file, unknown);
 }

@@ -21,6 +21,7 @@
 #include "tables/periods.h"
 
 #include <fstream>
+#include <random>
 
 namespace brv::test {
 namespace {
@@ -178,25 +179,41 @@ TEST_F(BadInput, ADamagedSettingsFileStillLetsTheProgramStart)
     for (const auto& [key, value] : office.companyKeys())
         everyKeyHuge += cat("\n", key, "=", huge);
 
-    const std::string contents[] = {
-        everyKeyHuge,
-        replaceAll(everyKeyHuge, huge, std::string(30, '9')),
-        replaceAll(everyKeyHuge, huge, std::string(18, '9')),
-        replaceAll(everyKeyHuge, huge, "-0." + huge),
-        replaceAll(everyKeyHuge, huge, "\xFF\xFE'; DROP TABLE soc"),
-        std::string("\xFF\xFE[\0s\0\n\0=", 9),
-        "[setup\n=\n[]\n" + std::string(100'000, '['),
+    // Noise as a failing disk leaves it: any byte but zero, so only what no text holds gives it away.
+    std::mt19937 noise(22);
+    std::string randomBytes(2000, ' ');
+    for (char& byte : randomBytes)
+        byte = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(noise));
+
+    const struct {
+        std::string content;
+        bool damaged;
+    } cases[] = {
+        {everyKeyHuge, false},
+        {replaceAll(everyKeyHuge, huge, std::string(30, '9')), false},
+        {replaceAll(everyKeyHuge, huge, std::string(18, '9')), false},
+        {replaceAll(everyKeyHuge, huge, "-0." + huge), false},
+        // Windows-1250 from an earlier installation is text, if not UTF-8.
+        {replaceAll(everyKeyHuge, huge, "\xFF\xFE'; DROP TABLE soc"), false},
+        {"[setup]\r\n\tdirdisc=D:\\DECLARA\xDEII\r\n", false},
+        {"[setup\n=\n[]\n" + std::string(100'000, '['), false},
+        {std::string("\xFF\xFE[\0s\0\n\0=", 9), true},
+        {randomBytes, true},
+        {"[setup]\ndirdisc=D:\\EXPORT\x1b\n", true},
+        {"[setup]\ndirdisc=D:\\EXPORT\x7f\n", true},
     };
-    for (const std::string& content : contents) {
+    for (const auto& [content, damaged] : cases) {
         SCOPED_TRACE(content.substr(0, 60));
         writeFile(installation.path / "brv.ini", content);
         EXPECT_NO_THROW(office.open(installation.path); office.citirevar());
         EXPECT_EQ(office.soc, 1);
         // What no text holds is kept aside whole, and the program goes on with the defaults.
-        const bool isText = !contains(content, std::string_view("\0", 1));
-        EXPECT_EQ(office.damagedSettings.empty(), isText);
-        EXPECT_EQ(readFile(installation.path / "brv.ini"), isText ? content : "");
-        EXPECT_EQ(readFile(office.damagedSettings).value_or(content), content);
+        EXPECT_EQ(!office.damagedSettings.empty(), damaged);
+        EXPECT_EQ(readFile(installation.path / "brv.ini"), damaged ? "" : content);
+        if (damaged) {
+            EXPECT_TRUE(office.damagedSettings.filename().string().starts_with("brv-necitit-"));
+            EXPECT_EQ(readFile(office.damagedSettings), content);
+        }
     }
 }
 
