@@ -5,8 +5,6 @@
 #include "personnel/workplaces.h"
 #include "tables/months.h"
 
-#include <algorithm>
-
 namespace brv::timesheet {
 namespace {
 
@@ -103,26 +101,31 @@ Sums sumsOf(const Reader& db, const Office& office)
 }
 
 constexpr std::string_view extraHours = "osup100, osup50, ono, ono2";
+constexpr std::string_view extraHoursFields[] = {"osup100", "osup50", "ono", "ono2"};
 
-bool anyExtraHours(const Sal& contract)
-{
-    return contract.osup100 != 0 || contract.osup50 != 0 || contract.ono != 0 || contract.ono2 != 0;
-}
+/// A field of overtime or night hours whose stored figure is not the one its sheet sums: it was typed
+/// in the employee's window, and the sums would replace it. Each field stands on its own, since the
+/// sheet may hold one kind of extra hours and the window another.
+struct TypedHours {
+    int coda;
+    const Field* field;
+};
 
-/// The contracts that hold overtime or night hours of which their sheet has none: those were typed in
-/// the employee's window, and the sums would clear them. Where the sheet has some, it is their source.
-std::vector<int> typedExtraHours(const Reader& db, const Sums& sums, std::vector<std::string>& names)
+std::vector<TypedHours> typedExtraHours(const Reader& db, const Sums& sums, std::vector<std::string>& names)
 {
     std::map<int, Sal> stored;
     for (Sal& contract : db.select<Sal>(timedContracts().only(cat("coda, ", extraHours))))
         stored.emplace(contract.coda, std::move(contract));
-    std::vector<int> typed;
+    std::vector<TypedHours> typed;
     for (const Sal& summed : sums.contracts)
-        if (const Sal& own = stored[summed.coda]; anyExtraHours(own) && !anyExtraHours(summed)) {
-            typed.push_back(summed.coda);
-            names.push_back(cat(trim(summed.nume), " ", trim(summed.prenume), ": ", Number(own.osup100),
-                                " + ", Number(own.osup50), " ore suplimentare, ", Number(own.ono), " + ",
-                                Number(own.ono2), " ore noapte"));
+        for (const Sal& own = stored[summed.coda]; std::string_view name : extraHoursFields) {
+            const Field& field = Sal::table().field(name);
+            const Number typedHours = field.get(&own).number(), sheetHours = field.get(&summed).number();
+            if (typedHours != 0 && typedHours != sheetHours) {
+                typed.push_back({summed.coda, &field});
+                names.push_back(cat(trim(summed.nume), " ", trim(summed.prenume), ": ", field.caption, " ",
+                                    typedHours, " (pontaj ", sheetHours, ")"));
+            }
         }
     return typed;
 }
@@ -134,13 +137,13 @@ void sumMonth(const Office& office, Dialogue& user, bool tickets)
     // Asked before the transaction, which holds no lock while a question waits.
     expectOpen(office.db(), office.soc, office.month);
     std::vector<std::string> names;
-    std::vector<int> keep = typedExtraHours(office.db(), sumsOf(office.db(), office), names);
+    std::vector<TypedHours> keep = typedExtraHours(office.db(), sumsOf(office.db(), office), names);
     if (!keep.empty() &&
-        user.mesaj(
-            cat("Pontajul nu are ore suplimentare sau de noapte pentru:\n", join(names, "\n"),
-                "\n\nSterg orele introduse la acesti salariati ?\n(Nu: raman cum au fost introduse; restul "
-                "se calculeaza din pontaj.)"),
-            msg::question + msg::yesNo + msg::secondIsDefault) == Answer::Yes)
+        user.mesaj(cat("Orele suplimentare sau de noapte introduse difera de cele din pontaj la:\n",
+                       join(names, "\n"),
+                       "\n\nLe inlocuiesc cu cele din pontaj ?\n(Nu: raman cum au fost introduse; restul "
+                       "se calculeaza din pontaj.)"),
+                   msg::question + msg::yesNo + msg::secondIsDefault) == Answer::Yes)
         keep.clear();
 
     Transaction tx(office.db());
@@ -152,11 +155,9 @@ void sumMonth(const Office& office, Dialogue& user, bool tickets)
             typed.emplace(contract.coda, std::move(contract));
     const medical::CodeTable codes = medical::codeTableOf(office.month);
     for (Sal& contract : sums.contracts) {
-        if (std::ranges::count(keep, contract.coda)) {
-            const Sal& own = typed[contract.coda];
-            contract.osup100 = own.osup100, contract.osup50 = own.osup50;
-            contract.ono = own.ono, contract.ono2 = own.ono2;
-        }
+        for (const TypedHours& kept : keep)
+            if (kept.coda == contract.coda)
+                kept.field->set(&contract, kept.field->get(&typed[contract.coda]));
         if (codes == medical::CodeTable::Tipconc && sums.daysWorked.contains(contract.coda))
             tx.update(contract, "maternit");
         tx.update(contract, counters);

@@ -139,6 +139,8 @@ TEST_F(Timesheet, ExtraHoursFollowTheirKindsAndTheDaysHours)
         sheet.setExtraHours(0, 3, c.extra);
         sheet.special(0, 3, c.retyped);
         office.sporn2 = c.sporn2;
+        // The hours of the previous sum are no longer the sheet's, and the sheet is taken.
+        user.answers = {Answer::Yes};
         sumMonth(office, user, false);
         EXPECT_EQ(counters(1, "oel osup100 osup50 ono ono2"), c.want);
     }
@@ -147,7 +149,7 @@ TEST_F(Timesheet, ExtraHoursFollowTheirKindsAndTheDaysHours)
     EXPECT_FALSE(sheet.at(0, 3).extra.any());
 }
 
-TEST_F(Timesheet, OvertimeTypedForTheEmployeeIsClearedOnlyWhenTheUserAgrees)
+TEST_F(Timesheet, HoursTypedForTheEmployeeAreReplacedOnlyWhenTheUserAgrees)
 {
     const auto typedOvertime = [](Sal& row) { row.osup100 = 8, row.ono2 = 3; };
     hire(5000, typedOvertime);
@@ -159,22 +161,33 @@ TEST_F(Timesheet, OvertimeTypedForTheEmployeeIsClearedOnlyWhenTheUserAgrees)
     sheet.setExtraHours(1, 3, {.overtime = 2});
     const char* fields = "oel osup100 osup50 ono ono2";
 
-    // The default keeps them; the sheet is the source of those whose days hold extra hours.
-    user.answers = {Answer::No};
+    // Each field is weighed on its own: the second sheet's overtime does not make its typed night
+    // hours the sheet's, nor its 2 hours the source of the 8 typed.
+    const std::string asked = "ANGAJAT000001 ION: Ore suplimentare I 8 (pontaj 0)\n"
+                              "ANGAJAT000001 ION: Ore noapte 2 3 (pontaj 0)\n"
+                              "ANGAJAT000002 ION: Ore suplimentare I 8 (pontaj 2)\n"
+                              "ANGAJAT000002 ION: Ore noapte 2 3 (pontaj 0)\n\n";
+    const struct {
+        Answer answer;
+        const char *first, *second;
+    } cases[] = {
+        {Answer::No, "168 8 0 0 3", "168 8 0 0 3"},
+        {Answer::Yes, "168 0 0 0 0", "168 2 0 0 0"},
+    };
+    for (const auto& c : cases) {
+        user.messages.clear();
+        user.answers = {c.answer};
+        sumMonth(office, user, false);
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_NE(user.messages.back().find(asked), std::string::npos) << user.messages.back();
+        EXPECT_EQ(counters(1, fields), c.first);
+        EXPECT_EQ(counters(2, fields), c.second);
+        EXPECT_EQ(counters(3, fields), "0 0 0 0 0");
+    }
+    // Once the stored hours are the sheet's, nothing is asked.
+    user.messages.clear();
     sumMonth(office, user, false);
-    EXPECT_EQ(user.messages.size(), 1u);
-    EXPECT_TRUE(user.messages.back().find("ANGAJAT000001 ION: 8 + 0 ore suplimentare, 0 + 3 ore noapte") !=
-                std::string::npos)
-        << user.messages.back();
-    EXPECT_EQ(counters(1, fields), "168 8 0 0 3");
-    EXPECT_EQ(counters(2, fields), "168 2 0 0 0");
-    EXPECT_EQ(counters(3, fields), "0 0 0 0 0");
-
-    user.answers = {Answer::Yes};
-    sumMonth(office, user, false);
-    EXPECT_EQ(counters(1, fields), "168 0 0 0 0");
-    sumMonth(office, user, false);
-    EXPECT_EQ(user.messages.size(), 2u);
+    EXPECT_EQ(user.messages, Texts{});
 }
 
 TEST_F(Timesheet, AbsencesFeedTheirCountersInTheWorkingMonthAlone)
