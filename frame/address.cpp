@@ -57,6 +57,22 @@ std::string genAdresa(const Table& table, const void* row)
     return line;
 }
 
+namespace {
+
+// The street, number, block, staircase and flat, and the sector when asked, each with its written label
+// unless the value already names its kind.
+void addWrittenItems(std::vector<std::string>& filled, const Table& table, const void* row, bool withSector)
+{
+    for (const AddressItem& piece : streetItems)
+        if (*piece.written && (withSector || std::string_view(piece.field) != "sector")) {
+            const std::string value = table.field(piece.field).get(row).text();
+            if (!trim(value).empty())
+                filled.push_back((saysItsKind(trim(value), piece) ? "" : piece.written) + value);
+        }
+}
+
+} // namespace
+
 std::string postalAddress(const Table& table, const void* row)
 {
     std::vector<std::string> filled;
@@ -65,13 +81,15 @@ std::string postalAddress(const Table& table, const void* row)
             filled.push_back(std::string(label) + value.text());
     };
     add("localitate", "");
-    for (const AddressItem& piece : streetItems)
-        if (*piece.written) {
-            const std::string value = table.field(piece.field).get(row).text();
-            if (!trim(value).empty())
-                filled.push_back((saysItsKind(trim(value), piece) ? "" : piece.written) + value);
-        }
+    addWrittenItems(filled, table, row, true);
     add("judet", "jud. ");
+    return join(filled, ", ");
+}
+
+std::string streetAddress(const Table& table, const void* row)
+{
+    std::vector<std::string> filled;
+    addWrittenItems(filled, table, row, false);
     return join(filled, ", ");
 }
 

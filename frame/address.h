@@ -22,4 +22,13 @@ std::string postalAddress(const R& row)
     return postalAddress(R::table(), &row);
 }
 
+std::string streetAddress(const Table& table, const void* row);
+
+/// The street part of the same line, without town, sector or county: "str. LUNGA, nr. 5, bl. A3".
+template <TableRow R>
+std::string streetAddress(const R& row)
+{
+    return streetAddress(R::table(), &row);
+}
+
 } // namespace brv

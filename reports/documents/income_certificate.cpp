@@ -1,3 +1,4 @@
+#include "frame/address.h"
 #include "frame/own_files.h"
 #include "frame/pages.h"
 #include "platform/text.h"
@@ -105,21 +106,11 @@ void addMonth(Placeholders& values, const Reader& db, const std::string& end, Mo
     values["luna_" + end + "_complet_nume"] = monthText(db, month);
 }
 
-std::string shortAddress(const Firma& firma)
-{
-    std::string address = firma.strada;
-    for (const auto& [label, value] :
-         {std::pair(" Nr. ", firma.nr), {" Bl. ", firma.bloc}, {" Sc. ", firma.scara}, {" Ap. ", firma.ap}})
-        if (!value.empty())
-            address += label + value;
-    return trim(address);
-}
-
 Placeholders employer(const Firma& firma)
 {
     return {
         {"firma_nume", firma.den},
-        {"firma_adresa_scurta", shortAddress(firma)},
+        {"firma_adresa_scurta", streetAddress(firma)},
         {"firma_localitate", firma.localitate},
         {"firma_judet_sector", firma.sector.empty() ? firma.judet : firma.sector},
         {"firma_codpostal", firma.cod_postal},
@@ -146,6 +137,9 @@ Placeholders employee(const Reader& db, const History& history)
         {"angajat_act_numar", last.nrbi},
         {"angajat_act_data", current.databi.text('.')},
         {"angajat_localitate", last.localitate},
+        // The parts as typed stay for the templates users already keep; the delivered one takes the
+        // labelled line, which adds no "str." before a street typed "Str. Zorilor".
+        {"angajat_adresa_scurta", streetAddress(last)},
         {"angajat_strada", last.strada},
         {"angajat_numar", last.nr},
         {"angajat_bloc", last.bloc},

@@ -151,24 +151,27 @@ TEST_F(Installation, NamesCodesAndTheLog)
     EXPECT_EQ(genAdresa(office.firma()), "CLUJ,CLUJ-NAPOCA,STR. FABRICII,NR.1");
     // What was typed is declared and printed as it was, its own words included.
     const struct {
-        const char *strada, *nr, *bloc, *declared, *written;
+        const char *strada, *nr, *bloc, *declared, *written, *street;
     } addresses[] = {
         {"ZORILOR", "5", "", "CLUJ,CLUJ-NAPOCA,STR. ZORILOR,NR.5",
-         "CLUJ-NAPOCA, str. ZORILOR, nr. 5, jud. CLUJ"},
+         "CLUJ-NAPOCA, str. ZORILOR, nr. 5, jud. CLUJ", "str. ZORILOR, nr. 5"},
         {"STR. ZORILOR", "NR. 5", "BL. A3", "CLUJ,CLUJ-NAPOCA,STR. ZORILOR,NR. 5,BL. A3",
-         "CLUJ-NAPOCA, STR. ZORILOR, NR. 5, BL. A3, jud. CLUJ"},
+         "CLUJ-NAPOCA, STR. ZORILOR, NR. 5, BL. A3, jud. CLUJ", "STR. ZORILOR, NR. 5, BL. A3"},
         {"Bd. Eroilor", "5", "", "CLUJ,CLUJ-NAPOCA,Bd. Eroilor,NR.5",
-         "CLUJ-NAPOCA, Bd. Eroilor, nr. 5, jud. CLUJ"},
-        {"CALEA TURZII", "", "", "CLUJ,CLUJ-NAPOCA,CALEA TURZII", "CLUJ-NAPOCA, CALEA TURZII, jud. CLUJ"},
+         "CLUJ-NAPOCA, Bd. Eroilor, nr. 5, jud. CLUJ", "Bd. Eroilor, nr. 5"},
+        {"CALEA TURZII", "", "", "CLUJ,CLUJ-NAPOCA,CALEA TURZII", "CLUJ-NAPOCA, CALEA TURZII, jud. CLUJ",
+         "CALEA TURZII"},
         {"AL. VAIDA VOEVOD", "", "", "CLUJ,CLUJ-NAPOCA,STR. AL. VAIDA VOEVOD",
-         "CLUJ-NAPOCA, str. AL. VAIDA VOEVOD, jud. CLUJ"},
-        {"STRAJA", "", "", "CLUJ,CLUJ-NAPOCA,STR. STRAJA", "CLUJ-NAPOCA, str. STRAJA, jud. CLUJ"},
+         "CLUJ-NAPOCA, str. AL. VAIDA VOEVOD, jud. CLUJ", "str. AL. VAIDA VOEVOD"},
+        {"STRAJA", "", "", "CLUJ,CLUJ-NAPOCA,STR. STRAJA", "CLUJ-NAPOCA, str. STRAJA, jud. CLUJ",
+         "str. STRAJA"},
     };
     for (const auto& a : addresses) {
         Firma firma = office.firma();
         firma.strada = a.strada, firma.nr = a.nr, firma.bloc = a.bloc;
         EXPECT_EQ(genAdresa(firma), a.declared);
         EXPECT_EQ(postalAddress(firma), a.written);
+        EXPECT_EQ(streetAddress(firma), a.street);
     }
     EXPECT_EQ(firstFree({5, 0, 2, 2, 1, 3, -1}), 4);
 

@@ -222,6 +222,26 @@ TEST_F(Documents, TheCertificateSumsAllContractsIntoTheUsersOwnTemplate)
     EXPECT_EQ(readFile(user.opened[0]), "2 03.04.2015 Iunie");
 }
 
+// The delivered certificate labels each part of both addresses once, whether or not it was typed with its
+// kind.
+TEST_F(Documents, TheCertificateLabelsATypedAddressOnce)
+{
+    const Month month = {2020, 6};
+    for (const auto& [typed, labelled] :
+         {std::pair("Str. Zorilor", "Str. Zorilor"), {"Zorilor", "str. Zorilor"}}) {
+        archive(1, month, [&](Arhiva1& row) {
+            row.strada = typed, row.nr = "7", row.bloc = "", row.scara = "", row.ap = "Ap. 12";
+        });
+        Firma firma = office.firma();
+        firma.strada = typed, firma.nr = "Nr. 3", firma.bloc = "B2", firma.scara = "", firma.ap = "";
+        store(firma);
+        const std::string text = page(Certificate, month, month).text;
+        EXPECT_TRUE(contains(text, cat(labelled, ", nr. 7, Ap. 12, judet/sector"))) << text;
+        EXPECT_TRUE(contains(text, cat(labelled, ", Nr. 3, bl. B2, judet/sector"))) << text;
+        EXPECT_FALSE(contains(text, "str. Str.")) << text;
+    }
+}
+
 // The base beside the tax is the one the tax was computed on. June 2025: 7000 gross and 840 of taxable
 // meal tickets; CAS 25 % of 7000 = 1750, CASS 10 % of 7840 = 784, net income 7000 - 1750 - 784 = 4466,
 // base 4466 + 840 = 5306 (no deduction above 6050), tax 531. June 2010 stores no base: 1950 - 300.
