@@ -38,13 +38,6 @@ protected:
         store(firma);
         store(Caenl{.cod = "0001", .proc3 = percent});
     }
-
-    static void exempted(Sal& row)
-    {
-        row.tips_2019 = 3;
-        row.scut_2019 = true;
-        row.maj = maj::notTaxPayer;
-    }
 };
 
 TEST_F(EmployerSections, AnEmptyMonthHasRowsOnlyForTheCodesThatItKnows)

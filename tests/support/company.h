@@ -48,4 +48,12 @@ std::string refusalOf(const std::function<void()>& work);
 
 testing::AssertionResult has(const std::string& text, const std::string& piece);
 
+/// A builder of an exempt sector, 2019-2024: exempted from tax and from part of his pension.
+inline void exempted(Sal& row)
+{
+    row.tips_2019 = 3;
+    row.scut_2019 = true;
+    row.maj = maj::notTaxPayer;
+}
+
 } // namespace brv::test

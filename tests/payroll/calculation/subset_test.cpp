@@ -66,13 +66,6 @@ struct CalculatingSubsets : Calculating {
     }
 };
 
-void exempted(Sal& row)
-{
-    row.tips_2019 = 3;
-    row.scut_2019 = true;
-    row.maj = maj::notTaxPayer;
-}
-
 // Each person's contracts are spread over both workplaces, and the later ones by code are calculated
 // first in the second workplace, so that whoever is calculated alone finds the others archived.
 TEST_F(CalculatingSubsets, CalculatingAnyOfTheContractsLeavesEveryFigureAsCalculatingThemAll)
