@@ -113,6 +113,21 @@ inline bool isLabourContract(const Sal& contract)
     return contract.cm != "PS" && contract.imp_co != dayLabourerHouse;
 }
 
+/// The forms of 2017-10 to 2018-12 insure "the other categories" for health alone: whoever is paid without
+/// a labour contract (a dependent "PS" row, or any post of a cooperative whose members are not its
+/// employees) and holds neither a censor's post nor an administrator's mandate, the D112's insured
+/// type 3. The tax office refuses a pension base (V62.1) and an unemployment contribution (A21.16, S29.1,
+/// S51) for them, and the work insurance is an employee's: the calculation owes neither, on either
+/// side, so that what is withheld is what is declared.
+constexpr MonthRange othersInsuredForHealthAlone = {{2017, 10}, {2018, 12}};
+
+inline bool insuredForHealthAlone(const Sal& contract, bool craftCooperative, Month month)
+{
+    return othersInsuredForHealthAlone.contains(month) && (contract.cm == "PS" || craftCooperative) &&
+           contract.tipcps == 0 && !contract.bcenzor && !contract.admin &&
+           contract.imp_co != dayLabourerHouse;
+}
+
 /// An administrator's post is given by a mandate rather than by a labour contract; in a cooperative
 /// whose members are not its employees, so is any of its contracts.
 inline bool holdsMandate(const Sal& contract, bool craftCooperative)

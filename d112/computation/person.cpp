@@ -172,8 +172,10 @@ void setCover(Asigurat& record, const Contracts& contracts, const MonthData& dat
             continue;
         const bool dependent = row.cm != "PS" || row.isEmployment();
         const bool mandate = holdsMandate(row, data.craftCooperative) && month >= mandatesUninsured;
+        const bool healthAlone = insuredForHealthAlone(row, data.craftCooperative, month);
         forLeave |= dependent;
-        forUnemployment |= row.san == "D" && !mandate && (dependent || month < since::incomeKindsApart);
+        forUnemployment |=
+            row.san == "D" && !mandate && !healthAlone && (dependent || month < since::incomeKindsApart);
     }
     record.asigci = forLeave ? covered : notCovered;
     record.asigso = forUnemployment ? covered : notCovered;

@@ -77,6 +77,10 @@ struct PayCase {
     bool isPieceWorker() const { return workplace.fel_loc == "M" && !isOverhead(); }
     bool isDayLabourer() const { return row.imp_co == dayLabourerHouse; }
     bool isLabourContract() const { return brv::isLabourContract(row); }
+    bool isInsuredForHealthAlone() const
+    {
+        return insuredForHealthAlone(row, company.coop && company.coopa, month);
+    }
     bool paysTax() const { return !(row.maj & maj::notTaxPayer); }
     bool hiredOrLeft() const { return hiredOrLeftIn(row, month); }
 

@@ -29,7 +29,8 @@ struct LeavePart {
 
 bool isLiable(const PayCase& c)
 {
-    return !(c.isService() && c.row.vensupl) && (!c.isDayLabourer() || c.month >= dayLabourersInsured);
+    return !(c.isService() && c.row.vensupl) && !c.isInsuredForHealthAlone() &&
+           (!c.isDayLabourer() || c.month >= dayLabourersInsured);
 }
 
 LeavePart leavePart(const PayCase& c)
@@ -131,7 +132,9 @@ Pension pension(const PayCase& c, const Trial& trial, const WorkingTime& time, c
     }
 
     // From the reform on the indemnities are declared as they are, under whichever rule they paid.
-    due.fondcascm = c.month >= contributionTransfer ? c.indemnities() : leave.base;
+    // Who is insured for health alone has no pension base, not even on his sick pay.
+    due.fondcascm =
+        c.month >= contributionTransfer ? onlyIf(!c.isInsuredForHealthAlone(), c.indemnities()) : leave.base;
     due.abc += due.fondcascm - leave.base;
     if (c.month.year >= 2006 && c.month < contributionTransfer)
         due.strei = atLeastOneLeu(due.strei, due.abc);

@@ -38,7 +38,8 @@ Number inProportion(const Number& base, const PayCase& c, const Norm& norm)
 
 bool hasGuaranteeFund(const PayCase& c)
 {
-    return !c.isService() && (c.month >= contributionTransfer || !c.company.coop);
+    return !c.isService() && !c.isInsuredForHealthAlone() &&
+           (c.month >= contributionTransfer || !c.company.coop);
 }
 
 } // namespace
@@ -47,7 +48,7 @@ Unemployment unemployment(const PayCase& c, const Norm& norm, const WorkingTime&
 {
     Number base = wholeBase(c, pay);
     const bool insured = c.row.san == "D" && !(c.isService() && c.row.bcenzor) &&
-                         !(c.isMandate() && c.month >= mandatesUninsured);
+                         !(c.isMandate() && c.month >= mandatesUninsured) && !c.isInsuredForHealthAlone();
     if (!insured)
         return {.abfg = onlyIf(hasGuaranteeFund(c), base)};
 

@@ -44,6 +44,9 @@ protected:
         employ("MANAGER", minimum, [&](Sal& row) { row.cnp = manager.cnp, row.cm = "PS", row.admin = true; });
         employ("REVIZOR", minimum / 2, [](Sal& row) { row.cm = "PS", row.asig = true, row.bcenzor = true; });
         fallIll(employ("BOLNAV", 2 * minimum));
+        // Paid without a labour contract, neither censor nor administrator, and ill: in 2017-10 to
+        // 2018-12 insured for health alone, even on his sick pay.
+        fallIll(employ("ASOCIAT", 2 * minimum, [](Sal& row) { row.cm = "PS", row.asig = true; }));
         employ("TICHETE", 2 * minimum, [](Sal& row) {
             row.nrtic = 20;
             row.sumatic = 180;

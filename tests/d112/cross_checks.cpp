@@ -15,6 +15,11 @@ constexpr Month autumn2017Form = {2017, 10};
 /// The months that the validator judges in which types 3, 15, 17 and 22 are insured for health alone.
 constexpr MonthRange healthAlone = {autumn2017Form, {2018, 12}};
 
+bool isInsuredForHealthAlone(int type)
+{
+    return std::set<int>{3, 15, 17, 22}.contains(type);
+}
+
 Number total(const Element& element, std::string_view attributes)
 {
     Number sum;
@@ -226,7 +231,7 @@ private:
             if (!person.all("asiguratA1").empty())
                 same("A_14 = A_14i + A_14f", a["A_14"], total(person, "A_14i A_14f"));
             atMost("A_8 <= the working days", a["A_8"], workingDays);
-            if (healthAlone.contains(month) && std::set<int>{3, 15, 17, 22}.contains(a["A_1"].toInt()))
+            if (healthAlone.contains(month) && isInsuredForHealthAlone(a["A_1"].toInt()))
                 same("V62.1: A_13 is 0 for the insured of health alone", a["A_13"], 0);
             contract(a, "A");
             for (const std::string amount : {"A_12", "A_14"})
@@ -237,14 +242,21 @@ private:
 
     void sectionsB(const Element& person)
     {
+        bool healthAloneOnly = healthAlone.contains(month);
         for (const Element* b1 : person.all("asiguratB1")) {
             contract(*b1, "B1");
+            if (healthAlone.contains(month) && isInsuredForHealthAlone((*b1)["B1_1"].toInt()))
+                same("the insured of health alone have no unemployment base in B1", (*b1)["B1_10"], 0);
+            else
+                healthAloneOnly = false;
             // S35.2: the row of a contract's wage, which the rows of its indemnities follow, states
             // hours worked or suspended.
             const std::set<std::string> indemnities = {"31", "32", "33", "35", "37", "39"};
             if (!indemnities.contains(b1->text("B1_1")))
                 atMost("a contract states its hours", 1, total(*b1, "B1_6 B1_7"));
         }
+        if (healthAloneOnly)
+            same("the insured of health alone have no pension base in B4", person.sum("B4_7"), 0);
         // Sick pay kept its old rate for a part of 2018. Before, the validator takes both percents of the
         // person's bases together (S72.1, S74).
         if (!isExempt(person) && !(month.year == 2018 && person.sum("B3_7")))

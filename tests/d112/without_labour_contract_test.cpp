@@ -179,5 +179,61 @@ TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
     }
 }
 
+// The forms of 2017-10 to 2018-12 insure "the other categories", type 3, for health alone: a dependent
+// "PS" row that is neither a censor's post nor a mandate, and a member of a cooperative whose members
+// are not its employees, owe no pension and no unemployment contribution, the employer neither, and no
+// work insurance. On 3000 lei: in 2017-09 10.5 %, 0.5 % and 5.5 % are 315, 15 and 165, and the employer's
+// 15.8 % and 0.5 % are 474 and 15; from 2017-10 health alone, 165, then 10 % of 3000 in 2018-12; in
+// 2019-01 25 % and 10 % are 750 and 300, and a member's work insurance 2.25 % of 3000, 68. The tax of the
+// "PS" row, without a personal deduction, is 16 % of what the contributions leave, then 10 % from 2018.
+TEST_F(WithoutLabourContract, TheOtherCategoriesAreInsuredForHealthAloneFrom2017_10To2018_12)
+{
+    const struct {
+        Month month;
+        Number pension, unemployment, health, employerPension, employerUnemployment, memberWorkInsurance, tax;
+        int cover;
+    } cases[] = {
+        {{2017, 9}, 315, 15, 165, 474, 15, 0, 401, 1},
+        {{2017, 10}, 0, 0, 165, 0, 0, 0, 454, 2},
+        {{2018, 12}, 0, 0, 300, -1, -1, 0, 270, 2},
+        {{2019, 1}, 750, 0, 300, -1, -1, 68, 195, 1},
+    };
+    for (const auto& c : cases)
+        for (const bool cooperative : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.month << (cooperative ? " member" : " PS"));
+            Settings& settings = office;
+            settings.coop = settings.coopa = cooperative;
+            workIn(c.month);
+            const Sal other = hire(3000, [&](Sal& row) {
+                row.nume = "ALTUL";
+                if (!cooperative)
+                    row.cm = "PS", row.san = "D";
+            });
+
+            const Element declaration = declare();
+            const Arhiva1 row = archived(other.coda);
+            EXPECT_EQ(row.strei, c.pension);
+            EXPECT_EQ(row.sunu, c.unemployment);
+            EXPECT_EQ(row.fdsanimp, c.health);
+            if (!cooperative) {
+                EXPECT_EQ(row.impozit, c.tax);
+            }
+            EXPECT_EQ(due(declaration, 412), c.pension);
+            EXPECT_EQ(due(declaration, 432), c.health);
+            EXPECT_EQ(due(declaration, 411), c.employerPension);
+            EXPECT_EQ(due(declaration, 421), c.employerUnemployment);
+            if (c.month >= Month{2018, 1}) {
+                EXPECT_EQ(due(declaration, 480), cooperative ? c.memberWorkInsurance : 0);
+            }
+            const Element& insured = person(declaration, "ALTUL");
+            EXPECT_EQ(insured["asigSO"], c.cover);
+            EXPECT_EQ(insured.first("asiguratE3")["E3_2"], 3);
+
+            Transaction tx(db());
+            tx.erase<Sal>({});
+            tx.commit();
+        }
+}
+
 } // namespace
 } // namespace brv::test
