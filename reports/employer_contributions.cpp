@@ -1,11 +1,17 @@
 #include "reports/employer_contributions.h"
 
+#include "d112/computation/employer_base.h"
+#include "d112/computation/month_data.h"
+#include "d112/computation/periods.h"
 #include "declarations/labour/archived_month.h"
 #include "frame/accident_rate.h"
 #include "tables/firma.h"
+#include "tables/months.h"
 #include "tables/periods.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace brv {
 namespace {
@@ -19,6 +25,8 @@ struct Bases {
     /// By work group.
     std::map<std::string, Number> pension, sickPay;
     Number accidents, unemployment, health, guarantee;
+    /// What the employer's minimum adds to his own health base; the sick-leave fund is owed on the plain one.
+    Number healthTopUp;
 };
 
 void addStoredBases(Bases& bases, const Arhiva1& row)
@@ -47,6 +55,44 @@ void addBasesFromPay(Bases& bases, const Arhiva1& row)
         bases.guarantee += labour::wageFund(row);
 }
 
+/// The persons whose last declared contract of the month is among the rows: the declaration takes a
+/// person's working conditions and exception from that contract, and his top-up goes with it.
+std::set<Number> personsEndingIn(const Reader& db, Month month, std::span<const Arhiva1> rows)
+{
+    std::map<std::string, int> lastContract;
+    db.forEach<Arhiva1>(inMonth(month).only("cnp, coda, cm, tipcps"), [&](const Arhiva1& row) {
+        if (!row.cnp.empty() && (row.cm != "PS" || d112::isDeclared(row.tipcps, month)))
+            lastContract[row.cnp] = std::max(lastContract[row.cnp], row.coda);
+    });
+    std::set<Number> persons;
+    for (const Arhiva1& row : rows)
+        if (const auto last = lastContract.find(row.cnp);
+            last != lastContract.end() && last->second == row.coda)
+            persons.insert(Number::leading(row.cnp));
+    return persons;
+}
+
+/// The employer's minimum base is owed on what the D112 declares of a person, all his contracts
+/// together: his top-up is taken from his declared sections by the declaration's own rule.
+void addMinimumTopUps(Bases& bases, const Reader& db, Month month, std::span<const Arhiva1> rows)
+{
+    if (month < d112::since::employerMinimumBase)
+        return;
+    const std::set<Number> persons = personsEndingIn(db, month, rows);
+    if (persons.empty())
+        return;
+    const d112::MinimumWage minimum = d112::minimumWageOf(db, month);
+    for (const d112::Insured& insured : d112::loadDeclaration(db, month).insured) {
+        if (!persons.contains(insured.asigurat.cnpasig))
+            continue;
+        const d112::EmployerTopUps topUps = d112::employerTopUps(insured, minimum);
+        bases.pension["3"] += topUps.normal;
+        bases.pension["2"] += topUps.particular;
+        bases.pension["1"] += topUps.special;
+        bases.healthTopUp += topUps.health;
+    }
+}
+
 Share share(const Number& base, const Number& percent)
 {
     return {base, round(base * percent / 100)};
@@ -61,6 +107,7 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
     Bases bases;
     for (const Arhiva1& row : rows)
         (month < firstD112 ? addBasesFromPay : addStoredBases)(bases, row);
+    addMinimumTopUps(bases, db, month, rows);
 
     EmployerContributions owed;
     for (const auto& [group, base] : bases.pension) {
@@ -73,7 +120,7 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
     }
     owed.pensionOnSickPay.amount = round(owed.pensionOnSickPay.amount);
     owed.unemployment = share(bases.unemployment, rates.somajfirma);
-    owed.health = share(bases.health, rates.sanfirma);
+    owed.health = share(bases.health + bases.healthTopUp, rates.sanfirma);
     owed.sickLeaveFund = share(bases.health, rates.prcci);
 
     if (month >= contributionTransfer) {

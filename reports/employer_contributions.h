@@ -9,7 +9,8 @@
 namespace brv {
 
 /// What the employer owes on top of the pay of some archive rows of one month. It is taken on their
-/// summed bases at the month's ordinary rates, so it knows nothing of a sector's exemptions.
+/// summed bases at the month's ordinary rates, so it knows nothing of a sector's exemptions; where the
+/// D112 raises the employer's own bases to the minimum wage, they are raised as it raises them.
 struct EmployerContributions {
     struct Share {
         Number base, amount;

@@ -9,12 +9,10 @@ namespace {
 struct ConditionsRow {
     Number income, leaveBase, charged;
 
-    void add(const Number& pay, const Number& days, bool excepted, const MonthData& data)
+    void add(const Number& pay, const Number& topUp)
     {
-        if (!pay)
-            return;
         income += pay;
-        charged += employerBase(pay, days, excepted, data);
+        charged += pay + topUp;
     }
 
     Number contribution(const Number& percent) const { return (charged + leaveBase) * percent / 100; }
@@ -27,12 +25,13 @@ struct ByConditions {
 ByConditions incomesByConditions(const Declaration& declaration, const MonthData& data)
 {
     ByConditions rows;
-    for (const AsiguratA& a : rowsIn(declaration, &Insured::a))
-        rows.normal.add(a.a_20, a.a_8, a.admin1, data);
-    for (const AsiguratB2& b2 : rowsIn(declaration, &Insured::b2)) {
-        rows.normal.add(b2.b2_5, b2.b2_2, b2.admin1, data);
-        rows.particular.add(b2.b2_6, b2.b2_3, b2.admin1, data);
-        rows.special.add(b2.b2_7, b2.b2_4, b2.admin1, data);
+    for (const Insured& insured : declaration.insured) {
+        const EmployerTopUps topUps = employerTopUps(insured, data.minimumWage());
+        const AsiguratA a = insured.a.value_or(AsiguratA());
+        const AsiguratB2 b2 = insured.b2.value_or(AsiguratB2());
+        rows.normal.add(a.a_20 + b2.b2_5, topUps.normal);
+        rows.particular.add(b2.b2_6, topUps.particular);
+        rows.special.add(b2.b2_7, topUps.special);
     }
     for (const AsiguratB3& b3 : rowsIn(declaration, &Insured::b3)) {
         const Number base = when(b3.b3_6 > 0, b3.b3_7);
@@ -70,12 +69,6 @@ Number incomeDeclaredApart(const Declaration& declaration, const MonthData& data
 }
 
 } // namespace
-
-Number employerBase(const Number& income, const Number& days, bool excepted, const MonthData& data)
-{
-    return excepted || data.month < since::employerMinimumBase ? income
-                                                               : max(income, data.minimumWageFor(days));
-}
 
 void addWorkingConditions(Declaration& declaration, const MonthData& data)
 {

@@ -54,8 +54,4 @@ auto rowsIn(const Declaration& declaration, Rows Insured::*section)
 /// Whether the person counts in the employer's unemployment figures.
 bool paysUnemployment(const Insured& insured);
 
-/// From 2017-08 the employer's contributions are owed on no less than the minimum wage of the days
-/// worked, unless the employee is excepted.
-Number employerBase(const Number& income, const Number& days, bool excepted, const MonthData& data);
-
 } // namespace brv::d112

@@ -127,11 +127,6 @@ bool MonthData::splitsExemption() const
     return month >= since::exemptSplit && (!firma.caenc.empty() || firma.bifa_agcon == sector::software);
 }
 
-Number MonthData::minimumWageFor(const Number& days) const
-{
-    return quotientOrZero(rates.salminim * days, workingDays);
-}
-
 Number MonthData::minimumBase(const Number& days, const Contract& contract) const
 {
     const Number wage = rates.salminim - x_200(month);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "d112/computation/employer_base.h"
 #include "frame/office.h"
 #include "payroll/month_rates.h"
 #include "tables/arhiva.h"
@@ -81,8 +82,9 @@ struct MonthData {
     Number extraTax(int kind) const;
     /// Whether the month and the company have sections A.1 and B.4.1.
     bool splitsExemption() const;
+    MinimumWage minimumWage() const { return {month, rates.salminim, workingDays}; }
     /// What the days are worth at the minimum wage, unrounded.
-    Number minimumWageFor(const Number& days) const;
+    Number minimumWageFor(const Number& days) const { return minimumWage().forDays(days); }
     /// The base up to which the employee's contributions are topped up, unrounded.
     Number minimumBase(const Number& days, const Contract& contract) const;
     /// Every archive row, person by person.

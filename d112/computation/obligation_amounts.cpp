@@ -172,9 +172,9 @@ struct Rules {
     {
         const Number indemnities = total(&Insured::b3, &AsiguratB3::b3_12) + c3.c3_13 - c3.c3_14;
         const Number charged =
-            total(&Insured::a, [&](const A& a) { return employerBase(a.a_11, a.a_8, a.admin1, data); }) +
-            total(&Insured::b4,
-                  [&](const B4& b4) { return employerBase(b4.b4_5, b4.b4_1, b4.admin1, data); });
+            inWages(&A::a_11, &B4::b4_5) + sum(declaration.insured, [&](const Insured& insured) {
+                return employerTopUps(insured, data.minimumWage()).health;
+            });
         return atLeastOneLeu(percentOf(charged + indemnities, data.rates.sanfirma),
                              inWages(&A::a_11, &B4::b4_5) + indemnities);
     }

@@ -18,8 +18,7 @@ AsiguratA plainRow(const Person& person, Month month)
     a.a_2 = firstTerms.pensioner;
     a.a_3 = firstTerms.workingTime;
     a.a_4 = first.fdsancas;
-    // The employer's minimum base is owed for a labour contract alone.
-    a.admin1 = first.admin1 || !first.isLabourContract();
+    a.admin1 = exceptedFromEmployerMinimum(first);
     a.scut_2019 = first.scut_2019;
     for (const Contract& row : person.contracts) {
         const Terms terms(row, month);

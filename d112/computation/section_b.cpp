@@ -23,15 +23,14 @@ std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTota
     const auto exemptPart = [&](const Number& base) {
         return min(max(0, base - totals.fondcascm), data.lastYearAverageWage);
     };
-    const auto employerBase = [&](const Contract& row) -> Number {
-        const bool raised = data.month >= since::employerMinimumBase && !row.admin1 && row.isLabourContract();
-        return raised ? max(row.abc, data.minimumWageFor(row.azl)) : Number(row.abc);
+    const auto chargedOn = [&](const Contract& row) {
+        return employerBase(row.abc, row.azl, exceptedFromEmployerMinimum(row), data.minimumWage());
     };
     AsiguratB11 b11;
     b11.idb = static_cast<int>(std::ranges::count(person.entries, Section::B, &Entry::section));
     b11.b11_1 = pensionExemption;
     b11.b11_41 = exemptPart(totals.abc);
-    b11.b11_41_d = exemptPart(sumIf(person.contracts, &Contract::isEmployment, employerBase));
+    b11.b11_41_d = exemptPart(sumIf(person.contracts, &Contract::isEmployment, chargedOn));
     b11.admin1 = totals.last.admin1;
     b11.scut_2019 = totals.last.scut_2019;
     return b11;

@@ -1,0 +1,141 @@
+#include "app/calculation.h"
+#include "app/ordinary_company.h"
+#include "d112/declaration.h"
+#include "reports/costs/cost_centres.h"
+#include "reports/employer_contributions.h"
+#include "reports/lists/contributions_list.h"
+#include "support/pages.h"
+#include "tables/months.h"
+
+namespace brv::test {
+namespace {
+
+/// What the employer's lists say that he owes, beside what the month's D112 declares.
+class EmployerContributionsList : public Company {
+protected:
+    Number declared(int code) const
+    {
+        for (const AngajatorA& row : d112::loadEmployerSections(db(), office.month).a)
+            if (row.a_codoblig == code)
+                return row.a_datorat;
+        return 0;
+    }
+
+    EmployerContributions listed() const
+    {
+        return employerContributions(db(), office.month, db().select<Arhiva1>(inMonth(office.month)));
+    }
+
+    /// The amount of a line of the list printed after the pay sheet of a workplace, 0 for all of them.
+    Number printed(const std::string& label, int workplace = 0) const
+    {
+        ListRequest request{.month = office.month, .locm = workplace, .allWorkplaces = !workplace};
+        for (const Figures& line : contributionsList(office, request).rows)
+            if (line.find("platitor")->text() == "Contributii ale angajatorului" &&
+                line.find("denumire")->text() == label)
+                return line.find("suma")->number();
+        return 0;
+    }
+};
+
+// Legea 177/2017 wrote into Codul fiscal art. 146 and 168 that in 2017-08 to 2017-12 the employer owed
+// his own pension and health contributions of a labour contract on no less than the minimum wage of the
+// days worked; the D112 then raises a part-time employee's income of each working condition, and not a
+// censor's or an administrator's. Every month here is worked whole, so the minimum is 1450 lei.
+//   2017-07: pension 15.8 % of 950 + 600 + 600 + 2850 = 5000 is 790, 20.8 % of 1000 is 208, 25.8 % of
+//            1000 is 258: 1256; health 5.2 % of 7000 is 364.
+//   2017-08 and 2017-12: 15.8 % of 1450 + 600 + 600 + 2850 = 5500 is 869, 20.8 % and 25.8 % of 1450 are
+//            301.6 and 374.1: 1544.7 gives 1545; health 5.2 % of 1450 * 3 + 600 + 600 + 2850 = 8400 is
+//            436.8, 437.
+//   2018-01: only the particular and special conditions are the employer's, 4 % and 8 % of 1900 lei,
+//            76 and 152; no health.
+// No other contribution has a minimum base: the unemployment 0.5 % of the employees' 5800 is 29 in
+// the lists as in the declaration, and the sick-leave fund and the accidents stay on the 7000 lei paid.
+TEST_F(EmployerContributionsList, RaisesTheEmployersBasesAsTheDeclarationDoes)
+{
+    const struct {
+        Month month;
+        Number pension, health, particular, special;
+    } cases[] = {
+        {{2017, 7}, 1256, 364, 0, 0},
+        {{2017, 8}, 1545, 437, 0, 0},
+        {{2017, 12}, 1545, 437, 0, 0},
+        {{2018, 1}, 228, 0, 76, 152},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        workIn(c.month);
+        const auto partTime = [&](const char* group) {
+            return [&, group](Sal& row) {
+                row.norma = false, row.tcimp1 = 4, row.oel = office.zilel * 4, row.gr = group;
+            };
+        };
+        hire(950, partTime("3"));
+        hire(1000, partTime("2"));
+        hire(1000, partTime("1"));
+        hire(600, [](Sal& row) { row.cm = "PS", row.asig = true, row.bcenzor = true; });
+        hire(600, [](Sal& row) { row.cm = "PS", row.admin = true, row.san = "D", row.asig = false; });
+        hire(2850);
+        ASSERT_TRUE(calculateMonth(office, user));
+
+        const EmployerContributions owed = listed();
+        EXPECT_EQ(owed.pension.amount, c.pension);
+        EXPECT_EQ(owed.health.amount, c.health);
+        if (c.month < Month{2018, 1}) {
+            EXPECT_EQ(declared(411), c.pension);
+            EXPECT_EQ(declared(431), c.health);
+        } else {
+            EXPECT_EQ(declared(481), c.particular);
+            EXPECT_EQ(declared(482), c.special);
+        }
+        EXPECT_EQ(printed("CAS"), c.pension);
+        EXPECT_EQ(printed("Sanatate"), c.health);
+        showCostPage(office, user, {office.month, CentreKind::Workplace, {1}});
+        const ParsedPage costs(user.opened.back());
+        EXPECT_EQ(costs.after("Contributie CAS"), cat(c.pension));
+        EXPECT_EQ(costs.after("Contributie sanatate"), cat(c.health));
+        if (c.month < Month{2018, 1}) {
+            EXPECT_EQ(owed.unemployment.amount, 29);
+            EXPECT_EQ(declared(421), 29);
+            EXPECT_EQ(owed.sickLeaveFund.base, 7000);
+            EXPECT_EQ(owed.accidents.base, 7000);
+        }
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
+// The declaration raises a person's contracts together: two part-time contracts of 500 and 450 lei,
+// each worked the whole of 2017-08, are 950 lei for the 22 days, raised to 1450 once, not twice. 15.8 %
+// and 5.2 % of 1450 are 229 and 75; the list of the first contract's workplace owes 79 and 26 on its 500
+// lei, and that of the last contract's, whose working conditions the declaration takes, the rest: 15.8 %
+// and 5.2 % of 950 are 150 and 49.
+TEST_F(EmployerContributionsList, RaisesAPersonsContractsOnceWhereHisLastContractIs)
+{
+    workIn({2017, 8});
+    store(ordinaryWorkplace(2, office.zilel));
+    const auto partTime = [&](int workplace) {
+        return [&, workplace](Sal& row) {
+            row.norma = false, row.tcimp1 = 4, row.oel = office.zilel * 4, row.locm = workplace;
+        };
+    };
+    const Sal first = hire(500, partTime(1));
+    hire(450, [&](Sal& row) { partTime(2)(row), row.cnp = first.cnp; });
+    ASSERT_TRUE(calculateMonth(office, user));
+
+    EXPECT_EQ(declared(411), 229);
+    EXPECT_EQ(declared(431), 75);
+    const struct {
+        int workplace;
+        Number pension, health;
+    } lists[] = {{0, 229, 75}, {1, 79, 26}, {2, 150, 49}};
+    for (const auto& list : lists) {
+        EXPECT_EQ(printed("CAS", list.workplace), list.pension) << list.workplace;
+        EXPECT_EQ(printed("Sanatate", list.workplace), list.health) << list.workplace;
+    }
+}
+
+} // namespace
+} // namespace brv::test
