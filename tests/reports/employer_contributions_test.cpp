@@ -1,6 +1,7 @@
 #include "app/calculation.h"
 #include "app/ordinary_company.h"
 #include "d112/declaration.h"
+#include "reports/accounting/amounts.h"
 #include "reports/costs/cost_centres.h"
 #include "reports/employer_contributions.h"
 #include "reports/lists/contributions_list.h"
@@ -47,10 +48,12 @@ protected:
 //   2017-08 and 2017-12: 15.8 % of 1450 + 600 + 600 + 2850 = 5500 is 869, 20.8 % and 25.8 % of 1450 are
 //            301.6 and 374.1: 1544.7 gives 1545; health 5.2 % of 1450 * 3 + 600 + 600 + 2850 = 8400 is
 //            436.8, 437.
-//   2018-01: only the particular and special conditions are the employer's, 4 % and 8 % of 1900 lei,
+//   2018-01: the employer owes a pension contribution for particular and special conditions alone, and
+//            the declaration still takes their incomes at the minimum wage: 4 % and 8 % of 1900 lei are
 //            76 and 152; no health.
-// No other contribution has a minimum base: the unemployment 0.5 % of the employees' 5800 is 29 in
-// the lists as in the declaration, and the sick-leave fund and the accidents stay on the 7000 lei paid.
+// The list after the pay sheet, the cost page and the accounting note show the same. No other
+// contribution has a minimum base: the unemployment 0.5 % of the employees' 5800 is 29 in the lists as
+// in the declaration, and the sick-leave fund and the accidents stay on the 7000 lei paid.
 TEST_F(EmployerContributionsList, RaisesTheEmployersBasesAsTheDeclarationDoes)
 {
     const struct {
@@ -94,7 +97,10 @@ TEST_F(EmployerContributionsList, RaisesTheEmployersBasesAsTheDeclarationDoes)
         const ParsedPage costs(user.opened.back());
         EXPECT_EQ(costs.after("Contributie CAS"), cat(c.pension));
         EXPECT_EQ(costs.after("Contributie sanatate"), cat(c.health));
+        auto booked = accounting::amountsOf(db(), office, office.month).standing;
+        EXPECT_EQ(booked[accounting::EmployerPension], c.pension);
         if (c.month < Month{2018, 1}) {
+            EXPECT_EQ(booked[accounting::EmployerHealth], c.health);
             EXPECT_EQ(owed.unemployment.amount, 29);
             EXPECT_EQ(declared(421), 29);
             EXPECT_EQ(owed.sickLeaveFund.base, 7000);
