@@ -106,11 +106,12 @@ inline bool hiredOrLeftIn(const Sal& contract, Month month)
 }
 
 /// Codul fiscal art. 146 and 168 raise to the minimum wage the bases of a labour contract alone. A post
-/// held without one (a "PS" row: a mandate, a censor's post, any civil contract) and a day labourer's
-/// work are insured on what they pay.
-inline bool isLabourContract(const Sal& contract)
+/// held without one (a "PS" row: a mandate, a censor's post, any civil contract), a day labourer's
+/// work and every post of a cooperative whose members are not its employees, who work for it as its
+/// members and not under a labour contract, are insured on what they pay.
+inline bool isLabourContract(const Sal& contract, bool craftCooperative)
 {
-    return contract.cm != "PS" && contract.imp_co != dayLabourerHouse;
+    return !craftCooperative && contract.cm != "PS" && contract.imp_co != dayLabourerHouse;
 }
 
 /// The forms of 2017-10 to 2018-12 insure "the other categories" for health alone: whoever is paid without

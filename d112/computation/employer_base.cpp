@@ -32,9 +32,9 @@ MinimumWage minimumWageOf(const Reader& db, Month month)
             Calendar(db).zileLucru(month)};
 }
 
-bool exceptedFromEmployerMinimum(const Sal& contract)
+bool exceptedFromEmployerMinimum(const Sal& contract, bool craftCooperative)
 {
-    return contract.admin1 || !isLabourContract(contract);
+    return contract.admin1 || !isLabourContract(contract, craftCooperative);
 }
 
 Number employerBase(const Number& income, const Number& days, bool excepted, const MinimumWage& minimum)

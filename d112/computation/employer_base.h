@@ -23,7 +23,7 @@ MinimumWage minimumWageOf(const Reader& db, Month month);
 /// contributions of a labour contract on no less than the minimum wage of the days worked. The user
 /// excepts a contract that the law leaves out (`admin1`); a post held without a labour contract is
 /// charged on what it pays.
-bool exceptedFromEmployerMinimum(const Sal& contract);
+bool exceptedFromEmployerMinimum(const Sal& contract, bool craftCooperative);
 
 /// The base of the employer's contributions for an income of so many days worked, unrounded.
 Number employerBase(const Number& income, const Number& days, bool excepted, const MinimumWage& minimum);

@@ -44,7 +44,10 @@ struct Contract : Arhiva1 {
 
     bool isEmployment() const { return tipcps == activity::dependent; }
     bool isDayLabour() const { return imp_co == dayLabourerHouse; }
-    bool isLabourContract() const { return brv::isLabourContract(*this); }
+    bool isLabourContract(bool craftCooperative) const
+    {
+        return brv::isLabourContract(*this, craftCooperative);
+    }
 
     std::vector<Concmed> certificates;
     /// Those who have a personal code, with the `fel` and `asig` of the month.

@@ -9,8 +9,9 @@ namespace brv::d112 {
 namespace {
 
 // A person has one A row, so a day labourer's several contracts are added up in it.
-AsiguratA plainRow(const Person& person, Month month)
+AsiguratA plainRow(const Person& person, const MonthData& data)
 {
+    const Month month = data.month;
     const Contract& first = person.contracts.front();
     const Terms firstTerms(first, month);
     AsiguratA a;
@@ -18,7 +19,7 @@ AsiguratA plainRow(const Person& person, Month month)
     a.a_2 = firstTerms.pensioner;
     a.a_3 = firstTerms.workingTime;
     a.a_4 = first.fdsancas;
-    a.admin1 = exceptedFromEmployerMinimum(first);
+    a.admin1 = exceptedFromEmployerMinimum(first, data.craftCooperative);
     a.scut_2019 = first.scut_2019;
     for (const Contract& row : person.contracts) {
         const Terms terms(row, month);
@@ -127,7 +128,7 @@ AsiguratA1 exemptSplit(const AsiguratA& a, const Contract& row, const MonthData&
 void addSectionA(Insured& insured, const Person& person, const MonthData& data)
 {
     const Contract& row = person.contracts.front();
-    AsiguratA& a = insured.a.emplace(plainRow(person, data.month));
+    AsiguratA& a = insured.a.emplace(plainRow(person, data));
     if (row.isDayLabour())
         return;
     if (data.month >= contributionTransfer)

@@ -24,7 +24,8 @@ std::optional<AsiguratB11> paymentExemption(const Person& person, const WageTota
         return min(max(0, base - totals.fondcascm), data.lastYearAverageWage);
     };
     const auto chargedOn = [&](const Contract& row) {
-        return employerBase(row.abc, row.azl, exceptedFromEmployerMinimum(row), data.minimumWage());
+        return employerBase(row.abc, row.azl, exceptedFromEmployerMinimum(row, data.craftCooperative),
+                            data.minimumWage());
     };
     AsiguratB11 b11;
     b11.idb = static_cast<int>(std::ranges::count(person.entries, Section::B, &Entry::section));

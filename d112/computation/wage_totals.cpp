@@ -43,7 +43,9 @@ WageTotals::WageTotals(const Contracts& contracts, const MonthData& data)
 {
     // The archive counts the days of leave that the employer pays as days worked.
     Number days;
-    excepted = last.admin1 || std::ranges::none_of(contracts, &Contract::isLabourContract);
+    excepted = last.admin1 || std::ranges::none_of(contracts, [&](const Contract& row) {
+                   return row.isLabourContract(data.craftCooperative);
+               });
     for (const Contract& row : contracts) {
         if (row.isEmployment()) {
             for (const auto& [total, field] : summed)

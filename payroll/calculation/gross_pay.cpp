@@ -224,8 +224,8 @@ Number guaranteedPieceWage(const PayCase& c)
     const Number fullDay = row.fdsancas > 0 ? Number(row.fdsancas) : 8;
     // The guarantee is the labour code's, so it binds an employer to his employees alone: a mandate, a
     // civil contract or a day labourer is paid what was agreed.
-    if (c.month < guaranteedMinimumWage || !c.isPieceWorker() || !c.isLabourContract() || c.isMandate() ||
-        !row.imp_ca)
+    if (c.month < guaranteedMinimumWage || !c.isPieceWorker() || c.isService() || c.isDayLabourer() ||
+        c.isMandate() || !row.imp_ca)
         return 0;
     return round(c.rates.salminim * row.oel / (fullDay * row.imp_ca));
 }

@@ -76,7 +76,7 @@ struct PayCase {
     bool isOverhead() const { return row.sfidelit == 1; }
     bool isPieceWorker() const { return workplace.fel_loc == "M" && !isOverhead(); }
     bool isDayLabourer() const { return row.imp_co == dayLabourerHouse; }
-    bool isLabourContract() const { return brv::isLabourContract(row); }
+    bool isLabourContract() const { return brv::isLabourContract(row, company.coop && company.coopa); }
     bool isInsuredForHealthAlone() const
     {
         return insuredForHealthAlone(row, company.coop && company.coopa, month);

@@ -69,13 +69,13 @@ std::size_t adjustedOf(const Contracts& contracts, std::size_t base,
 }
 
 /// The employer tops up at the base function, else at the first labour contract.
-std::size_t toppedUpOf(const Contracts& contracts)
+std::size_t toppedUpOf(const Contracts& contracts, bool craftCooperative)
 {
     for (std::size_t i = 0; i < contracts.size(); ++i)
         if (contracts[i].cm == "CM")
             return i;
     for (std::size_t i = 0; i < contracts.size(); ++i)
-        if (isLabourContract(contracts[i]))
+        if (isLabourContract(contracts[i], craftCooperative))
             return i;
     return 0;
 }
@@ -116,7 +116,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     std::vector<PersonContract> given;
     MinimumBases minimum;
     Number healthRate;
-    const std::size_t toppedUp = toppedUpOf(contracts);
+    const std::size_t toppedUp = toppedUpOf(contracts, period.company.coop && period.company.coopa);
     bool owes = false, excepted = false;
     // The pass without the exemption archived its contracts as a tax payer's already.
     const Pass ratesOf = pass == Pass::WithExemption ? pass : Pass::Only;

@@ -36,9 +36,12 @@ Number inProportion(const Number& base, const PayCase& c, const Norm& norm)
     return partial ? round(base * hours / norm.hoursPerMonth) : base;
 }
 
+/// The wage guarantee fund, and the work insurance that took its place, are owed on an employee's wages:
+/// neither on a mandate, which a cooperative's administrator holds whatever his contract's kind, nor on
+/// the pay of whoever is insured for health alone. Cooperatives stayed out of the fund.
 bool hasGuaranteeFund(const PayCase& c)
 {
-    return !c.isService() && !c.isInsuredForHealthAlone() &&
+    return !c.isService() && !c.isMandate() && !c.isInsuredForHealthAlone() &&
            (c.month >= contributionTransfer || !c.company.coop);
 }
 

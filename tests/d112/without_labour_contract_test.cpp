@@ -235,5 +235,55 @@ TEST_F(WithoutLabourContract, TheOtherCategoriesAreInsuredForHealthAloneFrom2017
         }
 }
 
+// A cooperative whose members are not its employees holds no labour contract: nobody in it is raised to
+// the minimum wage, and its president's mandate bears no work insurance. A member on four hours and the
+// president, 1000 lei each: in 2017-09 the employer owes 15.8 % and 5.2 % of 2000, 316 and 104, where
+// raising both to 1450 would give 458 and 151. In 2018-12 the member owes 10 % of 1000 for health alone,
+// the president 25 % and 10 %, 250 and 100, and no work insurance is owed; in 2019-01 the member owes
+// 250 and 100 too, and his work insurance is 2.25 % of 1000, 23. Raised to 2080, each would owe 520 and
+// 208.
+TEST_F(WithoutLabourContract, ACooperativeWhoseMembersAreNotEmployeesRaisesNobodyToTheMinimumWage)
+{
+    Settings& settings = office;
+    settings.coop = settings.coopa = true;
+    const struct {
+        Month month;
+        Number employerPension, employerHealth, memberPension, workInsurance;
+    } cases[] = {
+        {{2017, 9}, 316, 104, 105, -1},
+        {{2018, 12}, -1, -1, 0, 0},
+        {{2019, 1}, -1, -1, 250, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        workIn(c.month);
+        const Sal member = hire(1000, [&](Sal& row) {
+            row.nume = "MEMBRU", row.norma = false, row.tcimp1 = 4, row.oel = office.zilel * 4;
+        });
+        const Sal president = hire(1000, [](Sal& row) { row.nume = "PRESEDINTE", row.admin = true; });
+
+        const Element declaration = declare();
+        EXPECT_EQ(due(declaration, 411), c.employerPension);
+        EXPECT_EQ(due(declaration, 431), c.employerHealth);
+        EXPECT_EQ(due(declaration, 480), c.workInsurance);
+        EXPECT_EQ(archived(member.coda).strei, c.memberPension);
+        EXPECT_EQ(archived(president.coda).abfg, 0);
+        for (const Sal& post : {member, president}) {
+            EXPECT_EQ(archived(post.coda).par_cas, 0) << post.nume;
+            EXPECT_EQ(archived(post.coda).par_cass, 0) << post.nume;
+        }
+        if (c.month >= Month{2018, 1}) {
+            const Element& a = person(declaration, "PRESEDINTE").first("asiguratA");
+            EXPECT_EQ(a["A_14"], 250);
+            EXPECT_EQ(a["A_12"], 100);
+            EXPECT_EQ(a["A_5"], 0);
+        }
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
 } // namespace
 } // namespace brv::test
