@@ -42,6 +42,9 @@ protected:
         // neither post is a labour contract.
         const Sal manager = employ("MANAGER", 2 * minimum);
         employ("MANAGER", minimum, [&](Sal& row) { row.cnp = manager.cnp, row.cm = "PS", row.admin = true; });
+        // A labour contract beside a post held without one, neither a censor's nor a mandate.
+        const Sal both = employ("CUMUL", 2 * minimum);
+        employ("CUMUL", minimum / 2, [&](Sal& row) { row.cnp = both.cnp, row.cm = "PS", row.asig = true; });
         employ("REVIZOR", minimum / 2, [](Sal& row) { row.cm = "PS", row.asig = true, row.bcenzor = true; });
         fallIll(employ("BOLNAV", 2 * minimum));
         // Paid without a labour contract, neither censor nor administrator, and ill: in 2017-10 to
@@ -199,11 +202,14 @@ TEST_F(D112Acceptance, OddNamesAndBlankCodesGiveAWellFormedFile)
 struct Filed {
     Month month;
     bool builders = false;
+    /// A cooperative whose members are not its employees: none of its contracts is a labour contract.
+    bool cooperative = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Filed& filed)
 {
-    return out << filed.month.yyyymm() << (filed.builders ? "Builders" : "");
+    return out << filed.month.yyyymm() << (filed.builders ? "Builders" : "")
+               << (filed.cooperative ? "Cooperative" : "");
 }
 
 class D112Schemas : public D112Acceptance, public testing::WithParamInterface<Filed> {};
@@ -225,6 +231,8 @@ class D112CrossChecks : public D112Acceptance, public testing::WithParamInterfac
 
 TEST_P(D112CrossChecks, HoldForAMixedCompany)
 {
+    Settings& settings = office;
+    settings.coop = settings.coopa = GetParam().cooperative;
     hireMixedStaff(GetParam().month);
     if (GetParam().builders)
         hireBuilders();
@@ -236,10 +244,29 @@ TEST_P(D112CrossChecks, HoldForAMixedCompany)
 }
 
 const Filed monthsOfEverySchema[] = {
-    {{2011, 3}},       {{2013, 9}},       {{2015, 3}},       {{2017, 11}},       {{2018, 3}},
-    {{2018, 9}},       {{2019, 2}, true}, {{2019, 5}, true}, {{2019, 9}, true},  {{2021, 3}},
-    {{2021, 3}, true}, {{2022, 9}, true}, {{2023, 3}},       {{2023, 12}, true}, {{2024, 9}, true},
-    {{2025, 3}},       {{2025, 9}},       {{2026, 7}},
+    {{2011, 3}},
+    {{2013, 9}},
+    {{2015, 3}},
+    {{2017, 11}},
+    {{2018, 3}},
+    {{2018, 9}},
+    {{2019, 2}, true},
+    {{2019, 5}, true},
+    {{2019, 9}, true},
+    {{2021, 3}},
+    {{2021, 3}, true},
+    {{2022, 9}, true},
+    {{2023, 3}},
+    {{2023, 12}, true},
+    {{2024, 9}, true},
+    {{2025, 3}},
+    {{2025, 9}},
+    {{2026, 7}},
+    // Whatever their contracts say, the members of such a cooperative are not its employees.
+    {{2017, 9}, false, true},
+    {{2017, 11}, false, true},
+    {{2018, 9}, false, true},
+    {{2019, 2}, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, D112CrossChecks, testing::ValuesIn(monthsOfEverySchema),

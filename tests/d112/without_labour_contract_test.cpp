@@ -1,5 +1,7 @@
 #include "app/calculation.h"
 #include "d112/filing/xml_file.h"
+#include "reports/accounting/amounts.h"
+#include "reports/employer_contributions.h"
 #include "support/company.h"
 #include "tables/arhiva.h"
 #include "tables/months.h"
@@ -228,6 +230,15 @@ TEST_F(WithoutLabourContract, TheOtherCategoriesAreInsuredForHealthAloneFrom2017
             const Element& insured = person(declaration, "ALTUL");
             EXPECT_EQ(insured["asigSO"], c.cover);
             EXPECT_EQ(insured.first("asiguratE3")["E3_2"], 3);
+            // The employer's list of contributions and the accounting note read the same archive.
+            const EmployerContributions owed =
+                employerContributions(db(), office.month, db().select<Arhiva1>(inMonth(office.month)));
+            EXPECT_EQ(owed.pension.amount + owed.pensionOnSickPay.amount, max(c.employerPension, 0));
+            EXPECT_EQ(owed.unemployment.amount, max(c.employerUnemployment, 0));
+            EXPECT_EQ(owed.workInsurance.amount, cooperative ? c.memberWorkInsurance : 0);
+            EXPECT_EQ(
+                accounting::amountsOf(db(), office, office.month).standing.at(accounting::EmployeePension),
+                c.pension);
 
             Transaction tx(db());
             tx.erase<Sal>({});
