@@ -192,6 +192,11 @@ TEST_F(PayRules, FromNetToGross)
          "co=2500 salbrut=10500"},
         {"a day bonus follows the wage", march, inverse + "capp.spz=1 retrib=4050 zilesp=5 salnet=6000",
          "restpl=6000"},
+        // Insured for health alone: 3000 lei leave 3000 - 165 - 16 % of 2835 in 2017-10 (so do 2999), and
+        // 3000 - 300 - 10 % of 2700 in 2018-12.
+        {"a post without a labour contract in 2017-10", {2017, 10}, inverse + "cm=PS retrib=1000 salnet=2381",
+         "strei=0 sunu=0 fdsanimp=165 restpl=2381"},
+        {"and in 2018-12", {2018, 12}, inverse + "cm=PS retrib=1000 salnet=2430", "retrib=3000 strei=0 restpl=2430"},
         {"realized pay", march, inverse + pieceWork + "retrib=4200 salnet=4680", "retrib=4200 restpl=4680"},
         {"overhead staff beside it", march, inverse + pieceWork + "sfidelit=1 retrib=4200 salnet=4680",
          "restpl=4680"},
