@@ -51,20 +51,29 @@ bool exemptedApart(const Contracts& contracts, const PayMonth& period)
     return false;
 }
 
-/// The last contract that is not the base function bears the rounding: its tax knows no deduction. A
-/// contract whose gross was found from an agreed net would miss that net by the leu, so one that was
-/// calculated forward is preferred, the base function before a contract paid by net.
+/// The last contract that is not the base function bears the rounding: its tax knows no deduction. It
+/// must owe every contribution whose leu it takes, so that a post insured for health alone gets no
+/// pension contribution and a mandate no unemployment contribution. A contract whose gross was found
+/// from an agreed net would miss that net by the leu, so one that was calculated forward is preferred,
+/// the base function before a contract paid by net.
 std::size_t adjustedOf(const Contracts& contracts, std::size_t base,
-                       const std::function<bool(const Arhiva1&)>& fromNet)
+                       const std::function<bool(const Arhiva1&)>& fromNet, Month month)
 {
-    for (std::size_t i = contracts.size(); i-- > 0;)
-        if (contracts[i].cm != "CM" && !fromNet(contracts[i]))
-            return i;
-    if (contracts[base].cm == "CM" && !fromNet(contracts[base]))
-        return base;
-    for (std::size_t i = contracts.size(); i-- > 0;)
-        if (contracts[i].cm != "CM")
-            return i;
+    const auto owesAll = [&](const Arhiva1& row) {
+        return row.abc != 0 && (row.abso != 0 || month >= contributionTransfer);
+    };
+    // When no contract owes them all, the person owes none of those that some lack.
+    for (const bool choosing : {true, false}) {
+        const auto bears = [&](const Arhiva1& row) { return !choosing || owesAll(row); };
+        for (std::size_t i = contracts.size(); i-- > 0;)
+            if (contracts[i].cm != "CM" && !fromNet(contracts[i]) && bears(contracts[i]))
+                return i;
+        if (contracts[base].cm == "CM" && !fromNet(contracts[base]) && bears(contracts[base]))
+            return base;
+        for (std::size_t i = contracts.size(); i-- > 0;)
+            if (contracts[i].cm != "CM" && bears(contracts[i]))
+                return i;
+    }
     return contracts.size() - 1;
 }
 
@@ -145,7 +154,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
         return row.strei == round(row.abc * given.front().pensionRate) &&
                row.fdsanimp == percentOf(row.absa, healthRate);
     };
-    const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet), toppedUp,
+    const Bearers bearers{adjustedOf(contracts, toppedUp, fromNet, period.month), toppedUp,
                           std::ranges::any_of(contracts, isOnLeave), std::ranges::all_of(contracts, plain)};
     const std::vector<PersonShare> shares = personContributions(given, minimum, healthRate, bearers);
     const std::vector<Number> sunu = unemploymentOf(contracts, period, bearers.adjusted);

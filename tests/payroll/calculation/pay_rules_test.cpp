@@ -399,6 +399,45 @@ TEST_F(PayRules, OnePersonsContributionsAreRoundedOnce)
     EXPECT_EQ(contract(2).restpl, 1299);
 }
 
+// The leu of the person's rounding falls on a contract that owes the contribution. A base function and a
+// second function beside a post without a labour contract: in 2017-09 a mandate, whose 10.5 % and
+// 0.5 % of 2100 and 1100 round apart to 221 + 116 and 11 + 6, where the person's 4200 and 3200 owe 441 and
+// 16; in 2017-10 to 2018-12 a post insured for health alone, for which 10.5 % of 3200 is 336 against
+// 221 + 116, and 25 % of 3010 in 2018-05 is 753 against 501 + 251; in 2019-01 the post owes its pension
+// again, 1003 for the person's 4010 against 501 + 251 + 250.
+TEST_F(PayRules, TheLeuOfOnePersonsRoundingFallsWhereTheContributionIsOwed)
+{
+    const struct {
+        Month month;
+        bool mandate;
+        Number first, second, secondPension, secondUnemployment, postPension;
+    } cases[] = {
+        {{2017, 9}, true, 2100, 1100, 115, 5, 105},
+        {{2017, 10}, false, 2100, 1100, 115, 5, 0},
+        {{2018, 5}, false, 2005, 1005, 252, 0, 0},
+        {{2019, 1}, false, 2005, 1005, 251, 0, 251},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        workIn(c.month);
+        const Sal base = hire(c.first);
+        const Sal second = hire(c.second, [&](Sal& row) { row.cnp = base.cnp, row.cm = "CF"; });
+        const Sal post = hire(1000, [&](Sal& row) {
+            row.cnp = base.cnp, row.cm = "PS", row.asig = true, row.admin = c.mandate;
+        });
+        calculate();
+
+        EXPECT_EQ(archived(second.coda).strei, c.secondPension);
+        EXPECT_EQ(archived(second.coda).sunu, c.secondUnemployment);
+        EXPECT_EQ(archived(post.coda).strei, c.postPension);
+        EXPECT_EQ(archived(post.coda).sunu, 0);
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+}
+
 TEST(PersonContributions, LeaveKeepsEachContractsOwnWithholdingAndOneTopUp)
 {
     using namespace calculation;
