@@ -139,7 +139,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
             healthRate = c.rates.sanom;
         }
         given.push_back({row.abc, row.absa, row.bbc, row.strei, row.fdsanimp,
-                         (row.azl - row.zcmfp) / period.zilel, proc_cas(c.rates, row.gr)});
+                         (row.azl - row.zcmfp) / period.zilel, proc_cas(c.rates, row.gr), owesMinimum(c)});
         if (given.back().pensionRate != given.front().pensionRate)
             return;
     }
@@ -192,15 +192,22 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
                                              const Bearers& bearers)
 {
     std::vector<PersonShare> shares;
-    Number pensionBase, healthBase, wageBase, strei, fdsanimp, insuredShare;
+    Number pensionBase, healthBase, strei, fdsanimp;
+    // The minimum is owed for the labour contracts: on their days and their bases, which a post held
+    // without one neither lengthens nor raises.
+    Number insuredShare, labourPension, labourHealth, labourWage;
     for (const PersonContract& contract : contracts) {
         shares.push_back({contract.strei, contract.fdsanimp, 0, 0});
         pensionBase += contract.pensionBase;
         healthBase += contract.healthBase;
-        wageBase += contract.wageBase;
         strei += contract.strei;
         fdsanimp += contract.fdsanimp;
-        insuredShare += contract.insuredShare;
+        if (contract.underMinimum) {
+            insuredShare += contract.insuredShare;
+            labourPension += contract.pensionBase;
+            labourHealth += contract.healthBase;
+            labourWage += contract.wageBase;
+        }
     }
     // Two contracts do not make the month longer.
     insuredShare = min(insuredShare, 1);
@@ -214,13 +221,15 @@ std::vector<PersonShare> personContributions(const std::vector<PersonContract>& 
     const Number health = roundedOnce ? percentOf(healthBase, healthRate) : fdsanimp;
     shares[bearers.adjusted].strei += pension - strei;
     shares[bearers.adjusted].fdsanimp += health - fdsanimp;
+    const Number labourPensionDue = labourPension == pensionBase ? pension : round(labourPension * rate);
+    const Number labourHealthDue = labourHealth == healthBase ? health : percentOf(labourHealth, healthRate);
     if (bearers.withLeave) {
-        if (pensionMinimum > wageBase && pensionBase > 0)
-            shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - round(wageBase * rate);
-    } else if (pensionMinimum > pensionBase && pensionBase > 0)
-        shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - pension;
-    if (healthMinimum > healthBase && healthBase > 0)
-        shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - health;
+        if (pensionMinimum > labourWage && labourPension > 0)
+            shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - round(labourWage * rate);
+    } else if (pensionMinimum > labourPension && labourPension > 0)
+        shares[bearers.toppedUp].par_cas = round(declaredMinimum * rate) - labourPensionDue;
+    if (healthMinimum > labourHealth && labourHealth > 0)
+        shares[bearers.toppedUp].par_cass = percentOf(healthMinimum, healthRate) - labourHealthDue;
     return shares;
 }
 

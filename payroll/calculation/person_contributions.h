@@ -13,6 +13,8 @@ struct PersonContract {
     /// The share of the month for which the minimum bases are due.
     Number insuredShare;
     Number pensionRate;
+    /// A labour contract, for which the minimum bases are owed.
+    bool underMinimum = true;
 };
 
 /// What a contract owes once the person's contracts are taken together.
@@ -41,7 +43,7 @@ struct Bearers {
 };
 
 /// The minimum bases that OUG 79/2017 brought are the person's: they do not apply to somebody whose
-/// contracts together reach them, and the employer tops a person up once. The D112 states a person's
+/// labour contracts together reach them, and the employer tops a person up once. The D112 states a person's
 /// contributions as the rates of the bases together, each rounded once, and the tax office checks them
 /// so. The contracts share one pension rate.
 std::vector<PersonShare> personContributions(const std::vector<PersonContract>& contracts,

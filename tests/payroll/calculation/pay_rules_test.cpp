@@ -381,6 +381,39 @@ TEST_F(PayRules, OnePersonsContractsReachTheMinimumBaseTogether)
     }
 }
 
+// The minimum bases are owed for the days and on the bases of the labour contracts. Hired on 16 May 2018,
+// 10 of 21 working days, a contract of 600 lei earns 286: the minimum of 1900 x 10 / 21 = 904.76 owes
+// 25 % and 10 %, 226 and 91 (of 905), against 72 and 29, so 154 and 62 are topped up. A post held
+// without a labour contract for the whole month beside it, insured for health alone or a mandate,
+// changes neither the days nor the bases.
+TEST_F(PayRules, APostWithoutALabourContractNeitherLengthensNorRaisesTheMinimum)
+{
+    const struct {
+        const char* name;
+        std::function<void(Sal&)> post;
+    } cases[] = {
+        {"alone", {}},
+        {"beside a post insured for health alone", [](Sal& row) { row.cm = "PS", row.asig = true; }},
+        {"beside a mandate", [](Sal& row) { row.cm = "PS", row.admin = true; }},
+    };
+    workIn({2018, 5});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sal hired = hire(600, [](Sal& row) { row.data_ang = {2018, 5, 16}, row.oel = 80; });
+        if (c.post)
+            hire(1000, [&](Sal& row) { row.cnp = hired.cnp, c.post(row); });
+        calculate();
+
+        EXPECT_EQ(archived(hired.coda).par_cas, 154);
+        EXPECT_EQ(archived(hired.coda).par_cass, 62);
+
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.erase<Arhiva1>({});
+        tx.commit();
+    }
+}
+
 TEST_F(PayRules, OnePersonsContributionsAreRoundedOnce)
 {
     workIn({2022, 9});
