@@ -118,8 +118,8 @@ inline bool isLabourContract(const Sal& contract, bool craftCooperative)
 /// a labour contract (a dependent "PS" row, or any post of a cooperative whose members are not its
 /// employees) and holds neither a censor's post nor an administrator's mandate, the D112's insured
 /// type 3. The tax office refuses a pension base (V62.1) and an unemployment contribution (A21.16, S29.1,
-/// S51) for them, and the work insurance is an employee's: the calculation owes neither, on either
-/// side, so that what is withheld is what is declared.
+/// S51) for them, and the work insurance is owed on employees' wages alone: the calculation takes none
+/// of the three, on the employee's side or the employer's, so that what is withheld is what is declared.
 constexpr MonthRange othersInsuredForHealthAlone = {{2017, 10}, {2018, 12}};
 
 inline bool insuredForHealthAlone(const Sal& contract, bool craftCooperative, Month month)
