@@ -50,6 +50,14 @@ protected:
         return -1;
     }
 
+    /// Each case of a table starts from a company without contracts.
+    void removeEveryContract()
+    {
+        Transaction tx(db());
+        tx.erase<Sal>({});
+        tx.commit();
+    }
+
     const Path file = installation.path / "d112.xml";
 };
 
@@ -88,9 +96,7 @@ TEST_F(WithoutLabourContract, AnAdministratorsMandateBearsNoUnemploymentContribu
         EXPECT_EQ(alone["asigSO"], c.loneCover);
         EXPECT_EQ(alone.first("asiguratA")["A_9"], c.loneBase);
 
-        Transaction tx(db());
-        tx.erase<Sal>({});
-        tx.commit();
+        removeEveryContract();
     }
 }
 
@@ -112,9 +118,7 @@ TEST_F(WithoutLabourContract, ACooperativesAdministratorHoldsAMandate)
         EXPECT_EQ(person(declaration, "PRESEDINTE").first("asiguratA")["A_9"], insured);
         EXPECT_EQ(archived(member.coda).abso, 2000);
 
-        Transaction tx(db());
-        tx.erase<Sal>({});
-        tx.commit();
+        removeEveryContract();
     }
 }
 
@@ -175,9 +179,7 @@ TEST_F(WithoutLabourContract, OnlyALabourContractIsRaisedToTheMinimumWage)
             EXPECT_EQ(person(declaration, "ZILIER").first("asiguratA")["A_14"], 150);
         }
 
-        Transaction tx(db());
-        tx.erase<Sal>({});
-        tx.commit();
+        removeEveryContract();
     }
 }
 
@@ -240,9 +242,7 @@ TEST_F(WithoutLabourContract, TheOtherCategoriesAreInsuredForHealthAloneFrom2017
                 accounting::amountsOf(db(), office, office.month).standing.at(accounting::EmployeePension),
                 c.pension);
 
-            Transaction tx(db());
-            tx.erase<Sal>({});
-            tx.commit();
+            removeEveryContract();
         }
 }
 
@@ -290,9 +290,7 @@ TEST_F(WithoutLabourContract, ACooperativeWhoseMembersAreNotEmployeesRaisesNobod
             EXPECT_EQ(a["A_5"], 0);
         }
 
-        Transaction tx(db());
-        tx.erase<Sal>({});
-        tx.commit();
+        removeEveryContract();
     }
 }
 
