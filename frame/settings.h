@@ -41,6 +41,9 @@ struct Switches {
     int pontaj = 0;
     bool pn = false, faza = false, ziledif = false, coef_realiz = false, cregie = false;
     bool coop = false, coop2 = false, coopa = false;
+    /// A cooperative whose members are not its employees ("nu e salariat"): none of its posts is held
+    /// under a labour contract.
+    bool isCraftCooperative() const { return coop && coopa; }
     bool distr = false, roluri = false;
     bool oreinv = false, orenem = false, limitsup = false, plafonore = false;
 

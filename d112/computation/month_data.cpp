@@ -151,7 +151,7 @@ MonthData readMonth(const Reader& db, const Office& office, Month month)
     data.lastYearAverageWage = periodOf<Difproc>(db, month - 12).salmediu;
 
     data.firma = office.firma();
-    data.craftCooperative = office.coop && office.coopa;
+    data.craftCooperative = office.isCraftCooperative();
     if (month < contributionTransfer)
         data.accidentPercent = procCaen(db, month.year, {}, data.firma.caennou, month.month);
     data.branches = db.select<Filiale>();

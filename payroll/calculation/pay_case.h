@@ -72,14 +72,14 @@ struct PayCase {
     bool isBaseFunction() const { return isEmployment() && !isDayLabourer(); }
     /// Paid and insured on agreed bases, which its `co` and `stoel` hold.
     bool isCivilContract() const { return isService() && row.tipcps != 0; }
-    bool isMandate() const { return holdsMandate(row, company.coop && company.coopa); }
+    bool isMandate() const { return holdsMandate(row, company.isCraftCooperative()); }
     bool isOverhead() const { return row.sfidelit == 1; }
     bool isPieceWorker() const { return workplace.fel_loc == "M" && !isOverhead(); }
     bool isDayLabourer() const { return row.imp_co == dayLabourerHouse; }
-    bool isLabourContract() const { return brv::isLabourContract(row, company.coop && company.coopa); }
+    bool isLabourContract() const { return brv::isLabourContract(row, company.isCraftCooperative()); }
     bool isInsuredForHealthAlone() const
     {
-        return insuredForHealthAlone(row, company.coop && company.coopa, month);
+        return insuredForHealthAlone(row, company.isCraftCooperative(), month);
     }
     bool paysTax() const { return !(row.maj & maj::notTaxPayer); }
     bool hiredOrLeft() const { return hiredOrLeftIn(row, month); }

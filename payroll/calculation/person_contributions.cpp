@@ -125,7 +125,7 @@ void settle(Transaction& tx, const PayMonth& period, Pass pass, const std::set<i
     std::vector<PersonContract> given;
     MinimumBases minimum;
     Number healthRate;
-    const std::size_t toppedUp = toppedUpOf(contracts, period.company.coop && period.company.coopa);
+    const std::size_t toppedUp = toppedUpOf(contracts, period.company.isCraftCooperative());
     bool owes = false, excepted = false;
     // The pass without the exemption archived its contracts as a tax payer's already.
     const Pass ratesOf = pass == Pass::WithExemption ? pass : Pass::Only;
