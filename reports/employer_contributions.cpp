@@ -9,6 +9,7 @@
 #include "d112/computation/work_insurance.h"
 #include "declarations/labour/archived_month.h"
 #include "frame/accident_rate.h"
+#include "frame/company_of_month.h"
 #include "tables/calendar.h"
 #include "tables/firma.h"
 #include "tables/months.h"
@@ -252,22 +253,27 @@ void owePension(EmployerContributions& owed, const Bases& bases, const Difproc& 
 
 } // namespace
 
-EmployerContributions employerContributions(const Reader& db, Month month, std::span<const Arhiva1> rows)
+EmployerContributions employerContributions(const Office& office, Month month, std::span<const Arhiva1> rows)
 {
+    const Reader& db = office.db();
     const auto rates = periodOf<Difproc>(db, month);
-    const Firma firma = db.first<Firma>().value_or(Firma());
+    const Firma firma = companyOfMonth(office, month);
     Bases bases;
     d112::PensionCeiling ceiling;
-    // The exemption is split and charged as the month declared it, by the sector it was in then.
+    // The exemption is split and charged as the month declared it, by the sector it was in then, and
+    // the accidents at the rate of the activity it declared.
     Firma declaring = firma;
+    std::optional<Number> accidentPercent;
     if (month < firstD112) {
         for (const Arhiva1& row : rows)
             addBasesFromPay(bases, row);
     } else {
         const Declared declared(db, month);
         if (db.exists<Angajator>(d112::ofMonth(month))) {
-            declaring.caenc = declared.declaration.angajator.caenc;
-            declaring.bifa_agcon = declared.declaration.angajator.bifa_agcon;
+            const Angajator& employer = declared.declaration.angajator;
+            declaring.caenc = employer.caenc;
+            declaring.bifa_agcon = employer.bifa_agcon;
+            accidentPercent = d112::declaredAccidentPercent(db, month, employer);
         }
         const ExemptionCap cap(db, month, declaring);
         std::set<Number> counted;
@@ -294,8 +300,9 @@ EmployerContributions employerContributions(const Reader& db, Month month, std::
         owed.workInsurance = {work.base(), work.total()};
         return owed;
     }
-    owed.accidents =
-        share(bases.accidents, procCaen(db, month.year, firma.caen, firma.caennou, month.month), month);
+    owed.accidents = share(
+        bases.accidents,
+        accidentPercent.value_or(procCaen(db, month.year, firma.caen, firma.caennou, month.month)), month);
     owed.guaranteeFund = share(bases.guarantee, guaranteeFundPercent(month), month);
     if (month < firstD112)
         owed.workBooks =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/office.h"
 #include "payroll/month_rates.h"
 #include "platform/database/database.h"
 #include "tables/arhiva.h"
@@ -22,7 +23,9 @@ struct EmployerContributions {
     Share workInsurance;
 };
 
-/// Throws `NoLegalParameters`.
-EmployerContributions employerContributions(const Reader& db, Month month, std::span<const Arhiva1> rows);
+/// Owed by the company as the month knew it: its activity, sector and commission rate those of its D112
+/// and of the company of the month, not of the company as it is described today. Throws
+/// `NoLegalParameters`.
+EmployerContributions employerContributions(const Office& office, Month month, std::span<const Arhiva1> rows);
 
 } // namespace brv

@@ -101,6 +101,13 @@ void correctDeclaredIdentity(Transaction& tx, const Office& office, const Firma&
     tx.update(*declaredEmployer);
 }
 
+Number declaredAccidentPercent(const Reader& db, Month month, const Angajator& employer)
+{
+    // The rate is the law's for the month's activity: a list put in place since gives it.
+    const Number rate = procCaen(db, month.year, {}, employer.caen, month.month);
+    return rate != 0 ? rate : Number(employer.trisc);
+}
+
 void keepDeclaredIdentity(const Reader& db, const Office& office, MonthData& data)
 {
     const Month month = data.month;
@@ -130,10 +137,8 @@ void keepDeclaredIdentity(const Reader& db, const Office& office, MonthData& dat
     firma.bifa_cam = kept.employer.bifa_cam;
     if (month >= contributionTransfer)
         firma.bifa_agcon = kept.employer.bifa_agcon;
-    // The rate is the law's for the month's activity: a list put in place since gives it.
     if (month < contributionTransfer)
-        if (const Number rate = procCaen(db, month.year, {}, kept.employer.caen, month.month); rate != 0)
-            kept.employer.trisc = rate;
+        kept.employer.trisc = declaredAccidentPercent(db, month, kept.employer);
     data.accidentPercent = kept.employer.trisc;
     data.declared = kept;
 }

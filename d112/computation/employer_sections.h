@@ -21,6 +21,9 @@ void keepDeclaredIdentity(const Reader& db, const Office& office, MonthData& dat
 /// A change of the company's data made while such a month is the working month corrects what that
 /// month declared: the fields that the change moves are written into its identity, the others stay.
 void correctDeclaredIdentity(Transaction& tx, const Office& office, const Firma& before, const Firma& after);
+/// The work-accident rate of a month before 2018 that declared `employer`: the law's for the activity
+/// it declared, or, where no list in place gives that, the rate it declared.
+Number declaredAccidentPercent(const Reader& db, Month month, const Angajator& employer);
 /// The root and the employer's identification.
 void addIdentity(Declaration& declaration, const MonthData& data);
 /// C.3 and G.

@@ -6,6 +6,7 @@
 #include "d112/computation/periods.h"
 #include "d112/declaration.h"
 #include "frame/accident_rate.h"
+#include "frame/company_of_month.h"
 #include "payroll/month_rates.h"
 #include "personnel/employee/contract_terms.h"
 #include "tables/months.h"
@@ -163,7 +164,8 @@ MonthData readMonth(const Reader& db, const Office& office, Month month)
     data.rates = standardRates(periodOf<Difproc>(db, month), month);
     data.lastYearAverageWage = periodOf<Difproc>(db, month - 12).salmediu;
 
-    data.firma = office.firma();
+    // A month that was calculated names the company as it stood then, as its declaration does.
+    data.firma = companyOfMonth(db, office, month);
     data.craftCooperative = office.isCraftCooperative();
     if (month < contributionTransfer)
         data.accidentPercent = procCaen(db, month.year, {}, data.firma.caennou, month.month);

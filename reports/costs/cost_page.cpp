@@ -197,9 +197,10 @@ PaidForFunds paidForFunds(const Reader& db, Month month, const Rows& rows)
     return paid;
 }
 
-Entries employer(const Reader& db, Month month, const Rows& rows)
+Entries employer(const Office& office, Month month, const Rows& rows)
 {
-    const EmployerContributions owed = employerContributions(db, month, rows);
+    const Reader& db = office.db();
+    const EmployerContributions owed = employerContributions(office, month, rows);
     const PaidForFunds paid = paidForFunds(db, month, rows);
     const auto rates = periodOf<Difproc>(db, month);
     const Number healthOnAccidentLeave =
@@ -262,7 +263,7 @@ void showCostPage(const Office& office, Dialogue& user, const CostSelection& sel
     if (!rows)
         return;
     const Entries groups[] = {timesheet(office, {*rows}), amounts(office, {*rows}),
-                              employer(db, selection.month, *rows)};
+                              employer(office, selection.month, *rows)};
 
     const std::string title = "Situatie Costuri " + monthLabel(db, selection.month);
     const Cell gap = Cell().borderless();

@@ -44,9 +44,9 @@ std::vector<Line> withheld(const std::vector<Arhiva1>& rows)
     };
 }
 
-std::vector<Line> owedByEmployer(const Reader& db, Month month, const std::vector<Arhiva1>& rows)
+std::vector<Line> owedByEmployer(const Office& office, Month month, const std::vector<Arhiva1>& rows)
 {
-    const EmployerContributions owed = employerContributions(db, month, rows);
+    const EmployerContributions owed = employerContributions(office, month, rows);
     return {
         {"CAS", owed.pension},
         {"CAS pentru concedii medicale", owed.pensionOnSickPay},
@@ -100,7 +100,7 @@ Report contributionsList(const Office& office, const ListRequest& request)
 {
     const Month month = request.month;
     const auto rows = office.db().select<Arhiva1>(atChosenWorkplace(inMonth(month), request));
-    const std::vector<Line> employer = owedByEmployer(office.db(), month, rows);
+    const std::vector<Line> employer = owedByEmployer(office, month, rows);
 
     Report report = reportFor(office, month < firstD112 ? "statdm" : "statdm11", month);
     report.values.set("denloc", request.allWorkplaces ? "toate locurile de munca" : request.denloc)

@@ -17,9 +17,9 @@ constexpr int workBookCommission = 0;
 
 using Amounts = std::map<int, Number>;
 
-Amounts fromArchive(const Reader& db, Month month, const std::vector<Arhiva1>& rows)
+Amounts fromArchive(const Office& office, Month month, const std::vector<Arhiva1>& rows)
 {
-    const EmployerContributions employer = employerContributions(db, month, rows);
+    const EmployerContributions employer = employerContributions(office, month, rows);
     Amounts due = {
         {411, employer.pension.amount + employer.pensionOnSickPay.amount},
         {416, employer.accidents.amount},
@@ -60,7 +60,7 @@ void addMonthBeforeD112(std::map<int, Obligation>& sums, const Office& office, M
     if (rows.empty())
         return;
     // The month had two declarations, and either of them may not have been made.
-    Amounts due = fromArchive(db, month, rows);
+    Amounts due = fromArchive(office, month, rows);
     const Decldmt totals = declaredTotalsOf(db, office.soc, month);
     for (const auto& [code, amount] : fromDeclarations(totals, leaveDetailsOf(db, office.soc, month)))
         if (amount)

@@ -191,7 +191,7 @@ TEST_F(EmployerSections, ACensorsPayBearsNoGuaranteeFund)
         EXPECT_EQ(obligation(declaration, 423), "13 0 0");
         EXPECT_EQ(obligation(declaration, 416), cat(c.accidents, " 0 0"));
         const EmployerContributions listed =
-            employerContributions(db(), c.month, db().select<Arhiva1>(inMonth(c.month)));
+            employerContributions(office, c.month, db().select<Arhiva1>(inMonth(c.month)));
         EXPECT_EQ(listed.guaranteeFund.amount, 13);
         EXPECT_EQ(listed.accidents.amount, c.accidents);
     }
@@ -381,7 +381,7 @@ TEST_F(EmployerSections, ConstructionOwedAReducedWorkInsuranceOnItsExemptWagesUn
             declaration.c5.empty() ? "none" : valuesOf(declaration.c5.at(0), "c5_baza c5_ct");
         EXPECT_EQ(exempt, c.exemptWorkInsurance) << c.month;
         const auto listed =
-            employerContributions(db(), c.month, db().select<Arhiva1>(inMonth(c.month))).workInsurance;
+            employerContributions(office, c.month, db().select<Arhiva1>(inMonth(c.month))).workInsurance;
         EXPECT_EQ(cat(listed.base, " ", listed.amount), c.listed) << c.month;
     }
 }
@@ -404,7 +404,7 @@ TEST_F(EmployerSections, AListOfSomeContractsSplitsTheirWorkInsuranceAtTheCapAsT
         const char* listed;
     } lists[] = {{{first, second}, "35000 214"}, {{second}, "15000 147"}, {{first}, "20000 68"}};
     for (const auto& list : lists) {
-        const auto listed = employerContributions(db(), {2021, 3}, list.rows).workInsurance;
+        const auto listed = employerContributions(office, {2021, 3}, list.rows).workInsurance;
         EXPECT_EQ(cat(listed.base, " ", listed.amount), list.listed) << list.rows.size();
     }
 }
@@ -423,7 +423,8 @@ TEST_F(EmployerSections, AListLeavesTheStatesIndemnitiesOutOfTheExemptWorkInsura
     EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "600 14");
     EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "4400 15");
     const auto listed = [&] {
-        return employerContributions(db(), {2021, 3}, db().select<Arhiva1>(inMonth({2021, 3}))).workInsurance;
+        return employerContributions(office, {2021, 3}, db().select<Arhiva1>(inMonth({2021, 3})))
+            .workInsurance;
     };
     EXPECT_EQ(cat(listed().base, " ", listed().amount), "5000 29");
 
@@ -455,7 +456,7 @@ TEST_F(EmployerSections, ITOwesTheWholeWorkInsuranceOnItsExemptWages)
         EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "0 0") << month;
         EXPECT_EQ(obligation(declaration, 480), "158 0 0") << month;
         const auto listed =
-            employerContributions(db(), month, db().select<Arhiva1>(inMonth(month))).workInsurance;
+            employerContributions(office, month, db().select<Arhiva1>(inMonth(month))).workInsurance;
         EXPECT_EQ(cat(listed.base, " ", listed.amount), "7000 158") << month;
     }
 }
@@ -486,7 +487,7 @@ TEST_F(EmployerSections, BeforeTheSplitEachContractOwesOnTheSideOfItsOwnMark)
         EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "3000 68") << exemptFirst;
         EXPECT_EQ(valuesOf(declaration.c5.at(0), "c5_baza c5_ct"), "4000 14") << exemptFirst;
         const auto listed =
-            employerContributions(db(), {2019, 6}, db().select<Arhiva1>(inMonth({2019, 6}))).workInsurance;
+            employerContributions(office, {2019, 6}, db().select<Arhiva1>(inMonth({2019, 6}))).workInsurance;
         EXPECT_EQ(cat(listed.base, " ", listed.amount), "7000 82") << exemptFirst;
         EXPECT_EQ(obligation(declaration, 483), "850 0 0") << exemptFirst;
         EXPECT_EQ(obligation(declaration, 412), "750 0 0") << exemptFirst;
@@ -529,7 +530,7 @@ TEST_F(EmployerSections, WorkInsuranceLeavesOutIdleDaysOnlyWhileTheStateBoreThem
         // The gross wage fund holds what owes the work insurance, the indemnity that the state bore not.
         EXPECT_EQ(declaration.b.b_brutsalarii, c.employeesBase) << c.month << c.exempt;
         const auto listed =
-            employerContributions(db(), c.month, db().select<Arhiva1>(inMonth(c.month))).workInsurance;
+            employerContributions(office, c.month, db().select<Arhiva1>(inMonth(c.month))).workInsurance;
         EXPECT_EQ(cat(listed.base, " ", listed.amount), c.exempt ? c.exemptWorkInsurance : c.workInsurance)
             << c.month << c.exempt;
     }

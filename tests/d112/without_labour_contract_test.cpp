@@ -308,7 +308,7 @@ TEST_F(WithoutLabourContract, TheOtherCategoriesAreInsuredForHealthAloneFrom2017
             EXPECT_EQ(insured.first("asiguratE3")["E3_2"], 3);
             // The employer's list of contributions and the accounting note read the same archive.
             const EmployerContributions owed =
-                employerContributions(db(), office.month, db().select<Arhiva1>(inMonth(office.month)));
+                employerContributions(office, office.month, db().select<Arhiva1>(inMonth(office.month)));
             EXPECT_EQ(owed.pension.amount + owed.pensionOnSickPay.amount, max(c.employerPension, 0));
             EXPECT_EQ(owed.unemployment.amount, max(c.employerUnemployment, 0));
             EXPECT_EQ(owed.workInsurance.amount, cooperative ? c.memberWorkInsurance : 0);

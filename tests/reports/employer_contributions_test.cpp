@@ -4,6 +4,7 @@
 #include "d112/declaration.h"
 #include "declarations/health/sheet.h"
 #include "declarations/labour/declaration.h"
+#include "frame/company_of_month.h"
 #include "reports/accounting/amounts.h"
 #include "reports/costs/cost_centres.h"
 #include "reports/employer_contributions.h"
@@ -32,7 +33,7 @@ protected:
 
     EmployerContributions listed() const
     {
-        return employerContributions(db(), office.month, db().select<Arhiva1>(inMonth(office.month)));
+        return employerContributions(office, office.month, db().select<Arhiva1>(inMonth(office.month)));
     }
 
     /// The amount of a line of the list printed after the pay sheet of a workplace, 0 for all of them.
@@ -312,6 +313,58 @@ TEST_F(EmployerLevies, EveryListOwesWhatTheDeclarationOwes)
         EXPECT_EQ(costs.after("Contributie somaj"), cat(c.unemployment));
         EXPECT_EQ(costs.after("Contributie fond garantare"), cat(c.guarantee));
         EXPECT_EQ(costs.after("Contributie fond accidente de munca"), cat(c.accidents));
+    }
+}
+
+// The company's data hold from the month in which they were changed, and the lists of a month name the
+// company as its D112 does. A company insured against accidents at 2 % (activity 0001) moves in the next
+// month to an activity insured at 0.5 % (0002) and from the reduced work-book commission of 0.25 % to the
+// full 0.75 %. Its month of one 4000-lei wage still owes 2 % of 4000 = 80 lei for accidents, where the
+// company of today would give 20, and before 2011 0.25 % of 4000 = 10 lei of commission, not 30. From
+// 2011 the month's D112 owes the same 80 under 416, whether it was written before the change or only
+// after it; in 2018 the work insurance takes the accidents' place.
+TEST_F(EmployerLevies, AnEarlierMonthOwesAsTheCompanyStoodThen)
+{
+    store(Caenl{.cod = "0001", .proc2 = 2, .proc3 = 2});
+    store(Caenl{.cod = "0002", .proc2 = 0.5_n, .proc3 = 0.5_n});
+    const struct {
+        Month month;
+        bool declaredBeforeTheChange;
+        int accidents, workBooks;
+    } cases[] = {
+        {{2010, 12}, false, 80, 10}, {{2011, 1}, true, 80, 0},  {{2011, 2}, false, 80, 0},
+        {{2017, 11}, false, 80, 0},  {{2017, 12}, true, 80, 0}, {{2018, 1}, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        Firma firma = office.firma();
+        firma.caennou = "0001", firma.pr_comis = reducedCommissionRate;
+        store(firma);
+        workIn(c.month);
+        Transaction tx(db());
+        tx.erase<Arhiva1>({});
+        tx.commit();
+        archive(4000);
+        store(keptAs(firma, c.month));
+        if (c.declaredBeforeTheChange)
+            declared();
+
+        workIn(c.month + 1);
+        archive(4000);
+        firma.caennou = "0002", firma.pr_comis = fullCommissionRate;
+        store(firma);
+        workIn(c.month);
+        if (c.month >= firstD112) {
+            declared();
+            EXPECT_EQ(declared(416), c.accidents);
+        }
+        EXPECT_EQ(printed("Accidente de munca si boli profesionale"), c.accidents);
+        EXPECT_EQ(printed("Comision carnete de munca"), c.workBooks);
+        if (c.month < contributionTransfer) {
+            showCostPage(office, user, {office.month, CentreKind::Workplace, {1}});
+            EXPECT_EQ(ParsedPage(user.opened.back()).after("Contributie fond accidente de munca"),
+                      cat(c.accidents));
+        }
     }
 }
 
