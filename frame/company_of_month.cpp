@@ -10,12 +10,14 @@ namespace brv {
 namespace {
 
 // An address is the month's whole: a part that it left empty (no block, no sector) is not missing.
-bool isPartOfAddress(std::string_view field)
+// Nor is the construction or agriculture activity of a month that had none: a code named since would
+// put the month in an exempt sector in which it never was.
+bool isEmptyOfItsOwn(std::string_view field)
 {
-    static const std::set<std::string_view> address = {"localitate", "siruta", "judet",      "strada",
-                                                       "nr",         "bloc",   "scara",      "etaj",
-                                                       "ap",         "sector", "cod_postal", "adresafisc"};
-    return address.contains(field);
+    static const std::set<std::string_view> fields = {"localitate", "siruta",     "judet", "strada", "nr",
+                                                      "bloc",       "scara",      "etaj",  "ap",     "sector",
+                                                      "cod_postal", "adresafisc", "caenc"};
+    return fields.contains(field);
 }
 
 bool isLatestMonth(const Reader& db, Month working, Month month)
@@ -32,7 +34,7 @@ Firma ofMonth(const Reader& db, Month working, Month month)
     Firma firma = *kept;
     firma.rowid = today.rowid;
     for (const Field& field : Firma::table().fields)
-        if (field.kind == Kind::Text && !isPartOfAddress(field.name) &&
+        if (field.kind == Kind::Text && !isEmptyOfItsOwn(field.name) &&
             trim(field.get(&firma).text()).empty())
             field.set(&firma, field.get(&today));
     return firma;

@@ -19,8 +19,8 @@ bool isCompanysLatestMonth(const Reader& db, const Office& office, Month month);
 void keepCompanyOfMonth(Transaction& tx, const Office& office);
 
 /// The company of the month: today's while the month is the latest, else what the month kept,
-/// taking from today's only the texts other than its address that it left empty (a representative
-/// named since); today's for a month that kept nothing.
+/// taking from today's only the texts other than its address and its construction or agriculture
+/// activity that it left empty (a representative named since); today's for a month that kept nothing.
 Firma companyOfMonth(const Reader& db, const Office& office, Month month);
 inline Firma companyOfMonth(const Office& office, Month month)
 {

@@ -3,6 +3,7 @@
 #include "d112/calc_d112.h"
 #include "d112/computation/employer_sections.h"
 #include "d112/entries/entries.h"
+#include "frame/company_of_month.h"
 #include "reports/employer_contributions.h"
 #include "tables/d112/workings.h"
 #include "tables/d112_inputs.h"
@@ -438,6 +439,24 @@ TEST_F(EmployerSections, AListLeavesTheStatesIndemnitiesOutOfTheExemptWorkInsura
     firma.bifa_agcon = d112::sector::agriculture;
     store(firma);
     EXPECT_EQ(cat(listed().base, " ", listed().amount), "5000 29");
+}
+
+// A month names the company as it stood then: a company with no construction activity in 2021-03 that
+// takes one up only afterwards declares that month without a construction code, even in a D112 first
+// written after the change, and owes its ordinary 5000 lei 2.25 % work insurance, 112.5 or 113, in C.4.
+TEST_F(EmployerSections, AMonthDeclaresNoConstructionTakenUpAfterIt)
+{
+    const Month month = {2021, 3};
+    workIn(month);
+    archive(5000);
+    store(keptAs(office.firma(), month));
+    workIn(month + 1);
+    archive(5000);
+    joinConstruction("4120");
+    workIn(month);
+    const d112::Declaration declaration = declared();
+    EXPECT_EQ(declaration.angajator.caenc, "");
+    EXPECT_EQ(valuesOf(*declaration.c4, "c4_baza c4_ct"), "5000 113");
 }
 
 // IT's employees are exempt from the tax alone: their employer owes the whole work insurance on
