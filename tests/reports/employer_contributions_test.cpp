@@ -321,8 +321,9 @@ TEST_F(EmployerLevies, EveryListOwesWhatTheDeclarationOwes)
 // month to an activity insured at 0.5 % (0002) and from the reduced work-book commission of 0.25 % to the
 // full 0.75 %. Its month of one 4000-lei wage still owes 2 % of 4000 = 80 lei for accidents, where the
 // company of today would give 20, and before 2011 0.25 % of 4000 = 10 lei of commission, not 30. From
-// 2011 the month's D112 owes the same 80 under 416, whether it was written before the change or only
-// after it; in 2018 the work insurance takes the accidents' place.
+// 2011 the month's D112 owes the same 80 under 416, whether it was written only after the change or
+// before it, in a file of an earlier version that kept the company of no month; in 2018 the work
+// insurance takes the accidents' place.
 TEST_F(EmployerLevies, AnEarlierMonthOwesAsTheCompanyStoodThen)
 {
     store(Caenl{.cod = "0001", .proc2 = 2, .proc3 = 2});
@@ -345,9 +346,11 @@ TEST_F(EmployerLevies, AnEarlierMonthOwesAsTheCompanyStoodThen)
         tx.erase<Arhiva1>({});
         tx.commit();
         archive(4000);
-        store(keptAs(firma, c.month));
+        // A month of a file of an earlier version kept of its company only what its D112 declared.
         if (c.declaredBeforeTheChange)
             declared();
+        else
+            store(keptAs(firma, c.month));
 
         workIn(c.month + 1);
         archive(4000);
