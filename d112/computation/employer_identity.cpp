@@ -95,6 +95,12 @@ void correctDeclaredIdentity(Transaction& tx, const Office& office, const Firma&
     was.firma = before;
     MonthData is = was;
     is.firma = after;
+    // The rate goes with the activity: a corrected code takes its own, or none where the list gives it
+    // none, so that the declaration is not written with the rate of the code it no longer names.
+    if (month < contributionTransfer) {
+        was.accidentPercent = procCaen(tx, month.year, {}, before.caennou, month.month);
+        is.accidentPercent = procCaen(tx, month.year, {}, after.caennou, month.month);
+    }
     takeWhatChanged(*declaredRoot, root(before, month), root(after, month));
     takeWhatChanged(*declaredEmployer, employer(was), employer(is));
     tx.update(*declaredRoot);

@@ -479,6 +479,42 @@ TEST_F(D112Screen, AMonthWorkedOnAgainTakesTheCorrectionOfItsCompany)
         << "a change made in July is July's";
 }
 
+// Up to 2017 the declared rate is that of the activity declared. A month worked on again whose activity is
+// corrected takes the rate of the code it now names: 0.270 % in 2017-06 for one that the national list
+// rates, and none for one that it lists without a rate, so that the file is refused before it is written
+// rather than sent with 6201's 0.150 % under the new code.
+TEST_F(D112Screen, ACorrectedActivityTakesTheRateOfItsCode)
+{
+    store(Caenl{.cod = "4120", .proc2 = 0.279_n, .proc3 = 0.270_n});
+    store(Caenl{.cod = "4399"});
+    workIn({2017, 6});
+    hire(5000);
+    calculateMonth(office, user);
+    workIn({2017, 7});
+    calculateMonth(office, user);
+    workIn({2017, 6});
+    start();
+    for (const auto& [code, rate] : {std::pair{"4120", "0.270"}, {"4399", ""}}) {
+        SCOPED_TRACE(code);
+        choose("Intretinere/1. Actualizare date firma");
+        pick("caennou", code);
+        press("Iesire");
+        choose("Diverse/j. Declaratia 112");
+        tick("chkValidare", false);
+        press("Corect");
+        if (*rate) {
+            EXPECT_EQ(note(), "Declaratie finalizata");
+            const Element june = readXml(file(".xml", "2017_06")).first("angajator");
+            EXPECT_EQ(cat(june.text("caen"), " ", june.text("tRisc")), cat(code, " ", rate));
+        } else {
+            const std::string refusal = answer();
+            EXPECT_TRUE(has(refusal, cat("Firma: codul CAEN \"", code, "\" nu are procent de risc")))
+                << refusal;
+        }
+        press("Iesire");
+    }
+}
+
 // A correction made after the latest month was calculated is the month's, written before the working
 // month moved on or not.
 TEST_F(D112Screen, ACorrectionAfterTheLatestMonthsCalculationIsDeclaredInIt)
