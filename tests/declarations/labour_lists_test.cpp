@@ -51,6 +51,17 @@ struct LabourLists : LabourMonth {
 
     Path exportFolder() const { return exports.path / trim(left(office.company().denumire, 8)); }
 
+    /// One employee of 1000 lei hired in the first of the months, each of them calculated in turn.
+    void calculateWithOneEmployee(std::initializer_list<Month> months)
+    {
+        workIn(*months.begin());
+        hire(1000);
+        for (const Month month : months) {
+            workIn(month);
+            ASSERT_TRUE(calculateMonth(office, user));
+        }
+    }
+
     /// The labour directorate's declaration of March 2009 opened in its window, 160 of its 176 hours
     /// typed into the grid of the insured.
     void typeHoursOfMarch2009()
@@ -320,12 +331,7 @@ TEST_F(LabourLists, ARectificationStartsFromTheCompanysOwnPersons)
 TEST_F(LabourLists, AMonthIsDeclaredWithTheCompanyOfItsTime)
 {
     const Month march = {2009, 3}, april = {2009, 4};
-    workIn(march);
-    hire(1000);
-    for (const Month month : {march, april}) {
-        workIn(month);
-        ASSERT_TRUE(calculateMonth(office, user));
-    }
+    ASSERT_NO_FATAL_FAILURE(calculateWithOneEmployee({march, april}));
     Firma firma = office.firma();
     firma.strada = "PACII";
     firma.bloc = "A1";
@@ -358,9 +364,7 @@ TEST_F(LabourLists, AMonthIsDeclaredWithTheCompanyOfItsTime)
 TEST_F(LabourLists, ACorrectionAfterTheLatestMonthsCalculationStaysItsOwn)
 {
     const Month march = {2009, 3}, april = {2009, 4};
-    workIn(march);
-    hire(1000);
-    ASSERT_TRUE(calculateMonth(office, user));
+    ASSERT_NO_FATAL_FAILURE(calculateWithOneEmployee({march}));
     ASSERT_TRUE(db().exists<FirmaLuna>(inMonth(march)));
     start();
     choose("Intretinere/1. Actualizare date firma");
@@ -384,12 +388,7 @@ TEST_F(LabourLists, ACorrectionAfterTheLatestMonthsCalculationStaysItsOwn)
 TEST_F(LabourLists, AChangeLeavesTheMonthsThatKeptNothingAsTheyWere)
 {
     const Month march = {2009, 3}, april = {2009, 4};
-    workIn(march);
-    hire(1000);
-    for (const Month month : {march, april}) {
-        workIn(month);
-        ASSERT_TRUE(calculateMonth(office, user));
-    }
+    ASSERT_NO_FATAL_FAILURE(calculateWithOneEmployee({march, april}));
     {
         Transaction tx(db());
         tx.erase<FirmaLuna>(Query());

@@ -14,6 +14,14 @@ class CompanyWindows : public Desk {
 protected:
     void openIdentity() { choose("Intretinere/1. Actualizare date firma"); }
     void openSettings() { choose("Intretinere/a. Setari speciale"); }
+    /// Adds a company of that name to the list, from the list of companies.
+    void addCompany(const std::string& name)
+    {
+        choose("Diverse/9. Alegere societate");
+        press("Adauga");
+        typeOn(name);
+        key("Return");
+    }
 
     /// As another running copy finds them.
     Settings storedSettings() const
@@ -220,10 +228,7 @@ TEST_F(CompanyWindows, PaymentsAreRebuiltOnTheScheduleOnScreen)
 TEST_F(CompanyWindows, EachCompanyIsListedOnceWithItsFiscalCode)
 {
     start();
-    choose("Diverse/9. Alegere societate");
-    press("Adauga");
-    typeOn("exemplu srl");
-    key("Return");
+    addCompany("exemplu srl");
     EXPECT_EQ(answer(),
               "Societatea EXEMPLUSRL (nr. 1) este deja in lista.\nAlegeti-o pe ea sau dati un alt nume.");
     EXPECT_EQ(db().count<Soc>(), 1);
@@ -271,10 +276,7 @@ TEST_F(CompanyWindows, EachCompanyIsListedOnceWithItsFiscalCode)
 TEST_F(CompanyWindows, ACompanyJustAddedThatIsAnotherOneLeavesTheList)
 {
     start();
-    choose("Diverse/9. Alegere societate");
-    press("Adauga");
-    typeOn("gama srl");
-    key("Return");
+    addCompany("gama srl");
     ASSERT_EQ(front(), "frmFirma");
     const Path folder = capp.folderOf(capp.company());
     ASSERT_TRUE(isFolder(folder));
@@ -295,10 +297,7 @@ TEST_F(CompanyWindows, ACompanyJustAddedThatIsAnotherOneLeavesTheList)
 TEST_F(CompanyWindows, ACompanyWhoseFolderHoldsAFileOfItsOwnStaysInTheList)
 {
     start();
-    choose("Diverse/9. Alegere societate");
-    press("Adauga");
-    typeOn("gama srl");
-    key("Return");
+    addCompany("gama srl");
     ASSERT_EQ(front(), "frmFirma");
     const Path save = capp.folderOf(capp.company()) / "112026" / "luna.db";
     makeFolder(save.parent_path());

@@ -77,9 +77,7 @@ TEST_F(Wiping, StopsAtATableThatItCannotHave)
 TEST_F(Wiping, AWipedArchiveStaysWipedThoughItsMonthsWereClosed)
 {
     const Month february{2025, 2};
-    Arhiva1 row{hire(5000), february.year, february.month};
-    row.rowid = 0;
-    store(row);
+    keepInArchive(hire(5000), february);
     closeMonth(office, february);
     ASSERT_EQ(calcSal(office), std::nullopt);
 

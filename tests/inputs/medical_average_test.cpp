@@ -16,14 +16,13 @@ struct LeaveAverage : Company {
     void archive(const Sal& contract, Month month, int days, const Number& gross,
                  const std::function<void(Arhiva1&)>& adjust = {})
     {
-        Arhiva1 row{contract, month.year, month.month};
-        row.rowid = 0;
-        row.fdsancas = 8;
-        row.oel = days * 8;
-        row.salbrut = gross;
-        if (adjust)
-            adjust(row);
-        store(row);
+        keepInArchive(contract, month, [&](Arhiva1& row) {
+            row.fdsancas = 8;
+            row.oel = days * 8;
+            row.salbrut = gross;
+            if (adjust)
+                adjust(row);
+        });
     }
 
     /// "base days average"

@@ -13,12 +13,11 @@ struct LeaveWindows : Desk {
 
     void archive(const Sal& contract, Month month)
     {
-        Arhiva1 row{contract, month.year, month.month};
-        row.rowid = 0;
-        row.fdsancas = 8;
-        row.oel = 160;
-        row.salbrut = 4000;
-        store(row);
+        keepInArchive(contract, month, [](Arhiva1& row) {
+            row.fdsancas = 8;
+            row.oel = 160;
+            row.salbrut = 4000;
+        });
     }
 
     void openCertificates()

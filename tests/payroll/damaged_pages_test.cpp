@@ -27,11 +27,8 @@ struct DamagedPages : Company {
             store(Sal2{.coda = i, .codp = 1, .fel = 2});
         }
         for (const int month : {1, 2}) {
-            for (int coda = 1; coda <= 40; ++coda) {
-                Arhiva1 row{contract(coda), 2025, month};
-                row.rowid = 0;
-                store(row);
-            }
+            for (int coda = 1; coda <= 40; ++coda)
+                keepInArchive(contract(coda), {2025, month});
             store(Valid{.firma = office.soc, .ln = Month{2025, month}.ln()});
         }
         EXPECT_TRUE(calcSal(office, user));

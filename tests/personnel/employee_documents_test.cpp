@@ -69,15 +69,14 @@ TEST_F(EmployeeDocuments, EachNamesTheEmployeeAsTypedAndStatesItsOwnFacts)
                   .dif_21a = 10});
     for (int back = 0; back <= 7; ++back) {
         const Month month = office.month - back;
-        Arhiva1 row{person, month.year, month.month};
-        row.rowid = 0;
-        row.salbrut = 5000;
-        row.azl = row.imp_ca = 20;
-        row.fdsancas = 8, row.oel = 20 * 8;
-        // The paid days hold the holiday and the employer's sick days, which are not days worked.
-        if (back == 1)
-            row.oel = 13 * 8, row.zco = 5, row.zcmfp = 2;
-        store(row);
+        keepInArchive(person, month, [&](Arhiva1& row) {
+            row.salbrut = 5000;
+            row.azl = row.imp_ca = 20;
+            row.fdsancas = 8, row.oel = 20 * 8;
+            // The paid days hold the holiday and the employer's sick days, which are not days worked.
+            if (back == 1)
+                row.oel = 13 * 8, row.zco = 5, row.zcmfp = 2;
+        });
     }
 
     auto texts = printAll(person.coda);

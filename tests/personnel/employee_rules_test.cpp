@@ -17,10 +17,7 @@ namespace {
 struct EmployeeRules : Company {
     void archive(const Sal& contract, Month month, bool empty = false)
     {
-        Arhiva1 row{contract, month.year, month.month};
-        row.rowid = 0;
-        row.deleted = empty;
-        store(row);
+        keepInArchive(contract, month, [&](Arhiva1& row) { row.deleted = empty; });
     }
 
     std::vector<int> numbersOf(int coda)

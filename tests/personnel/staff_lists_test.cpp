@@ -49,12 +49,8 @@ TEST_F(StaffLists, HolidayCountsThisYearAndTheWorkingMonthOnce)
         row.minrealiz = 21;
         row.zco = 2;
     });
-    for (const Month month : {Month{2024, 12}, {2025, 1}, {2025, 3}}) {
-        Arhiva1 row{person, month.year, month.month};
-        row.rowid = 0;
-        row.zco = 5;
-        store(row);
-    }
+    for (const Month month : {Month{2024, 12}, {2025, 1}, {2025, 3}})
+        keepInArchive(person, month, [](Arhiva1& row) { row.zco = 5; });
     EXPECT_TRUE(has(printed(zileco(office)), "ION 21 5 2 7 14"));
 }
 

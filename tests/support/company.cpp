@@ -46,6 +46,15 @@ void Company::workPartTime(Sal& row, int hours) const
     row.oel = office.zilel * hours;
 }
 
+Arhiva1 Company::keepInArchive(const Sal& contract, Month month, const std::function<void(Arhiva1&)>& adjust)
+{
+    Arhiva1 row{contract, month.year, month.month};
+    row.rowid = 0;
+    if (adjust)
+        adjust(row);
+    return store(row);
+}
+
 void Company::fallIllForTwelveDays(Sal contract)
 {
     const Number base = 6 * contract.retrib;

@@ -5,6 +5,7 @@
 #include "support/outside.h"
 #include "support/scripted_user.h"
 #include "tables/accounting.h"
+#include "tables/arhiva.h"
 #include "tables/sal.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,10 @@ protected:
 
     /// The stored row, also when it is marked deleted.
     Sal contract(int coda) const;
+
+    /// Keeps a row of the contract in the archive of `month`, as that month's calculation would have
+    /// left it, after `adjust` has had its say.
+    Arhiva1 keepInArchive(const Sal& contract, Month month, const std::function<void(Arhiva1&)>& adjust = {});
 
     /// Half time or less: so many hours a day, every working day of the month.
     void workPartTime(Sal& row, int hours) const;

@@ -234,14 +234,13 @@ TEST_F(PayRules, HolidayIsPaidAtLeastAtTheAverageOfThreeMonths)
         row.zco = 5;
     });
     const auto earned = [&](Month month, int wage, int locm) {
-        Arhiva1 row{person, month.year, month.month};
-        row.rowid = 0;
-        row.retrib = wage;
-        row.locm = locm;
-        row.fdsancas = 8;
-        row.imp_ca = 20;
-        row.oel = 73;
-        store(row);
+        keepInArchive(person, month, [&](Arhiva1& row) {
+            row.retrib = wage;
+            row.locm = locm;
+            row.fdsancas = 8;
+            row.imp_ca = 20;
+            row.oel = 73;
+        });
     };
     earned({2024, 9}, 90000, 1);
     earned({2024, 10}, 90000, 7);
@@ -267,12 +266,10 @@ TEST_F(PayRules, AHolidayAverageFromTheGrossCountsNoDayOfOvertime)
             row.oel = 104;
             row.zco = 5;
         });
-        for (const Month month : {Month{2024, 10}, {2024, 11}, {2024, 12}}) {
-            Arhiva1 row{person, month.year, month.month};
-            row.rowid = 0;
-            row.fdsancas = 8, row.imp_ca = 20, row.oel = worked, row.osup100 = 20, row.salbrut = 5000;
-            store(row);
-        }
+        for (const Month month : {Month{2024, 10}, {2024, 11}, {2024, 12}})
+            keepInArchive(person, month, [&](Arhiva1& row) {
+                row.fdsancas = 8, row.imp_ca = 20, row.oel = worked, row.osup100 = 20, row.salbrut = 5000;
+            });
     }
     calculate();
     EXPECT_EQ(archived(1).co, 1250);

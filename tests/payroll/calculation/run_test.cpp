@@ -857,9 +857,7 @@ TEST_F(ArchiveBackup, ADamagedPageTakesFromTheCopyOnlyWhatCannotBeRead)
         Sal contract = db().first<Sal>().value();
         contract.coda = coda;
         contract.nume = name;
-        Arhiva1 row{contract, month.year, month.month};
-        row.rowid = 0;
-        store(row);
+        keepInArchive(contract, month);
     };
     const auto namesIn = [&](Month month) {
         std::multiset<std::string> names;
@@ -961,11 +959,8 @@ TEST_F(ArchiveBackup, TheWorkingMonthMendedFromItsCopyIsToBeCalculatedAgain)
 TEST_F(ArchiveBackup, AClosedMonthGetsBackOnlyTheRowsThatItLostWhileClosed)
 {
     const Month february{2025, 2};
-    for (const int coda : {1, 2}) {
-        Arhiva1 row{contract(coda), february.year, february.month};
-        row.rowid = 0;
-        store(row);
-    }
+    for (const int coda : {1, 2})
+        keepInArchive(contract(coda), february);
     closeMonth(office, february);
     ASSERT_EQ(calcSal(office), std::nullopt);
     const auto rows = rowsOf(Arhiva1::table());
