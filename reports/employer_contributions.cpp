@@ -300,9 +300,9 @@ EmployerContributions employerContributions(const Office& office, Month month, s
         owed.workInsurance = {work.base(), work.total()};
         return owed;
     }
-    owed.accidents = share(
-        bases.accidents,
-        accidentPercent.value_or(procCaen(db, month.year, firma.caen, firma.caennou, month.month)), month);
+    if (!accidentPercent)
+        accidentPercent = procCaen(db, month.year, firma.caen, firma.caennou, month.month);
+    owed.accidents = share(bases.accidents, *accidentPercent, month);
     owed.guaranteeFund = share(bases.guarantee, guaranteeFundPercent(month), month);
     if (month < firstD112)
         owed.workBooks =
